@@ -1,0 +1,7 @@
+#include "care/module.h"
+
+namespace care {
+void createForms()
+{
+}
+}

@@ -1,0 +1,7 @@
+#include "catalogue/module.h"
+
+namespace catalogue {
+void createForms()
+{
+}
+}

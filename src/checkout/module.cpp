@@ -1,0 +1,7 @@
+#include "checkout/module.h"
+
+namespace checkout {
+void createForms()
+{
+}
+}

@@ -1,0 +1,7 @@
+#include "members/module.h"
+
+namespace members {
+void createForms()
+{
+}
+}

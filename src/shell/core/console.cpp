@@ -1,0 +1,32 @@
+#include "shell/core/console.h"
+#include <QHash>
+
+namespace console {
+namespace {
+Hooks& hooks() { static Hooks h; return h; }
+QHash<QString, QString>& kept() { static QHash<QString, QString> k; return k; }
+}
+
+QString label(const QString& name)
+{
+    return hooks().label ? hooks().label(name) : kept().value(name);
+}
+
+void setLabel(const QString& name, const QString& text)
+{
+    if (hooks().setLabel) hooks().setLabel(name, text);
+    else kept().insert(name, text);
+}
+
+void LoadConsoleMember(const QString& cardNo) { if (hooks().load) hooks().load(cardNo); }
+void ReopenMemberGrids(const QString& cardNo) { if (hooks().reopenGrids) hooks().reopenGrids(cardNo); }
+
+void ClearMemberPanel(bool showMemberButtons)
+{
+    if (hooks().clear) hooks().clear(showMemberButtons);
+    else kept().clear();
+}
+
+void install(Hooks h) { hooks() = std::move(h); }
+void uninstall() { hooks() = Hooks{}; kept().clear(); }
+}

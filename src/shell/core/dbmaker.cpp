@@ -1,0 +1,85 @@
+#include "shell/core/dbmaker.h"
+#include "platform/crypto/crypto.h"
+#include "platform/db/db.h"
+#include "platform/ini/ini.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef SORVIK_SCHEMA_DIR
+#define SORVIK_SCHEMA_DIR ""
+#endif
+
+namespace dbmaker {
+namespace {
+constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+void writeOwnerOnly(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw db::Error(QStringLiteral("无法写入文件：") + path);
+    f.setPermissions(ownerOnly);
+    f.write(bytes);
+    f.close();
+}
+}
+
+QString defaultSchemaDir() { return QStringLiteral(SORVIK_SCHEMA_DIR); }
+QString defaultGatewayUrl() { return QStringLiteral("http://127.0.0.1:8080/sms.aspx"); }
+
+Result makeProgramFolder(const QString& programDir, const QString& schemaDir,
+                         const QString& superUserPassword)
+{
+    QDir dir(programDir);
+    const QString dataDir = dir.filePath("data");
+    const QString dbFile = dir.filePath("data/dorv.vqd");
+    const QString keyFile = dir.filePath("data/dorv.key");
+    if (QFileInfo::exists(dbFile))
+        throw db::Error(QStringLiteral("数据库文件已存在，不能覆盖：") + dbFile);
+    if (!dir.mkpath("data") || !dir.mkpath("backup"))
+        throw db::Error(QStringLiteral("无法建立程序文件夹：") + programDir);
+
+    QStringList scripts = QDir(schemaDir).entryList({"*.sql"}, QDir::Files, QDir::Name);
+    if (scripts.isEmpty())
+        throw db::Error(QStringLiteral("找不到数据库结构文件：") + schemaDir);
+
+    Result r;
+    r.databasePassword = crypto::randomPassword(12);
+    r.superUserPassword = superUserPassword.isEmpty() ? crypto::randomPassword(10) : superUserPassword;
+
+    // Built under a temporary name so that a failure leaves no half-made
+    // database that a later run would refuse to replace.
+    const QString tmpFile = dbFile + ".new";
+    QFile::remove(tmpFile);
+    {
+        db::Connection c;
+        c.create(tmpFile, r.databasePassword);
+        db::Transaction t(c);
+        for (const QString& s : scripts) {
+            QFile f(QDir(schemaDir).filePath(s));
+            if (!f.open(QIODevice::ReadOnly))
+                throw db::Error(QStringLiteral("无法读取数据库结构文件：") + f.fileName());
+            c.execScript(QString::fromUtf8(f.readAll()));
+        }
+        c.exec("update [操作人员] set [操作密码]=:czmm where [操作人员]='超级用户'",
+               {{"czmm", crypto::hashPassword(r.superUserPassword)}});
+        t.commit();
+        c.close();
+    }
+    QFile::setPermissions(tmpFile, ownerOnly);
+    writeOwnerOnly(keyFile, r.databasePassword.toUtf8());
+    if (!QFile::rename(tmpFile, dbFile))
+        throw db::Error(QStringLiteral("无法建立数据库文件：") + dbFile);
+
+    // The program's INI file with its defaults, unless one is there.
+    const QString iniPath = dir.filePath("sorvik.INI");
+    if (!QFileInfo::exists(iniPath)) {
+        ini::IniFile ini(iniPath);
+        ini.writeString("dorvex", "Input", "");
+        ini.writeString("dorvex", "sign", QStringLiteral("Sorvik软件"));
+        ini.writeString("dorvex", "url", defaultGatewayUrl());
+    }
+    return r;
+}
+}

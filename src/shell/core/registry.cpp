@@ -1,0 +1,49 @@
+#include "shell/core/registry.h"
+#include <QHash>
+#include <QPointer>
+#include <QVector>
+
+namespace registry {
+namespace {
+struct State {
+    QHash<QString, Opener> openers;
+    QHash<QString, QPointer<QWidget>> forms;
+    QVector<QPointer<QWidget>> order;
+};
+State& st() { static State s; return s; }
+}
+
+void setOpener(const QString& windowClass, Opener opener) { st().openers.insert(windowClass, std::move(opener)); }
+bool hasOpener(const QString& windowClass) { return bool(st().openers.value(windowClass)); }
+
+bool open(const QString& windowClass)
+{
+    Opener o = st().openers.value(windowClass);
+    if (!o) return false;
+    o();
+    return true;
+}
+
+void addForm(const QString& windowClass, QWidget* form)
+{
+    st().forms.insert(windowClass, form);
+    st().order.push_back(form);
+}
+
+QWidget* form(const QString& windowClass) { return st().forms.value(windowClass); }
+
+void destroyForms()
+{
+    auto order = st().order;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) delete it->data();
+    st().forms.clear();
+    st().order.clear();
+}
+
+void clear()
+{
+    st().openers.clear();
+    st().forms.clear();
+    st().order.clear();
+}
+}

@@ -1,0 +1,5 @@
+#include "shell/core/session.h"
+
+namespace session {
+QString& CurrentOperator() { static QString op; return op; }
+}

@@ -1,0 +1,120 @@
+#include "shell/login.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/session.h"
+#include "platform/crypto/crypto.h"
+#include "platform/ui/msgbox.h"
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("LoginForm");
+    setWindowTitle(QStringLiteral("欢迎使用Sorvik保健养生馆管理系统"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(360, 190);
+
+    auto* l1 = new QLabel(QStringLiteral("操作人员"), this);
+    l1->setGeometry(40, 36, 70, 24);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(false);
+    ComboBox1->setGeometry(120, 36, 190, 26);
+
+    auto* l2 = new QLabel(QStringLiteral("用户密码"), this);
+    l2->setGeometry(40, 80, 70, 24);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setEchoMode(QLineEdit::Password);
+    Edit1->setGeometry(120, 80, 190, 26);
+
+    BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(70, 134, 100, 32);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(190, 134, 100, 32);
+
+    connect(ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Select);
+    connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+void TLoginForm::FormCreate()
+{
+    ComboBox1->clear();
+    auto& q = dorvexDMForm->ADODS_list;
+    q.close();
+    q.setSql("select [操作人员] from [操作人员] order by [编号]");
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        ComboBox1->addItem(q.asString("操作人员"));
+    q.close();
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    session::CurrentOperator() = ComboBox1->currentText();
+    Edit1->clear();
+}
+
+void TLoginForm::ComboBox1Select(int index)
+{
+    session::CurrentOperator() = ComboBox1->itemText(index);
+    Edit1->setFocus();
+}
+
+void TLoginForm::BitBtn1Click()
+{
+    auto& q = dorvexDMForm->ADOQ_findsamery;
+    q.close();
+    q.setParam("czry", session::CurrentOperator());
+    q.open();
+    if (q.isEmpty()) {
+        q.close();
+        ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
+        ComboBox1->setCurrentIndex(-1);
+        ComboBox1->setFocus();
+        return;
+    }
+    const QVariant stored = q.value("操作密码");
+    q.close();
+    if (!crypto::passwordMatches(Edit1->text(), stored)) {
+        ui::messageBox(QStringLiteral("您输入的密码不对，不能登录！"), ui::MB_ERROR);
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    }
+    if (onSignedIn) onSignedIn();
+}
+
+void TLoginForm::BitBtn2Click()
+{
+    close();
+}
+
+void TLoginForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        BitBtn1->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TLoginForm::closeEvent(QCloseEvent* e)
+{
+    // Closing the main window by any means ends the program.
+    if (dorvexDMForm) dorvexDMForm->closeDatabase();
+    e->accept();
+    QCoreApplication::quit();
+}

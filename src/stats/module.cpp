@@ -1,0 +1,7 @@
+#include "stats/module.h"
+
+namespace stats {
+void createForms()
+{
+}
+}

@@ -1,0 +1,7 @@
+#include "stock/module.h"
+
+namespace stock {
+void createForms()
+{
+}
+}

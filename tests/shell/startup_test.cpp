@@ -1,0 +1,87 @@
+// The delivered program folder, opening the database and the sign-in
+// window's refusals.
+#include "support/testenv.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/dbmaker.h"
+#include "shell/core/paths.h"
+#include "shell/core/session.h"
+#include "shell/login.h"
+#include "platform/ui/msgbox.h"
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <sqlite3.h>
+
+using testenv::ProgramTest;
+
+TEST_F(ProgramTest, DeliveredFolderHoldsDatabaseKeyIniAndBackupFolder)
+{
+    EXPECT_TRUE(QFile::exists(programDir() + "data/dorv.vqd"));
+    EXPECT_TRUE(QFile::exists(programDir() + "data/dorv.key"));
+    EXPECT_TRUE(QFile::exists(programDir() + "sorvik.INI"));
+    EXPECT_TRUE(QFileInfo(programDir() + "backup").isDir());
+    EXPECT_EQ(QFile::permissions(programDir() + "data/dorv.key") & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_EQ(scalar("select count(*) from [操作权限集合表]").toInt(), 45);
+    EXPECT_EQ(scalar("select count(*) from [操作人员] where [操作人员]='超级用户'").toInt(), 1);
+    EXPECT_TRUE(scalar("select [操作密码] from [操作人员]").toString().startsWith("$argon2"));
+}
+
+TEST_F(ProgramTest, DatabaseIsNotPlainSqliteButOpensWithTheInstallationPassword)
+{
+    dm_->closeDatabase();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(qPrintable(paths::databaseFile()), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(raw, "select count(*) from sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_NO_THROW(dm_->openDatabase());
+    EXPECT_GT(scalar("select count(*) from sqlite_master").toInt(), 5);
+}
+
+TEST_F(ProgramTest, OpeningFailsClearlyForWrongPasswordAndMissingFile)
+{
+    dm_->closeDatabase();
+    QFile key(paths::databaseKeyFile());
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write("WRONGpass123");
+    key.close();
+    try {
+        dm_->openDatabase();
+        FAIL() << "a wrong password opened the database";
+    } catch (const db::Error& e) {
+        EXPECT_FALSE(e.text().contains("WRONGpass123")) << "the password must never be shown";
+        EXPECT_FALSE(e.text().isEmpty());
+    }
+    QFile::remove(paths::databaseFile());
+    EXPECT_THROW(dm_->openDatabase(), db::Error);
+    EXPECT_FALSE(QFile::exists(paths::databaseFile())) << "opening must not create the file";
+}
+
+TEST_F(ProgramTest, MakerRefusesToOverwriteAnExistingDatabase)
+{
+    EXPECT_THROW(dbmaker::makeProgramFolder(programDir(), dbmaker::defaultSchemaDir(), "x"), db::Error);
+}
+
+TEST_F(ProgramTest, SignInRefusesUnknownOperatorAndWrongPassword)
+{
+    TLoginForm w;
+    w.show();
+    auto* list = testenv::find<QComboBox>(&w, "ComboBox1");
+    auto* pass = testenv::find<QLineEdit>(&w, "Edit1");
+    ASSERT_EQ(list->currentText(), QStringLiteral("超级用户"));
+    EXPECT_EQ(session::CurrentOperator(), QStringLiteral("超级用户"));
+
+    pass->setText("wrong");
+    testenv::find<QPushButton>(&w, "BitBtn1")->click();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.last().caption, QStringLiteral("提示信息"));
+    EXPECT_EQ(messages.last().text, QStringLiteral("您输入的密码不对，不能登录！"));
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_TRUE(pass->text().isEmpty());
+
+    exec("delete from [操作人员] where [操作人员]='超级用户'");
+    pass->setText(testenv::SuperPassword);
+    testenv::find<QPushButton>(&w, "BitBtn1")->click();
+    EXPECT_EQ(messages.last().text, QStringLiteral("查无此人！"));
+    EXPECT_EQ(list->currentIndex(), -1);
+}

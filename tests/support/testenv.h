@@ -1,0 +1,87 @@
+// Shared ground of the tests: a temporary program folder with a fresh
+// delivered database, recorded message boxes and scripted modal windows.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+#include <gtest/gtest.h>
+
+class TdorvexDMForm;
+
+namespace testenv {
+// Called once by the test main.
+void installGlobal();
+
+// The password of "超级用户" in every test database.
+inline const QString SuperPassword = QStringLiteral("admin");
+
+// The folder of the template database, made once per run.
+QString templateDir();
+
+struct Message {
+    QString caption;
+    QString text;
+    int flags;
+};
+
+// Records every message box and answers it (OK unless told otherwise).
+class MessageLog {
+public:
+    void install();
+    void uninstall();
+    void answerNext(int answer) { answers_.push_back(answer); }
+    const std::vector<Message>& all() const { return log_; }
+    bool empty() const { return log_.empty(); }
+    const Message& last() const { return log_.back(); }
+    QStringList texts() const;
+    void clear() { log_.clear(); }
+private:
+    std::vector<Message> log_;
+    std::deque<int> answers_;
+};
+
+// Scripts each modal window in turn: the script fills and presses, and
+// its return value is the window's result. Unscripted windows are
+// recorded and left with Rejected.
+class ModalScript {
+public:
+    void install();
+    void uninstall();
+    void next(std::function<int(QWidget*)> script) { scripts_.push_back(std::move(script)); }
+    const QStringList& shown() const { return shown_; } // objectName of each window
+private:
+    std::deque<std::function<int(QWidget*)>> scripts_;
+    QStringList shown_;
+};
+
+// A test with its own program folder and open database.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString programDir() const;
+    // Runs a statement on the test database and returns the first value.
+    QVariant scalar(const QString& sql);
+    void exec(const QString& sql);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TdorvexDMForm> dm_;
+    MessageLog messages;
+    ModalScript modals;
+};
+
+// A control of a window by its name ("Edit1").
+template <class T>
+T* find(QWidget* w, const QString& name)
+{
+    T* c = w->findChild<T*>(name);
+    if (!c && w->objectName() == name) c = qobject_cast<T*>(w);
+    EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
+    return c;
+}
+}
