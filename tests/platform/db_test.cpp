@@ -417,6 +417,22 @@ TEST_F(DbTest, EditsTableWithoutKeyByRowid)
     EXPECT_EQ(c.scalar("select group_concat([权限]) from (select [权限] from [权限] order by rowid)").toString(), "1,0");
 }
 
+TEST_F(DbTest, PositionalOrderAndChangedKeyStayRight)
+{
+    db::DataSet ds(&c, "select [会员卡号],[编号] from [会员] order by 1 desc");
+    ds.open();
+    EXPECT_EQ(ds.fieldNames(), QStringList({"会员卡号", "编号"}));
+    EXPECT_EQ(ds.asString("会员卡号"), "B003");
+    ds.edit();
+    ds.setValue("编号", 30);
+    ds.post();
+    ds.edit();
+    ds.setValue("会员卡号", "B030");
+    ds.post();
+    EXPECT_EQ(c.scalar("select [会员卡号] from [会员] where [编号]=30").toString(), "B030");
+    EXPECT_EQ(c.scalar("select count(*) from [会员]").toLongLong(), 3);
+}
+
 TEST_F(DbTest, OnlyPlainOneTableSetsAreEditable)
 {
     const char* readOnly[] = {

@@ -221,7 +221,7 @@ bool isAnyWord(const Token& t, std::initializer_list<const char*> words)
 struct Target {
     QString table;     // as written
     QString qualifier; // alias or table, quoted
-    qsizetype insertAt = -1;
+    qsizetype insertAt = -1; // the end of the select list
 };
 
 // A data set is editable when it reads plain rows of one table: no
@@ -233,7 +233,6 @@ bool findTarget(const QString& sql, Target& t)
     int i = 1;
     if (i < k.size() && isWord(k[i], "distinct")) return false;
     if (i < k.size() && isWord(k[i], "all")) ++i;
-    t.insertAt = k[i - 1].end;
 
     std::vector<bool> parens; // true for a sub-select
     int from = -1;
@@ -249,6 +248,7 @@ bool findTarget(const QString& sql, Target& t)
         }
         if (parens.empty() && isWord(x, "from")) {
             from = j;
+            t.insertAt = x.end - 4;
             break;
         }
         const bool inSubSelect = std::find(parens.begin(), parens.end(), true) != parens.end();
@@ -572,7 +572,6 @@ void Connection::create(const QString& path, const QString& password)
     try {
         configure(password);
         // Writes the first page now, so the file exists encrypted.
-        run("PRAGMA user_version = 0");
         run("BEGIN IMMEDIATE; CREATE TABLE __init__(x); DROP TABLE __init__; COMMIT");
     } catch (const Error& e) {
         close();
@@ -691,6 +690,7 @@ struct DataSet::Shape {
     QStringList fields;
     QVector<QString> columns;
     QHash<QString, int> index;
+    qsizetype rowsHint = 16;
 };
 
 DataSet::DataSet(Connection* c, const QString& sql, QObject* parent)
@@ -786,8 +786,9 @@ void DataSet::analyse()
         }
     }
     sh.keyColumn = (keys.size() == 1 && integerKey) ? keys.first() : QStringLiteral("rowid");
-    sh.querySql = sql_.left(t.insertAt) + QLatin1Char(' ') + t.qualifier + QStringLiteral(".rowid as ")
-                  + QLatin1String(KeyAlias) + QLatin1Char(',') + sql_.mid(t.insertAt);
+    // The key goes last, so that "order by 1" still means the first field.
+    sh.querySql = sql_.left(t.insertAt) + QStringLiteral(", ") + t.qualifier + QStringLiteral(".rowid as ")
+                  + QLatin1String(KeyAlias) + QLatin1Char(' ') + sql_.mid(t.insertAt);
     sh.editable = true;
 }
 
@@ -799,17 +800,16 @@ void DataSet::open()
 
     QVector<Row> rows;
     QVector<qint64> keys;
-    rows.reserve(std::max<qsizetype>(16, rows_.capacity()));
+    rows.reserve(shape_->rowsHint);
 
     auto fetch = [&](const QString& sql, bool keyed) {
         Statement s(*conn_, sql);
         s.bind(params_);
         sqlite3_stmt* st = s.get();
-        const int off = keyed ? 1 : 0;
-        const int n = sqlite3_column_count(st) - off;
+        const int n = sqlite3_column_count(st) - (keyed ? 1 : 0);
         Shape& sh = *shape_;
         bool same = sh.namesKeyed == keyed && sh.rawNames.size() == n;
-        for (int i = 0; same && i < n; ++i) same = sh.rawNames[i] == sqlite3_column_name(st, i + off);
+        for (int i = 0; same && i < n; ++i) same = sh.rawNames[i] == sqlite3_column_name(st, i);
         if (!same) {
             sh.namesKeyed = keyed;
             sh.rawNames.clear();
@@ -817,13 +817,13 @@ void DataSet::open()
             sh.columns.clear();
             sh.index.clear();
             for (int i = 0; i < n; ++i) {
-                sh.rawNames << QByteArray(sqlite3_column_name(st, i + off));
+                sh.rawNames << QByteArray(sqlite3_column_name(st, i));
                 sh.fields << QString::fromUtf8(sh.rawNames.back());
                 if (!sh.index.contains(sh.fields.back())) sh.index.insert(sh.fields.back(), i);
                 QString col;
                 if (keyed) {
-                    const char* tn = sqlite3_column_table_name(st, i + off);
-                    const char* on = sqlite3_column_origin_name(st, i + off);
+                    const char* tn = sqlite3_column_table_name(st, i);
+                    const char* on = sqlite3_column_origin_name(st, i);
                     if (tn && on && QString::fromUtf8(tn).compare(sh.table, Qt::CaseInsensitive) == 0)
                         col = QString::fromUtf8(on);
                 }
@@ -833,8 +833,8 @@ void DataSet::open()
         while (s.step()) {
             Row& r = rows.emplace_back();
             r.reserve(n);
-            for (int i = 0; i < n; ++i) r.push_back(columnValue(st, i + off));
-            if (keyed) keys.push_back(sqlite3_column_int64(st, 0));
+            for (int i = 0; i < n; ++i) r.push_back(columnValue(st, i));
+            if (keyed) keys.push_back(sqlite3_column_int64(st, n));
         }
     };
 
@@ -866,6 +866,7 @@ void DataSet::open()
     fields_ = shape_->fields;
     fieldColumn_ = shape_->columns;
     fieldIndex_ = shape_->index;
+    shape_->rowsHint = std::max<qsizetype>(16, rows.size() + rows.size() / 8);
     rows_ = std::move(rows);
     keys_ = std::move(keys);
     gone_.fill(0, rows_.size());
@@ -893,10 +894,10 @@ void DataSet::close()
     fields_.clear();
     fieldColumn_.clear();
     fieldIndex_.clear();
-    rows_.clear();
-    keys_.clear();
-    gone_.clear();
-    visible_.clear();
+    rows_ = QVector<Row>();
+    keys_ = QVector<qint64>();
+    gone_ = QVector<char>();
+    visible_ = QVector<int>();
     cur_ = -1;
     bof_ = eof_ = true;
     if (was) emit reset();
@@ -1281,6 +1282,8 @@ void DataSet::updateRow(int r, const QVector<bool>& set)
     for (int i = 0; i < from.size(); ++i) s.bindAt(i + 1, rows_[r][from[i]]);
     s.bindAt(int(from.size()) + 1, QVariant(qlonglong(keys_[r])));
     if (s.run() == 0) throw failure(QStringLiteral("找不到要修改的记录，它可能已被删除"), sql);
+    const int keyAt = int(cols.indexOf(shape_->keyColumn));
+    if (keyAt >= 0) keys_[r] = rows_[r][from[keyAt]].toLongLong();
 }
 
 void DataSet::deleteRow(qint64 key)
