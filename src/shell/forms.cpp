@@ -1,6 +1,7 @@
 #include "shell/forms.h"
 #include "shell/login.h"
 #include "shell/srf.h"
+#include "shell/rightsforms.h"
 #include "members/module.h"
 #include "catalogue/module.h"
 #include "checkout/module.h"
@@ -16,6 +17,7 @@ void createAllForms()
     Forms& f = forms();
     f.LoginForm = new TLoginForm;
     f.srfForm = new TsrfForm;
+    createRightsForms();
     members::createForms();
     catalogue::createForms();
     checkout::createForms();

@@ -1,0 +1,160 @@
+#include "shell/czsz.h"
+#include "shell/gzrysingle.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/registry.h"
+#include "shell/core/rights.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The operator grid's and the rights grid's column widths, by position.
+const QList<int> OperatorColumns = {ui::Hidden, 72, ui::Hidden, 72};
+const QList<int> RightsColumns = {ui::Hidden, 121, 150, 80};
+}
+
+TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("czszForm");
+    setWindowTitle(QStringLiteral("操作人员权限设置"));
+
+    BitBtn1 = new QPushButton(QStringLiteral("增加"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2 = new QPushButton(QStringLiteral("删除"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    for (QPushButton* b : {BitBtn1, BitBtn2}) {
+        b->setAutoDefault(false);
+        b->setFixedSize(75, 28);
+    }
+
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setDataSet(&dorvexDMForm->ADODS_gzry);
+    DBGrid1->setFixedWidth(170);
+    DBGrid1->installEventFilter(this);
+
+    DBGrid2 = new ui::DataGrid(this);
+    DBGrid2->setObjectName("DBGrid2");
+    DBGrid2->setDataSet(&dorvexDMForm->ADOQ_czqx);
+    DBGrid2->setBoolColumns({QStringLiteral("操作权限")});
+    DBGrid2->setMinimumWidth(375);
+
+    for (ui::DataGrid* g : {DBGrid1, DBGrid2}) {
+        g->verticalHeader()->hide();
+        g->verticalHeader()->setDefaultSectionSize(22);
+        g->setAlternatingRowColors(false);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(buttons);
+    left->addWidget(DBGrid1, 1);
+    auto* main = new QHBoxLayout(this);
+    main->setContentsMargins(8, 8, 8, 8);
+    main->addLayout(left);
+    main->addWidget(DBGrid2, 1);
+    resize(580, 520);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
+    connect(DBGrid1, &ui::DataGrid::cellClicked, this, [this](int, const QString&) { DBGrid1CellClick(); });
+    connect(DBGrid2, &ui::DataGrid::cellClicked, this,
+            [this](int, const QString& field) { DBGrid2CellClick(field); });
+}
+
+void TczszForm::openOperators()
+{
+    auto& gzry = dorvexDMForm->ADODS_gzry;
+    gzry.close();
+    gzry.open();
+    ui::LayoutGridColumns(DBGrid1, OperatorColumns);
+}
+
+void TczszForm::openRights()
+{
+    ui::OpenDetailOrEmpty(dorvexDMForm->ADOQ_czqx, "czry", dorvexDMForm->ADODS_gzry, "操作人员",
+                          [this] { ui::LayoutGridColumns(DBGrid2, RightsColumns); });
+}
+
+void TczszForm::FormShow()
+{
+    openOperators();
+    openRights();
+}
+
+void TczszForm::FormClose()
+{
+    auto& czqx = dorvexDMForm->ADOQ_czqx;
+    if (czqx.isOpen()) czqx.updateBatch();
+    czqx.close();
+    dorvexDMForm->ADODS_gzry.close();
+}
+
+void TczszForm::done(int r)
+{
+    // A failed write keeps the window open with the ticks still held.
+    FormClose();
+    QDialog::done(r);
+}
+
+void TczszForm::BitBtn1Click()
+{
+    auto* single = registry::form<TgzrysingleForm>("TgzrysingleForm");
+    if (!single) return;
+    single->prepare();
+    if (ui::showModal(single) != QDialog::Accepted) return;
+    openOperators();
+    openRights();
+}
+
+void TczszForm::BitBtn2Click()
+{
+    auto& gzry = dorvexDMForm->ADODS_gzry;
+    if (!gzry.isOpen() || gzry.isEmpty()) return;
+    if (ui::messageBox(QStringLiteral("确定删除该操作人员吗？"), ui::MB_QUESTION) != ui::ID_OK) return;
+    operators::deleteCurrentOperator(gzry);
+    ui::LayoutGridColumns(DBGrid1, OperatorColumns);
+    openRights();
+}
+
+void TczszForm::DBGrid1CellClick()
+{
+    auto& gzry = dorvexDMForm->ADODS_gzry;
+    if (!gzry.isOpen() || gzry.isEmpty()) return;
+    auto& czqx = dorvexDMForm->ADOQ_czqx;
+    if (czqx.isOpen()) czqx.updateBatch();
+    openRights();
+}
+
+void TczszForm::DBGrid2CellClick(const QString& field)
+{
+    auto& czqx = dorvexDMForm->ADOQ_czqx;
+    if (field != QStringLiteral("操作权限") || !czqx.isOpen() || czqx.isEmpty()) return;
+    czqx.edit();
+    czqx.setValue("操作权限", !czqx.asBool("操作权限"));
+    czqx.post();
+}
+
+bool TczszForm::eventFilter(QObject* o, QEvent* e)
+{
+    // Moving through the operators with the keyboard shows the rights of
+    // the operator arrived at, as a click does; otherwise a delete would
+    // drop the ticks of one operator while removing another.
+    if (o == DBGrid1 && e->type() == QEvent::KeyRelease) {
+        auto& gzry = dorvexDMForm->ADODS_gzry;
+        auto& czqx = dorvexDMForm->ADOQ_czqx;
+        if (gzry.isOpen() && !gzry.isEmpty() && gzry.recNo() >= 0
+            && gzry.asString("操作人员") != czqx.param("czry").toString())
+            DBGrid1CellClick();
+    }
+    return QDialog::eventFilter(o, e);
+}
