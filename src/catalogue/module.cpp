@@ -1,7 +1,9 @@
 #include "catalogue/module.h"
+#include "catalogue/settingsforms.h"
 
 namespace catalogue {
 void createForms()
 {
+    createSettingsForms();
 }
 }
