@@ -1,9 +1,13 @@
 #include "catalogue/module.h"
+#include "catalogue/itemforms.h"
+#include "catalogue/pointsforms.h"
 #include "catalogue/settingsforms.h"
 
 namespace catalogue {
 void createForms()
 {
+    createCatalogueItemForms();
+    createPointsForms();
     createSettingsForms();
 }
 }

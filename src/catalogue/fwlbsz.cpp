@@ -1,0 +1,134 @@
+#include "catalogue/fwlbsz.h"
+#include "catalogue/fwlbszs.h"
+#include "shell/core/datamodule.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const LookupListInfo kLists[] = {
+    {1, QStringLiteral("服务类别"), QStringLiteral("类别名称"), QStringLiteral("服务项目类别"),
+     QStringLiteral("添加服务项目类别"), QStringLiteral("类别名称："), QStringLiteral("是否要删除该类别？")},
+    {2, QStringLiteral("产品类别"), QStringLiteral("类别名称"), QStringLiteral("产品类别"),
+     QStringLiteral("添加产品类别"), QStringLiteral("类别名称："), QStringLiteral("是否要删除该类别？")},
+    {3, QStringLiteral("单位"), QStringLiteral("单位名称"), QStringLiteral("单位信息"),
+     QStringLiteral("添加单位"), QStringLiteral("单位名称："), QStringLiteral("是否要删除该单位？")},
+    {4, QStringLiteral("员工类型"), QStringLiteral("类型名称"), QStringLiteral("员工类型"),
+     QStringLiteral("添加员工类型"), QStringLiteral("类型名称："), QStringLiteral("是否要删除该类型？")},
+    {5, QStringLiteral("护理项目"), QStringLiteral("项目名称"), QStringLiteral("护理项目"),
+     QStringLiteral("添加护理项目"), QStringLiteral("项目名称："), QStringLiteral("是否要删除该项目？")},
+};
+
+bool hasRows(const db::DataSet* ds) { return ds && ds->isOpen() && !ds->isEmpty(); }
+}
+
+const LookupListInfo* lookupListInfo(int kind)
+{
+    return kind >= 1 && kind <= 5 ? &kLists[kind - 1] : nullptr;
+}
+
+db::DataSet* lookupListDataSet(int kind)
+{
+    TdorvexDMForm* dm = dorvexDMForm;
+    switch (kind) {
+    case 1: return &dm->ADODS_fwlb;
+    case 2: return &dm->ADODS_cplb;
+    case 3: return &dm->ADODS_dw;
+    case 4: return &dm->ADODS_yglx;
+    case 5: return &dm->ADODS_hlxm;
+    default: return nullptr;
+    }
+}
+
+TfwlbszForm::TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent) : QDialog(parent), addDialog_(addDialog)
+{
+    setObjectName("fwlbszForm");
+    setWindowTitle(QStringLiteral("服务项目类别"));
+    resize(330, 380);
+
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setRowSelect(true);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(DBGrid1, 1);
+    auto* h = new QHBoxLayout;
+    const char* names[] = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
+    const QString captions[] = {QStringLiteral("添加"), QStringLiteral("删除"), QStringLiteral("确定"),
+                                QStringLiteral("退出")};
+    QPushButton** buttons[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
+    for (int i = 0; i < 4; ++i) {
+        *buttons[i] = new QPushButton(captions[i], this);
+        (*buttons[i])->setObjectName(names[i]);
+        (*buttons[i])->setAutoDefault(false);
+        h->addWidget(*buttons[i]);
+    }
+    v->addLayout(h);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TfwlbszForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfwlbszForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfwlbszForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TfwlbszForm::BitBtn4Click);
+    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TfwlbszForm::DBGrid1DblClick);
+}
+
+bool TfwlbszForm::Open(int kind, QComboBox* caller)
+{
+    const LookupListInfo* info = lookupListInfo(kind);
+    if (!info) return false;
+    DS_jbxx = lookupListDataSet(kind);
+    DS_jbxx->close();
+    DS_jbxx->open();
+    DBGrid1->setDataSet(DS_jbxx);
+    ui::LayoutGridColumns(DBGrid1, QList<int>{ui::Hidden, 234});
+    setWindowTitle(info->editorCaption);
+    ListKind = kind;
+    Caller = caller;
+    picked_ = false;
+    ui::showModal(this);
+    return picked_;
+}
+
+void TfwlbszForm::BitBtn1Click()
+{
+    addDialog_->Prepare(ListKind);
+    ui::showModal(addDialog_);
+}
+
+void TfwlbszForm::BitBtn2Click()
+{
+    const LookupListInfo* info = lookupListInfo(ListKind);
+    if (!info || !hasRows(DS_jbxx)) return;
+    if (ui::messageBox(info->deleteQuestion, ui::MB_QUESTION) != ui::ID_OK) return;
+    DS_jbxx->remove();
+}
+
+void TfwlbszForm::BitBtn3Click()
+{
+    if (!hasRows(DS_jbxx)) return;
+    db::DataSet& ds = *DS_jbxx;
+    const QString name = ds.value(1).toString();
+    if (Caller) {
+        Caller->clear();
+        for (ds.first(); !ds.eof(); ds.next()) Caller->addItem(ds.value(1).toString());
+    }
+    ds.close();
+    // The first entry of that name, also when the list holds it twice.
+    if (Caller) Caller->setCurrentIndex(Caller->findText(name));
+    picked_ = true;
+    accept();
+}
+
+void TfwlbszForm::BitBtn4Click() { reject(); }
+
+void TfwlbszForm::DBGrid1DblClick() { BitBtn3Click(); }
+
+void TfwlbszForm::reject()
+{
+    for (int kind = 1; kind <= 5; ++kind) lookupListDataSet(kind)->close();
+    QDialog::reject();
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+class TfwlbszsForm;
+namespace db { class DataSet; }
+namespace ui { class DataGrid; }
+
+// What differs between the five name lists of the editor.
+struct LookupListInfo {
+    int kind = 0;
+    QString table;
+    QString nameColumn;
+    QString editorCaption;
+    QString addCaption;
+    QString addLabel;
+    QString deleteQuestion;
+};
+// The list of a ListKind (1-5), or nullptr for any other number.
+const LookupListInfo* lookupListInfo(int kind);
+// The data module's data set of a list (ADODS_fwlb ... ADODS_hlxm).
+db::DataSet* lookupListDataSet(int kind);
+
+// The look-up list editor, captioned after its list ("服务项目类别",
+// "产品类别", "单位信息", "员工类型", "护理项目"): one grid of names with
+// add, delete, and a pick that hands the name to the calling dialog.
+class TfwlbszForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent = nullptr);
+
+    int ListKind = 0;
+    // The data set the grid shows (the data source of the list shown).
+    db::DataSet* DS_jbxx = nullptr;
+    // The calling dialog's drop-down list, refilled by the pick.
+    QComboBox* Caller = nullptr;
+
+    ui::DataGrid* DBGrid1;
+    QPushButton* BitBtn1;   // 添加
+    QPushButton* BitBtn2;   // 删除
+    QPushButton* BitBtn3;   // 确定
+    QPushButton* BitBtn4;   // 退出
+
+    // Opens the editor on a list for a caller's drop-down list; true when
+    // a name was picked into it.
+    bool Open(int kind, QComboBox* caller);
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void DBGrid1DblClick();
+    // "退出" and the close box: every list's data set is closed.
+    void reject() override;
+
+private:
+    TfwlbszsForm* addDialog_;
+    bool picked_ = false;
+};

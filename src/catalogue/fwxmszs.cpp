@@ -1,0 +1,297 @@
+#include "catalogue/fwxmszs.h"
+#include "catalogue/itemforms.h"
+#include "shell/core/autonumber.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/lookuplists.h"
+#include "platform/text/text.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/msgbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace services {
+namespace {
+QHash<QString, QVariant> params(const ServiceRecord& r)
+{
+    return {{"xmbh", r.code},         {"xmmc", r.name},        {"sslb", r.category},
+            {"dj", r.price},          {"zdj", r.floorPrice},   {"fwsj", r.minutes},
+            {"jy", r.disabled},       {"sfhf", r.followUp},    {"jthhf", r.followUpDays},
+            {"sfhl", r.nursing},      {"jthlyc", r.nursingDays}, {"bz", r.remark}};
+}
+
+void run(const QString& sql, const QHash<QString, QVariant>& values)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_change;
+    q.close();
+    q.setSql(sql);
+    for (auto it = values.begin(); it != values.end(); ++it) q.setParam(it.key(), it.value());
+    q.execSql();
+}
+}
+
+bool ServiceCodeExists(const QString& code)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_xmbhxx;
+    q.close();
+    q.setParam("xmbh", code);
+    q.open();
+    const bool found = !q.isEmpty();
+    q.close();
+    return found;
+}
+
+void InsertService(const ServiceRecord& r)
+{
+    auto p = params(r);
+    p.insert("qyjf", false);
+    p.insert("jf", 0);
+    run("insert into [服务项目] ([项目编号],[项目名称],[所属类别],[单价],[底价],[服务时间(分钟)],[禁用],"
+        "[是否回访],[几天后回访],[是否护理],[几天护理一次],[备注],[启用积分],[积分]) "
+        "values(:xmbh,:xmmc,:sslb,:dj,:zdj,:fwsj,:jy,:sfhf,:jthhf,:sfhl,:jthlyc,:bz,:qyjf,:jf)",
+        p);
+}
+
+void UpdateService(const ServiceRecord& r)
+{
+    run("update [服务项目] set [项目名称]=:xmmc,[所属类别]=:sslb,[单价]=:dj,[底价]=:zdj,"
+        "[服务时间(分钟)]=:fwsj,[禁用]=:jy,[是否回访]=:sfhf,[几天后回访]=:jthhf,[是否护理]=:sfhl,"
+        "[几天护理一次]=:jthlyc,[备注]=:bz where [项目编号]=:xmbh",
+        params(r));
+}
+} // namespace services
+
+namespace {
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 80)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 24);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, w, 26);
+    return e;
+}
+
+int count(const QLineEdit* box) { return int(ui::boxInt(box)); }
+}
+
+TfwxmszsForm::TfwxmszsForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("fwxmszsForm");
+    setWindowTitle(QStringLiteral("服务项目设置"));
+    setFixedSize(484, 420);
+
+    label(this, QStringLiteral("项目编号："), 24, 20);
+    Edit1 = edit(this, "Edit1", 104, 19, 120);
+    label(this, QStringLiteral("项目名称："), 24, 56);
+    Edit2 = edit(this, "Edit2", 104, 55, 336);
+    label(this, QStringLiteral("所属类别："), 24, 92);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setGeometry(104, 91, 150, 26);
+    SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setGeometry(256, 91, 28, 26);
+    SpeedButton1->setAutoDefault(false);
+    SpeedButton1->setToolTip(QStringLiteral("服务项目类别"));
+    label(this, QStringLiteral("服务时间："), 296, 92, 70);
+    Edit3 = edit(this, "Edit3", 366, 91, 50);
+    label(this, QStringLiteral("分钟"), 420, 92, 30);
+    label(this, QStringLiteral("单    价："), 24, 128);
+    CurrencyEdit1 = edit(this, "CurrencyEdit1", 104, 127, 120);
+    label(this, QStringLiteral("底    价："), 240, 128, 70);
+    CurrencyEdit2 = edit(this, "CurrencyEdit2", 310, 127, 130);
+    label(this, QStringLiteral("备注信息："), 24, 164);
+    Edit4 = edit(this, "Edit4", 104, 163, 336);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("是否回访"), this);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(24, 204, 100, 24);
+    Label8 = label(this, QStringLiteral("消费此服务项目："), 130, 204, 120);
+    Label8->setObjectName("Label8");
+    Edit5 = edit(this, "Edit5", 250, 203, 50);
+    Label9 = label(this, QStringLiteral("天后进行回访"), 306, 204, 110);
+    Label9->setObjectName("Label9");
+
+    CheckBox2 = new QCheckBox(QStringLiteral("是否有护理周期"), this);
+    CheckBox2->setObjectName("CheckBox2");
+    CheckBox2->setGeometry(24, 240, 110, 24);
+    Label10 = label(this, QStringLiteral("此项目每隔："), 150, 240, 100);
+    Label10->setObjectName("Label10");
+    Edit6 = edit(this, "Edit6", 250, 239, 50);
+    Label11 = label(this, QStringLiteral("天护理一次"), 306, 240, 110);
+    Label11->setObjectName("Label11");
+
+    label(this, QStringLiteral("可用状态："), 24, 278);
+    RadioButton1 = new QRadioButton(QStringLiteral("可用"), this);
+    RadioButton1->setObjectName("RadioButton1");
+    RadioButton1->setGeometry(104, 278, 70, 24);
+    RadioButton2 = new QRadioButton(QStringLiteral("禁用"), this);
+    RadioButton2->setObjectName("RadioButton2");
+    RadioButton2->setGeometry(180, 278, 70, 24);
+    RadioButton1->setChecked(true);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(20, 316, 430, 4);
+
+    CheckBox3 = new QCheckBox(QStringLiteral("保存后继续添加"), this);
+    CheckBox3->setObjectName("CheckBox3");
+    CheckBox3->setGeometry(24, 340, 130, 24);
+    CheckBox3->setChecked(true);
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(250, 336, 86, 32);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(354, 336, 86, 32);
+
+    for (QLineEdit* b : {Edit3, Edit5, Edit6}) catalogue::makeCountBox(b);
+    for (QLineEdit* b : {CurrencyEdit1, CurrencyEdit2}) catalogue::makeMoneyBox(b);
+    ui::installEnterAsTab(this);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TfwxmszsForm::SpeedButton1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TfwxmszsForm::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TfwxmszsForm::CheckBox2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfwxmszsForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfwxmszsForm::fillCategories()
+{
+    catalogue::fillNames(ComboBox1, "select [类别名称] from [服务类别]");
+}
+
+void TfwxmszsForm::PrepareAdd()
+{
+    Edit1->setText(NextAutoNumber(AutoNumberKind::Service, AutoNumberOccasion::AddMode));
+    fillCategories();
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    Edit2->clear();
+    Edit4->clear();
+    for (QLineEdit* b : {Edit3, Edit5, Edit6}) b->setText("0");
+    for (QLineEdit* b : {CurrencyEdit1, CurrencyEdit2}) b->setText(text::formatMoney(0));
+    RadioButton1->setChecked(true);
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    catalogue::setSwitchedField(Edit5, {Label8, Label9}, false);
+    catalogue::setSwitchedField(Edit6, {Label10, Label11}, false);
+    CheckBox3->setVisible(true);
+    setWindowTitle(QStringLiteral("添加服务项目"));
+    AddMode = true;
+    Edit1->setEnabled(true);
+    Edit1->setFocus();
+}
+
+void TfwxmszsForm::PrepareEdit(const db::DataSet& list)
+{
+    fillCategories();
+    catalogue::selectName(ComboBox1, list.asString("所属类别"));
+    Edit1->setText(list.asString("项目编号"));
+    Edit2->setText(list.asString("项目名称"));
+    Edit3->setText(QString::number(list.asInt("服务时间(分钟)")));
+    Edit4->setText(list.asString("备注"));
+    Edit5->setText(QString::number(list.asInt("几天后回访")));
+    Edit6->setText(QString::number(list.asInt("几天护理一次")));
+    CurrencyEdit1->setText(text::formatMoney(list.asFloat("单价")));
+    CurrencyEdit2->setText(text::formatMoney(list.asFloat("底价")));
+    (list.asBool("禁用") ? RadioButton2 : RadioButton1)->setChecked(true);
+    CheckBox1->setChecked(list.asBool("是否回访"));
+    CheckBox2->setChecked(list.asBool("是否护理"));
+    catalogue::setSwitchedField(Edit5, {Label8, Label9}, CheckBox1->isChecked());
+    catalogue::setSwitchedField(Edit6, {Label10, Label11}, CheckBox2->isChecked());
+    CheckBox3->setVisible(false);
+    setWindowTitle(QStringLiteral("修改服务项目"));
+    AddMode = false;
+    Edit1->setEnabled(false);
+    Edit2->setFocus();
+}
+
+void TfwxmszsForm::SpeedButton1Click() { editLookupList(ServiceCategoryList, ComboBox1); }
+
+void TfwxmszsForm::CheckBox1Click()
+{
+    const bool on = CheckBox1->isChecked();
+    catalogue::setSwitchedField(Edit5, {Label8, Label9}, on);
+    if (!on) Edit5->setText("0");
+}
+
+void TfwxmszsForm::CheckBox2Click()
+{
+    const bool on = CheckBox2->isChecked();
+    catalogue::setSwitchedField(Edit6, {Label10, Label11}, on);
+    if (!on) Edit6->setText("0");
+}
+
+void TfwxmszsForm::clearForNext()
+{
+    Edit2->clear();
+    Edit4->clear();
+    for (QLineEdit* b : {Edit3, Edit5, Edit6}) b->setText("0");
+    for (QLineEdit* b : {CurrencyEdit1, CurrencyEdit2}) b->setText(text::formatMoney(0));
+}
+
+void TfwxmszsForm::BitBtn1Click()
+{
+    const QString code = text::trimmed(Edit1->text());
+    if (code.isEmpty()) {
+        ui::messageBox(QStringLiteral("项目编号不能为空！"), ui::MB_ERROR);
+        Edit1->setFocus();
+        return;
+    }
+    const QString name = text::trimmed(Edit2->text());
+    if (name.isEmpty()) {
+        ui::messageBox(QStringLiteral("项目名称不能为空！"), ui::MB_ERROR);
+        Edit2->setFocus();
+        return;
+    }
+    for (QLineEdit* b : {Edit3, Edit5, Edit6}) catalogue::zeroIfEmpty(b);
+    if (AddMode && services::ServiceCodeExists(code)) {
+        ui::messageBox(QStringLiteral("重复的项目编号！"), ui::MB_ERROR);
+        Edit1->setFocus();
+        return;
+    }
+
+    services::ServiceRecord r;
+    r.code = code;
+    r.name = name;
+    r.category = ComboBox1->currentIndex() >= 0 ? text::trimmed(ComboBox1->currentText()) : QString();
+    r.price = text::roundCents(ui::boxNumber(CurrencyEdit1));
+    r.floorPrice = text::roundCents(ui::boxNumber(CurrencyEdit2));
+    r.minutes = count(Edit3);
+    r.disabled = !RadioButton1->isChecked();
+    r.followUp = CheckBox1->isChecked();
+    r.followUpDays = r.followUp ? count(Edit5) : 0;
+    r.nursing = CheckBox2->isChecked();
+    r.nursingDays = r.nursing ? count(Edit6) : 0;
+    r.remark = text::trimmed(Edit4->text());
+
+    dorvexDMForm->ADODS_fwxm.close();
+    try {
+        if (AddMode) services::InsertService(r);
+        else services::UpdateService(r);
+    } catch (...) {
+        if (ReopenList) ReopenList();
+        throw;
+    }
+    if (ReopenList) ReopenList();
+
+    if (AddMode && CheckBox3->isChecked()) {
+        Edit1->setText(NextAutoNumber(AutoNumberKind::Service, AutoNumberOccasion::SaveMode, code));
+        clearForNext();
+        Edit1->setFocus();
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,117 @@
+#include "catalogue/itemforms.h"
+#include "catalogue/cwsz.h"
+#include "catalogue/cwxx.h"
+#include "catalogue/fwlbsz.h"
+#include "catalogue/fwlbszs.h"
+#include "catalogue/fwxmsz.h"
+#include "catalogue/fwxmszs.h"
+#include "catalogue/yggl.h"
+#include "catalogue/ygxx.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/lookuplists.h"
+#include "shell/core/registry.h"
+#include "platform/text/text.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/modal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+
+namespace catalogue {
+
+void fillNames(QComboBox* box, const QString& sql)
+{
+    db::DataSet& names = dorvexDMForm->ADODS_list;
+    names.close();
+    names.setSql(sql);
+    names.open();
+    box->clear();
+    for (names.first(); !names.eof(); names.next()) box->addItem(names.value(0).toString());
+    names.close();
+}
+
+void selectName(QComboBox* box, const QString& name) { box->setCurrentIndex(box->findText(name)); }
+
+void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, bool on)
+{
+    field->setEnabled(on);
+    for (QLabel* l : labels) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        l->setPalette(p);
+    }
+}
+
+void makeCountBox(QLineEdit* box)
+{
+    ui::installDigitFilter(box);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), box));
+    ui::installEmptyBecomesZero(box);
+}
+
+void makeMoneyBox(QLineEdit* box)
+{
+    ui::installDecimalFilter(box);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}(\\.[0-9]{0,2})?"), box));
+}
+
+void zeroIfEmpty(QLineEdit* box)
+{
+    if (text::trimmed(box->text()).isEmpty()) box->setText("0");
+}
+
+bool rowFlag(const db::DataSet& ds, const db::Row& row, const QString& field)
+{
+    const int i = ds.fieldIndex(field);
+    return i >= 0 && i < row.size() && row[i].toLongLong() != 0;
+}
+
+void createCatalogueItemForms()
+{
+    if (registry::form("TfwxmszForm")) return;
+
+    auto* fwlbszs = new TfwlbszsForm;
+    auto* fwlbsz = new TfwlbszForm(fwlbszs);
+    auto* fwxmszs = new TfwxmszsForm;
+    auto* fwxmsz = new TfwxmszForm(fwxmszs);
+    auto* ygxx = new TygxxForm;
+    auto* yggl = new TygglForm(ygxx);
+    auto* cwxx = new TcwxxForm;
+    auto* cwsz = new TcwszForm(cwxx);
+
+    registry::addForm("TfwlbszsForm", fwlbszs);
+    registry::addForm("TfwlbszForm", fwlbsz);
+    registry::addForm("TfwxmszsForm", fwxmszs);
+    registry::addForm("TfwxmszForm", fwxmsz);
+    registry::addForm("TygxxForm", ygxx);
+    registry::addForm("TygglForm", yggl);
+    registry::addForm("TcwxxForm", cwxx);
+    registry::addForm("TcwszForm", cwsz);
+
+    QPointer<TfwlbszForm> editor(fwlbsz);
+    setLookupListEditor([editor](int kind, QComboBox* target) { return editor && editor->Open(kind, target); });
+
+    QPointer<TfwxmszForm> services(fwxmsz);
+    registry::setOpener("TfwxmszForm", [services] {
+        if (!services) return;
+        services->FormShow();
+        ui::showModal(services);
+    });
+    QPointer<TygglForm> employees(yggl);
+    registry::setOpener("TygglForm", [employees] {
+        if (!employees) return;
+        employees->FormShow();
+        ui::showModal(employees);
+    });
+    QPointer<TcwszForm> beds(cwsz);
+    registry::setOpener("TcwszForm", [beds] {
+        if (!beds) return;
+        beds->FormShow();
+        ui::showModal(beds);
+    });
+}
+
+} // namespace catalogue

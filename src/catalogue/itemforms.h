@@ -1,0 +1,40 @@
+// Creation of the catalogue's list windows (services, employees, beds) and
+// of the look-up list editor, and the small helpers their dialogs share.
+#pragma once
+#include <QString>
+#include <initializer_list>
+#include "platform/db/db.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace catalogue {
+// Creates the windows once (later calls do nothing while they exist),
+// registers them, installs the look-up list editor for other subsystems
+// and the openers of "TfwxmszForm", "TygglForm" and "TcwszForm". The front
+// desk runs the rights check before calling an opener.
+void createCatalogueItemForms();
+
+// Refills a drop-down list with the first column of a statement without
+// parameters, in the order read (through ADODS_list, left closed).
+void fillNames(QComboBox* box, const QString& sql);
+// Selects the first entry with exactly this text, or nothing.
+void selectName(QComboBox* box, const QString& name);
+
+// A field that belongs to a switch: enabled with black labels, or
+// disabled with grey ones (RGB 128,128,128); the value stays.
+void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, bool on);
+
+// Number boxes of the dialogs. Whole numbers take digits only (typed and
+// pasted) and at most 9 of them, so a value always fits a 32-bit integer;
+// money takes digits with one point and two decimals.
+void makeCountBox(QLineEdit* box);
+void makeMoneyBox(QLineEdit* box);
+// An empty count box becomes "0".
+void zeroIfEmpty(QLineEdit* box);
+
+// True when the Boolean field of a fetched row is set (any non-zero).
+bool rowFlag(const db::DataSet& ds, const db::Row& row, const QString& field);
+}

@@ -1,0 +1,173 @@
+#include "catalogue/ygxx.h"
+#include "catalogue/itemforms.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/lookuplists.h"
+#include "platform/text/text.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/msgbox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace employees {
+namespace {
+void run(const QString& sql, const EmployeeRecord& r, bool withDisabled)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_change;
+    q.close();
+    q.setSql(sql);
+    q.setParam("ygbh", r.code);
+    q.setParam("ygxm", r.name);
+    q.setParam("yglx", r.type);
+    q.setParam("ygdh", r.phone);
+    q.setParam("bz", r.remark);
+    if (withDisabled) q.setParam("jy", false);
+    q.execSql();
+}
+}
+
+bool EmployeeCodeExists(const QString& code)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_ygbhxx;
+    q.close();
+    q.setParam("ygbh", code);
+    q.open();
+    const bool found = !q.isEmpty();
+    q.close();
+    return found;
+}
+
+void InsertEmployee(const EmployeeRecord& r)
+{
+    run("insert into [员工信息] ([员工编号],[员工姓名],[员工类型],[员工电话],[禁用],[备注]) "
+        "values(:ygbh,:ygxm,:yglx,:ygdh,:jy,:bz)",
+        r, true);
+}
+
+void UpdateEmployee(const EmployeeRecord& r)
+{
+    run("update [员工信息] set [员工姓名]=:ygxm,[员工类型]=:yglx,[员工电话]=:ygdh,[备注]=:bz "
+        "where [员工编号]=:ygbh",
+        r, false);
+}
+} // namespace employees
+
+namespace {
+void label(QWidget* parent, const QString& text, int y)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(24, y, 80, 24);
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int y, int w)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(104, y - 1, w, 26);
+    return e;
+}
+}
+
+TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("ygxxForm");
+    setWindowTitle(QStringLiteral("员工信息"));
+    setFixedSize(380, 290);
+
+    label(this, QStringLiteral("员工编号："), 22);
+    Edit1 = edit(this, "Edit1", 22, 150);
+    label(this, QStringLiteral("员工姓名："), 60);
+    Edit2 = edit(this, "Edit2", 60, 150);
+    label(this, QStringLiteral("员工类型："), 98);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setGeometry(104, 97, 150, 26);
+    SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setGeometry(256, 97, 28, 26);
+    SpeedButton1->setAutoDefault(false);
+    SpeedButton1->setToolTip(QStringLiteral("员工类型"));
+    label(this, QStringLiteral("联系电话："), 136);
+    Edit3 = edit(this, "Edit3", 136, 150);
+    label(this, QStringLiteral("备注信息："), 174);
+    Edit4 = edit(this, "Edit4", 174, 250);
+
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(164, 228, 86, 32);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(268, 228, 86, 32);
+
+    ui::installEnterAsTab(this);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TygxxForm::SpeedButton1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TygxxForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TygxxForm::fillTypes() { catalogue::fillNames(ComboBox1, "select [类型名称] from [员工类型]"); }
+
+void TygxxForm::PrepareAdd()
+{
+    fillTypes();
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->clear();
+    Edit1->setEnabled(true);
+    AddMode = true;
+    setWindowTitle(QStringLiteral("添加员工"));
+    Edit1->setFocus();
+}
+
+void TygxxForm::PrepareEdit(const db::DataSet& list)
+{
+    fillTypes();
+    catalogue::selectName(ComboBox1, list.asString("员工类型"));
+    Edit1->setText(list.asString("员工编号"));
+    Edit2->setText(list.asString("员工姓名"));
+    Edit3->setText(list.asString("员工电话"));
+    Edit4->setText(list.asString("备注"));
+    Edit1->setEnabled(false);
+    AddMode = false;
+    setWindowTitle(QStringLiteral("修改员工"));
+    Edit2->setFocus();
+}
+
+void TygxxForm::SpeedButton1Click() { editLookupList(EmployeeTypeList, ComboBox1); }
+
+void TygxxForm::BitBtn1Click()
+{
+    employees::EmployeeRecord r;
+    r.code = text::trimmed(Edit1->text());
+    if (r.code.isEmpty()) {
+        ui::messageBox(QStringLiteral("员工编号不能为空！"), ui::MB_ERROR);
+        Edit1->setFocus();
+        return;
+    }
+    r.name = text::trimmed(Edit2->text());
+    if (r.name.isEmpty()) {
+        ui::messageBox(QStringLiteral("员工姓名不能为空！"), ui::MB_ERROR);
+        Edit2->setFocus();
+        return;
+    }
+    if (AddMode && employees::EmployeeCodeExists(r.code)) {
+        ui::messageBox(QStringLiteral("重复的员工编号！"), ui::MB_ERROR);
+        Edit1->setFocus();
+        return;
+    }
+    r.type = ComboBox1->currentIndex() >= 0 ? text::trimmed(ComboBox1->currentText()) : QString();
+    r.phone = text::trimmed(Edit3->text());
+    r.remark = text::trimmed(Edit4->text());
+
+    dorvexDMForm->ADODS_ygxx.close();
+    try {
+        if (AddMode) employees::InsertEmployee(r);
+        else employees::UpdateEmployee(r);
+    } catch (...) {
+        if (ReopenList) ReopenList();
+        throw;
+    }
+    if (ReopenList) ReopenList();
+    accept();
+}
