@@ -1,7 +1,13 @@
 #include "shell/forms.h"
+#include "shell/bqxx.h"
 #include "shell/login.h"
-#include "shell/srf.h"
+#include "shell/main.h"
+#include "shell/relogin.h"
 #include "shell/rightsforms.h"
+#include "shell/splash.h"
+#include "shell/srf.h"
+#include "shell/userinfo.h"
+#include "shell/xtjs.h"
 #include "members/module.h"
 #include "catalogue/module.h"
 #include "checkout/module.h"
@@ -9,14 +15,45 @@
 #include "care/module.h"
 #include "stats/module.h"
 #include "shell/core/registry.h"
+#include "platform/ui/modal.h"
 
 Forms& forms() { static Forms f; return f; }
 
-void createAllForms()
+void createShellForms()
 {
     Forms& f = forms();
     f.LoginForm = new TLoginForm;
     f.srfForm = new TsrfForm;
+    f.mainForm = new TmainForm;
+    f.userinfoForm = new TuserinfoForm;
+    f.bqxxForm = new TbqxxForm;
+    f.xtjsForm = new TxtjsForm;
+    f.reloginForm = new TreloginForm;
+
+    registry::addForm("TsrfForm", f.srfForm);
+    registry::addForm("TmainForm", f.mainForm);
+    registry::addForm("TuserinfoForm", f.userinfoForm);
+    registry::addForm("TbqxxForm", f.bqxxForm);
+    registry::addForm("TxtjsForm", f.xtjsForm);
+    registry::addForm("TreloginForm", f.reloginForm);
+
+    registry::setOpener("TsrfForm", [] { ui::showModal(forms().srfForm); });
+    registry::setOpener("TuserinfoForm", [] {
+        forms().userinfoForm->FormOpen();
+        ui::showModal(forms().userinfoForm);
+    });
+    registry::setOpener("TbqxxForm", [] { ui::showModal(forms().bqxxForm); });
+    registry::setOpener("TxtjsForm", [] { ui::showModal(forms().xtjsForm); });
+    // The shift statistics window sets the hand-over properties first.
+    registry::setOpener("TreloginForm", [] {
+        forms().reloginForm->FillOperators();
+        ui::showModal(forms().reloginForm);
+    });
+}
+
+void createAllForms()
+{
+    createShellForms();
     createRightsForms();
     members::createForms();
     catalogue::createForms();
@@ -29,8 +66,10 @@ void createAllForms()
 void destroyAllForms()
 {
     Forms& f = forms();
+    // Registered windows go in reverse order of creation; the sign-in
+    // window, the application's main window, goes last.
     registry::destroyForms();
-    delete f.srfForm;
+    delete f.splashForm;
     delete f.LoginForm;
     f = Forms{};
 }

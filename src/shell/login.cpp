@@ -1,6 +1,12 @@
 #include "shell/login.h"
+#include "shell/forms.h"
+#include "shell/main.h"
+#include "shell/splash.h"
+#include "shell/userinfo.h"
+#include "shell/core/dailyreminders.h"
 #include "shell/core/datamodule.h"
 #include "shell/core/session.h"
+#include "platform/text/clock.h"
 #include "platform/crypto/crypto.h"
 #include "platform/ui/msgbox.h"
 #include <QCloseEvent>
@@ -94,7 +100,61 @@ void TLoginForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    if (onSignedIn) onSignedIn();
+    ReplacePlainPassword(session::CurrentOperator(), Edit1->text(), stored);
+    EnterFrontDesk();
+}
+
+void ReplacePlainPassword(const QString& operatorName, const QString& typed, const QVariant& stored)
+{
+    if (stored.isNull() || crypto::isHashed(stored.toString())) return;
+    auto& q = dorvexDMForm->ADOQ_change;
+    q.close();
+    q.setSql("update [操作人员] set [操作密码]=:czmm where [操作人员]=:czry");
+    q.setParam("czmm", crypto::hashPassword(typed));
+    q.setParam("czry", operatorName);
+    q.execSql();
+}
+
+void TLoginForm::EnterFrontDesk()
+{
+    Forms& f = forms();
+    delete f.splashForm;
+    f.splashForm = nullptr;
+    hide();
+
+    auto& q = dorvexDMForm->ADODS_list;
+    q.close();
+    q.setSql("select * from [用户信息]");
+    q.open();
+    const QString company = q.isEmpty() ? QString() : q.asString("用户名称");
+    q.close();
+    TmainForm* desk = f.mainForm;
+    desk->setCompanyName(company);
+    if (f.userinfoForm) f.userinfoForm->CompanyName = company;
+    desk->setOperatorName(session::CurrentOperator());
+    desk->showMaximized();
+
+    auto& c = dorvexDMForm->ADOQ_change;
+    c.close();
+    c.setSql("update [当前时间] set [当前时间]=:dqsj");
+    c.setParam("dqsj", text::now());
+    c.execSql();
+
+    if (dailyRemindersOn() && care_hooks::showDailyReminders())
+        care_hooks::showDailyReminders()();
+
+    desk->LayoutPictureButtons();
+}
+
+// 每日提醒 of the reminder settings.
+bool TLoginForm::dailyRemindersOn()
+{
+    auto& q = dorvexDMForm->ADODS_txsz;
+    q.close();
+    q.open();
+    const bool on = !q.isEmpty() && q.asBool("每日提醒");
+    q.close();
+    return on;
 }
 
 void TLoginForm::BitBtn2Click()

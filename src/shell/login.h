@@ -1,6 +1,6 @@
 #pragma once
 #include <QWidget>
-#include <functional>
+#include <QVariant>
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -22,10 +22,17 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-    // What follows a matched password; the front desk installs it.
-    std::function<void()> onSignedIn;
+    // What follows a matched password: the front desk opens.
+    void EnterFrontDesk();
+
+private:
+    bool dailyRemindersOn();
 
 protected:
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 };
+
+// A stored password still in plain text that has just matched is
+// replaced by the hash of the text as typed (which equals it).
+void ReplacePlainPassword(const QString& operatorName, const QString& typed, const QVariant& stored);

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QUrl>
+class QPlainTextEdit;
+
+// A line of text that opens an address when clicked.
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLinkLabel(const QString& text, const QUrl& target, QWidget* parent);
+    QUrl target() const { return target_; }
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+private:
+    QUrl target_;
+};
+
+// "版权信息": who makes the software and the terms of its use.
+class TbqxxForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TbqxxForm(QWidget* parent = nullptr);
+    QLabel* Image1;
+    TLinkLabel* Label5;     // web address
+    TLinkLabel* Label6;     // service mail
+    TLinkLabel* Label7;     // sales mail
+    QPlainTextEdit* Memo1;  // terms of use
+};

@@ -1,0 +1,127 @@
+#include "shell/relogin.h"
+#include "shell/forms.h"
+#include "shell/login.h"
+#include "shell/main.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/registry.h"
+#include "shell/core/session.h"
+#include "platform/crypto/crypto.h"
+#include "platform/text/clock.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/msgbox.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void RecordShiftChange(const ShiftHandover& h, const QString& outgoingOperator, const QDateTime& now)
+{
+    db::Transaction t(dorvexDMForm->mainADOC);
+    auto& q = dorvexDMForm->ADOQ_change;
+    q.close();
+    q.setSql("insert into [交班信息] ([开始时间],[结束时间],[现金],[储值卡],[支付宝],[微信],[信用卡],[代金券],[操作员]) "
+             "values(:kssj,:jssj,:xj,:czk,:zfb,:wx,:xyk,:djq,:czy)");
+    q.setParam("kssj", h.start);
+    q.setParam("jssj", h.end);
+    q.setParam("xj", h.cash);
+    q.setParam("czk", h.storedValue);
+    q.setParam("zfb", h.alipay);
+    q.setParam("wx", h.wechat);
+    q.setParam("xyk", h.creditCard);
+    q.setParam("djq", h.voucher);
+    q.setParam("czy", outgoingOperator);
+    q.execSql();
+    q.setSql("update [当前时间] set [当前时间]=:dqsj");
+    q.setParam("dqsj", now);
+    q.execSql();
+    t.commit();
+}
+
+TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("reloginForm");
+    setWindowTitle(QStringLiteral("换班登录"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(330, 180);
+
+    auto* l1 = new QLabel(QStringLiteral("操作人员："), this);
+    l1->setGeometry(36, 30, 80, 26);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(false);
+    ComboBox1->setGeometry(116, 30, 176, 26);
+
+    auto* l2 = new QLabel(QStringLiteral("用户密码："), this);
+    l2->setGeometry(36, 74, 80, 26);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setEchoMode(QLineEdit::Password);
+    Edit1->setGeometry(116, 74, 176, 26);
+
+    BitBtn1 = new QPushButton(QStringLiteral("登录"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(60, 128, 90, 30);
+    BitBtn1->setAutoDefault(false);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(180, 128, 90, 30);
+    BitBtn2->setAutoDefault(false);
+
+    ui::installEnterAsTab(this);
+    connect(ComboBox1, &QComboBox::activated, this, &TreloginForm::ComboBox1Select);
+    connect(BitBtn1, &QPushButton::clicked, this, &TreloginForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TreloginForm::FillOperators()
+{
+    ComboBox1->clear();
+    auto& q = dorvexDMForm->ADODS_list;
+    q.close();
+    q.setSql("select [操作人员] from [操作人员] order by [编号]");
+    q.open();
+    for (q.first(); !q.eof(); q.next()) ComboBox1->addItem(q.asString("操作人员"));
+    q.close();
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    Edit1->clear();
+}
+
+void TreloginForm::ComboBox1Select(int)
+{
+    Edit1->setFocus();
+}
+
+void TreloginForm::BitBtn1Click()
+{
+    const QString incoming = ComboBox1->currentText();
+    auto& q = dorvexDMForm->ADOQ_findsamery;
+    q.close();
+    q.setParam("czry", incoming);
+    q.open();
+    if (q.isEmpty()) {
+        q.close();
+        ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
+        ComboBox1->setCurrentIndex(-1);
+        ComboBox1->setFocus();
+        return;
+    }
+    const QVariant stored = q.value("操作密码");
+    q.close();
+    if (!crypto::passwordMatches(Edit1->text(), stored)) {
+        ui::messageBox(QStringLiteral("密码不正确，不能换班登录！"), ui::MB_EXCLAMATION);
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    }
+
+    const ShiftHandover h{ShiftStart, ShiftEnd, HandoverCash, HandoverStoredValue,
+                          HandoverAlipay, HandoverWeChat, HandoverCreditCard, HandoverVoucher};
+    RecordShiftChange(h, session::CurrentOperator(), text::now());
+    ReplacePlainPassword(incoming, Edit1->text(), stored);
+
+    session::CurrentOperator() = incoming;
+    if (forms().mainForm) forms().mainForm->setOperatorName(incoming);
+    if (QWidget* stats = registry::form("TjbtjForm")) stats->close();
+    accept();
+}

@@ -1,0 +1,191 @@
+// The sign-in: what a matched password leads to (the front desk with its
+// caption and status bar, the shift start, the daily reminders, the
+// picture buttons), the two refusals and the stored plain passwords.
+#include "support/testenv.h"
+#include "shell/forms.h"
+#include "shell/login.h"
+#include "shell/main.h"
+#include "shell/splash.h"
+#include "shell/userinfo.h"
+#include "shell/core/dailyreminders.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/registry.h"
+#include "shell/core/session.h"
+#include "platform/crypto/crypto.h"
+#include "platform/text/text.h"
+#include "platform/ui/msgbox.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Caption = QStringLiteral("Sorvik保健养生馆管理系统5.8版     用户名称：");
+
+class SignInTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        text::setFixedNow(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
+        exec("update [当前时间] set [当前时间]='2000-01-01 00:00:00'");
+        createShellForms();
+        login = forms().LoginForm;
+        desk = forms().mainForm;
+    }
+    void TearDown() override
+    {
+        care_hooks::showDailyReminders() = nullptr;
+        destroyAllForms();
+        registry::clear();
+        ProgramTest::TearDown();
+    }
+
+    // An operator with a stored password as given (plain or hashed).
+    void addOperator(const QString& name, const QVariant& stored)
+    {
+        dm_->mainADOC.exec("insert into [操作人员]([操作人员],[操作密码],[签单额度]) values(:n,:p,0)",
+                           {{"n", name}, {"p", stored}});
+        login->FormCreate();
+    }
+
+    void pick(const QString& name)
+    {
+        const int i = login->ComboBox1->findText(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        login->ComboBox1->setCurrentIndex(i);
+        emit login->ComboBox1->activated(i);
+    }
+
+    void signIn(const QString& name, const QString& password)
+    {
+        pick(name);
+        login->Edit1->setText(password);
+        login->BitBtn1->click();
+        QApplication::processEvents();
+    }
+
+    QString shiftStart() { return scalar("select [当前时间] from [当前时间]").toString(); }
+
+    TLoginForm* login = nullptr;
+    TmainForm* desk = nullptr;
+};
+
+TEST_F(SignInTest, MatchedPasswordOpensTheFrontDesk)
+{
+    forms().splashForm = new TsplashForm;
+    int reminderShows = 0;
+    bool deskShownFirst = false;
+    QString startSeen;
+    care_hooks::showDailyReminders() = [&] {
+        ++reminderShows;
+        deskShownFirst = desk->isVisible();
+        startSeen = shiftStart();
+    };
+    login->show();
+
+    signIn(session::SuperUser, testenv::SuperPassword);
+
+    EXPECT_TRUE(messages.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(forms().splashForm, nullptr);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_EQ(session::CurrentOperator(), session::SuperUser);
+    EXPECT_EQ(desk->windowTitle(), Caption + QStringLiteral("Sorvik保健养生馆"));
+    EXPECT_EQ(desk->panelText(1), QStringLiteral(" 操作人员：超级用户"));
+    EXPECT_EQ(desk->panelText(2), QStringLiteral(" 本软件使用单位：Sorvik保健养生馆"));
+    EXPECT_EQ(forms().userinfoForm->CompanyName, QStringLiteral("Sorvik保健养生馆"));
+    EXPECT_EQ(shiftStart(), QStringLiteral("2024-03-15 09:30:05"));
+    // The delivered settings have 每日提醒 on; the reminders come after
+    // the front desk is up and the shift has started.
+    EXPECT_EQ(reminderShows, 1);
+    EXPECT_TRUE(deskShownFirst);
+    EXPECT_EQ(startSeen, QStringLiteral("2024-03-15 09:30:05"));
+
+    // Two centred columns: left = (W - 3w) / 2, right = left + 2w, each
+    // page beginning on the left.
+    const int W = desk->Panel13->width();
+    const int left = (W - 3 * 162) / 2;
+    const int right = left + 2 * 162;
+    auto x = [&](int n) { return testenv::find<QAbstractButton>(desk, QStringLiteral("SpeedButton%1").arg(n))->x(); };
+    for (int n : {32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 51, 53, 55, 57, 59}) EXPECT_EQ(x(n), left) << n;
+    for (int n : {33, 35, 37, 39, 41, 43, 45, 47, 49, 52, 54, 56, 58}) EXPECT_EQ(x(n), right) << n;
+    EXPECT_EQ(testenv::find<QAbstractButton>(desk, "SpeedButton59")->y(), 456);
+    EXPECT_EQ(testenv::find<QAbstractButton>(desk, "SpeedButton50")->y(), 356);
+}
+
+TEST_F(SignInTest, DailyRemindersOffShowsNone)
+{
+    exec("update [提醒设置] set [每日提醒]=0");
+    int reminderShows = 0;
+    care_hooks::showDailyReminders() = [&] { ++reminderShows; };
+    signIn(session::SuperUser, testenv::SuperPassword);
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_EQ(reminderShows, 0);
+}
+
+TEST_F(SignInTest, WrongPasswordAndUnknownOperatorAreRefused)
+{
+    login->show();
+    signIn(session::SuperUser, QStringLiteral("Admin"));
+    ASSERT_EQ(messages.all().size(), 1u);
+    EXPECT_EQ(messages.last().text, QStringLiteral("您输入的密码不对，不能登录！"));
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_TRUE(login->Edit1->text().isEmpty());
+    EXPECT_FALSE(desk->isVisible());
+
+    // An operator deleted while the list shows it; pressing again without
+    // picking looks up the same name and refuses again.
+    addOperator(QStringLiteral("王五"), crypto::hashPassword("pw"));
+    pick(QStringLiteral("王五"));
+    exec("delete from [操作人员] where [操作人员]='王五'");
+    login->Edit1->setText("pw");
+    login->BitBtn1->click();
+    EXPECT_EQ(messages.last().text, QStringLiteral("查无此人！"));
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_EQ(login->ComboBox1->currentIndex(), -1);
+    login->BitBtn1->click();
+    EXPECT_EQ(messages.last().text, QStringLiteral("查无此人！"));
+    EXPECT_EQ(messages.all().size(), 3u);
+
+    EXPECT_FALSE(desk->isVisible());
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(shiftStart(), QStringLiteral("2000-01-01 00:00:00"));
+}
+
+TEST_F(SignInTest, PlainPasswordMustBeTypedExactlyAndIsThenHashed)
+{
+    addOperator(QStringLiteral("王五"), QStringLiteral("abc "));
+    signIn(QStringLiteral("王五"), QStringLiteral("abc"));
+    EXPECT_EQ(messages.last().text, QStringLiteral("您输入的密码不对，不能登录！"));
+    EXPECT_EQ(scalar("select [操作密码] from [操作人员] where [操作人员]='王五'").toString(), QStringLiteral("abc "));
+
+    signIn(QStringLiteral("王五"), QStringLiteral("abc "));
+    EXPECT_EQ(messages.all().size(), 1u);
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_EQ(desk->panelText(1), QStringLiteral(" 操作人员：王五"));
+    const QVariant stored = scalar("select [操作密码] from [操作人员] where [操作人员]='王五'");
+    EXPECT_TRUE(crypto::isHashed(stored.toString()));
+    EXPECT_TRUE(crypto::passwordMatches(QStringLiteral("abc "), stored));
+    EXPECT_FALSE(crypto::passwordMatches(QStringLiteral("abc"), stored));
+}
+
+TEST_F(SignInTest, NullPasswordNeverMatches)
+{
+    addOperator(QStringLiteral("王五"), QVariant());
+    signIn(QStringLiteral("王五"), QString());
+    EXPECT_EQ(messages.last().text, QStringLiteral("您输入的密码不对，不能登录！"));
+    EXPECT_FALSE(desk->isVisible());
+}
+
+TEST_F(SignInTest, EmptyOrganisationNameStillSetsTheCaption)
+{
+    exec("update [用户信息] set [用户名称]=null");
+    signIn(session::SuperUser, testenv::SuperPassword);
+    EXPECT_EQ(desk->windowTitle(), Caption);
+    EXPECT_EQ(desk->panelText(2), QStringLiteral(" 本软件使用单位："));
+}
+
+}
