@@ -38,6 +38,30 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
          "select [会员卡号],[会员姓名],[性别],[会员生日],[会员类型],[联系电话],[备注] from [会员信息] where [禁用]=0 order by [会员卡号]");
     bind(ADOQ_hykhxx, "ADOQ_hykhxx", "select * from [会员信息] where [会员卡号]=:hykh");
     bind(ADOQ_hyzp, "ADOQ_hyzp", "select * from [会员照片] where [会员卡号]=:hykh order by [序号]");
+    // --- member dialog ---
+    bind(ADOQ_hytcxx, "ADOQ_hytcxx",
+         "select [会员套餐].[项目编号],[项目名称],[服务时间(分钟)],[剩余次数],[周期(天)],[会员套餐].[备注] "
+         "from [会员套餐],[服务项目] where [会员套餐].[项目编号]=[服务项目].[项目编号] and [会员卡号]=:hykh "
+         "order by [会员套餐].[项目编号]");
+    bind(ADOQ_hyhljh, "ADOQ_hyhljh", "select * from [会员护理计划] where [会员卡号]=:hykh");
+    bind(ADODS_tmphljh, "ADODS_tmphljh", "select * from [临时护理计划]");
+    bind(ADOQ_tcmcxx, "ADOQ_tcmcxx", "select * from [套餐信息] where [套餐名称]=:tcmc");
+    bind(ADODS_hyxx, "ADODS_hyxx", "select * from [会员信息] order by [会员卡号]");
+    // --- member console ---
+    bind(ADOQ_mainhyxf, "ADOQ_mainhyxf",
+         "select [消费日期],[消费单号],[应收金额],[实收金额],[现金],[储值卡],[支付宝],[微信],[信用卡],[代金券],"
+         "[签单金额],[欠款金额],[所得积分],[操作员],[消费备注] as [备注] from [会员消费] "
+         "where [会员卡号]=:hykh and [挂单]=0 order by [消费日期] DESC");
+    bind(ADOQ_mainxfmx, "ADOQ_mainxfmx",
+         "select [消费类型],[项目名称] as [名称],[单价],[数量] as [数量/次数],[总额] as [金额],[积分],"
+         "[员工] as [服务员工] from [消费明细] where [消费单号]=:xfdh");
+    bind(ADOQ_mainhyjf, "ADOQ_mainhyjf", "select * from [会员交费] where [会员卡号]=:hykh order by [交费日期] DESC");
+    bind(ADOQ_maintcmx, "ADOQ_maintcmx",
+         "select [会员套餐].[项目编号],[项目名称],[服务时间(分钟)],[剩余次数],[周期(天)],[会员套餐].[备注] "
+         "from [会员套餐],[服务项目] where [会员套餐].[项目编号]=[服务项目].[项目编号] and [会员卡号]=:hykh "
+         "order by [会员套餐].[项目编号]");
+    bind(ADOQ_mainjfgl, "ADOQ_mainjfgl", "select * from [会员积分管理] where [会员卡号]=:hykh order by [变动日期] DESC");
+    bind(ADOQ_mainyebd, "ADOQ_mainyebd", "select * from [会员余额变动] where [会员卡号]=:hykh order by [变动日期] DESC");
     // --- catalogue items ---
     bind(ADODS_fwxm, "ADODS_fwxm", "select * from [服务项目] order by [项目编号]");
     bind(ADOQ_xmbhxx, "ADOQ_xmbhxx", "select * from [服务项目] where [项目编号]=:xmbh");
@@ -50,6 +74,43 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bind(ADOQ_ygbhxx, "ADOQ_ygbhxx", "select * from [员工信息] where [员工编号]=:ygbh");
     bind(ADODS_cwxx, "ADODS_cwxx", "select * from [床位信息] order by [座号]");
     bind(ADOQ_zhxx, "ADOQ_zhxx", "select * from [床位信息] where [座号]=:zh");
+    // --- card types ---
+    bind(ADODS_hykxx, "ADODS_hykxx", "select * from [会员卡信息]");
+    bind(ADOQ_hykmcxx, "ADOQ_hykmcxx", "select * from [会员卡信息] where [会员卡名称]=:hykmc");
+    // --- packages ---
+    bind(ADODS_tcxx, "ADODS_tcxx", "select * from [套餐信息] order by [套餐编号]");
+    bind(ADOQ_tcbhxx, "ADOQ_tcbhxx", "select * from [套餐信息] where [套餐编号]=:tcbh");
+    bind(ADOQ_tcbhmx, "ADOQ_tcbhmx",
+         "select [套餐明细].[项目编号],[项目名称],[所属类别],[原价],[服务次数],[优惠价],[合计],[周期],"
+         "[套餐明细].[备注] from [套餐明细],[服务项目] where [套餐明细].[项目编号]=[服务项目].[项目编号] "
+         "and [套餐编号]=:tcbh order by [套餐明细].[项目编号]");
+    bind(ADODS_tmptcmx, "ADODS_tmptcmx", "select * from [临时套餐明细]");
+    // --- package lines ---
+    bind(ADODS_fwxmxz, "ADODS_fwxmxz",
+         "select [项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)],[几天护理一次] as [周期(天)],"
+         "[启用积分],[积分],[几天后回访],[底价] from [服务项目] where [禁用]=0 order by [项目编号]");
+    bind(ADODS_tmptcxf, "ADODS_tmptcxf", "select * from [临时套餐续费]");
+    bind(ADODS_tmpttc, "ADODS_tmpttc", "select * from [临时退套餐]");
+    // --- care reminders ---
+    bind(ADODS_tmpsrtx, "ADODS_tmpsrtx", "select * from [临时生日提醒]");
+    bind(ADODS_tmpdqtx, "ADODS_tmpdqtx", "select * from [临时到期提醒]");
+    bind(ADODS_tmphftx, "ADODS_tmphftx", "select * from [临时回访提醒]");
+    bind(ADODS_tmphltx, "ADODS_tmphltx", "select * from [临时护理提醒]");
+    bind(ADODS_tmpzdytx, "ADODS_tmpzdytx", "select * from [临时自定义提醒]");
+    bind(ADODS_listhyxx, "ADODS_listhyxx", "select * from [会员信息] order by [会员卡号]");
+    bind(ADOQ_listhyhf, "ADOQ_listhyhf",
+         "select [会员回访].[编号],[会员回访].[会员卡号],[会员姓名],[联系电话],[标准回访日期],[项目名称] "
+         "from [会员回访],[会员信息],[服务项目] where [会员回访].[会员卡号]=[会员信息].[会员卡号] "
+         "and [会员回访].[项目编号]=[服务项目].[项目编号] and [标准回访日期]>=:time1 and [标准回访日期]<=:time2 "
+         "order by [标准回访日期]");
+    bind(ADOQ_listhyhl, "ADOQ_listhyhl",
+         "select [会员护理].[编号],[会员护理].[会员卡号],[会员姓名],[联系电话],[标准护理日期],[项目名称] "
+         "from [会员护理],[会员信息],[服务项目] where [会员护理].[会员卡号]=[会员信息].[会员卡号] "
+         "and [会员护理].[项目编号]=[服务项目].[项目编号] and [标准护理日期]>=:time1 and [标准护理日期]<=:time2 "
+         "order by [标准护理日期]");
+    bind(ADODS_listsjtx, "ADODS_listsjtx",
+         "select [事件提醒].[编号],[事件提醒].[会员卡号],[会员姓名],[联系电话],[提醒类型],[提醒时间],[提醒内容] "
+         "from [事件提醒],[会员信息] where [事件提醒].[会员卡号]=[会员信息].[会员卡号] order by [事件提醒].[编号]");
     if (!dorvexDMForm) dorvexDMForm = this;
 }
 

@@ -42,6 +42,22 @@ public:
     db::DataSet ADODS_xfhy;
     db::DataSet ADOQ_hykhxx;
     db::DataSet ADOQ_hyzp;
+    // --- member dialog ---
+    // The member's package uses, nursing plan and its working copy, the
+    // package by name, and the member list the dialog refreshes.
+    db::DataSet ADOQ_hytcxx;
+    db::DataSet ADOQ_hyhljh;
+    db::DataSet ADODS_tmphljh;
+    db::DataSet ADOQ_tcmcxx;
+    db::DataSet ADODS_hyxx;
+    // --- member console ---
+    // The six history grids of the front desk's current member.
+    db::DataSet ADOQ_mainhyxf;  // bills
+    db::DataSet ADOQ_mainxfmx;  // lines of one bill
+    db::DataSet ADOQ_mainhyjf;  // payments
+    db::DataSet ADOQ_maintcmx;  // remaining package uses
+    db::DataSet ADOQ_mainjfgl;  // points changes
+    db::DataSet ADOQ_mainyebd;  // stored-value and use changes
     // --- catalogue items ---
     // Services, the five name lists of the list editor, employees, beds.
     db::DataSet ADODS_fwxm;
@@ -55,6 +71,29 @@ public:
     db::DataSet ADOQ_ygbhxx;
     db::DataSet ADODS_cwxx;
     db::DataSet ADOQ_zhxx;
+    // --- card types ---
+    db::DataSet ADODS_hykxx;    // the card-type list
+    db::DataSet ADOQ_hykmcxx;   // one card type by name
+    // --- packages ---
+    db::DataSet ADODS_tcxx;     // the package list
+    db::DataSet ADOQ_tcbhxx;    // one package by code
+    db::DataSet ADOQ_tcbhmx;    // the lines of one package with their services
+    db::DataSet ADODS_tmptcmx;  // lines of the package being edited
+    // --- package lines ---
+    db::DataSet ADODS_fwxmxz;   // enabled services to pick a line from
+    db::DataSet ADODS_tmptcxf;  // renewal basket
+    db::DataSet ADODS_tmpttc;   // return basket
+    // --- care reminders ---
+    // The five reminder lists (scratch tables) and the rows they are built from.
+    db::DataSet ADODS_tmpsrtx;   // birthdays
+    db::DataSet ADODS_tmpdqtx;   // card expiries
+    db::DataSet ADODS_tmphftx;   // follow-ups due
+    db::DataSet ADODS_tmphltx;   // nursing due
+    db::DataSet ADODS_tmpzdytx;  // custom reminders
+    db::DataSet ADODS_listhyxx;
+    db::DataSet ADOQ_listhyhf;
+    db::DataSet ADOQ_listhyhl;
+    db::DataSet ADODS_listsjtx;
 
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);

@@ -1,0 +1,223 @@
+#include "care/mrtx.h"
+#include "care/reminders.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/smsstate.h"
+#include "platform/text/text.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/msgbox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A bell, drawn here so the strip needs no image file.
+QPixmap bellPicture()
+{
+    QPixmap pm(64, 72);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath bell;
+    bell.moveTo(32, 6);
+    bell.cubicTo(14, 6, 14, 30, 12, 40);
+    bell.cubicTo(10, 48, 4, 50, 4, 54);
+    bell.lineTo(60, 54);
+    bell.cubicTo(60, 50, 54, 48, 52, 40);
+    bell.cubicTo(50, 30, 50, 6, 32, 6);
+    p.setPen(QPen(QColor(170, 110, 0), 2));
+    p.setBrush(QColor(255, 196, 40));
+    p.drawPath(bell);
+    p.setBrush(QColor(220, 40, 40));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(32, 60), 7, 7);
+    p.drawEllipse(QPointF(32, 5), 4, 4);
+    return pm;
+}
+
+using reminders::Kind;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& at)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setGeometry(at);
+    return b;
+}
+
+} // namespace
+
+TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("mrtxForm");
+    setWindowTitle(QStringLiteral("每日提醒"));
+    setFixedSize(600, 400);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, 0, 104, 400);
+    Panel1->setAutoFillBackground(true);
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    Panel1->setPalette(pal);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(bellPicture());
+    Image1->setGeometry(20, 40, 64, 72);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(600);
+    connect(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(112, 8, 480, 326);
+    const QString titles[] = {QStringLiteral("生日提醒"), QStringLiteral("到期提醒"), QStringLiteral("回访提醒"),
+                              QStringLiteral("护理提醒"), QStringLiteral("自定义提醒")};
+    QWidget** sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5};
+    ui::DataGrid** grids[] = {&DBGrid1, &DBGrid2, &DBGrid3, &DBGrid4, &DBGrid5};
+    for (int i = 0; i < 5; ++i) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        auto* grid = new ui::DataGrid(sheet);
+        grid->setObjectName(QStringLiteral("DBGrid%1").arg(i + 1));
+        grid->setRowSelect(true);
+        auto* v = new QVBoxLayout(sheet);
+        v->setContentsMargins(2, 2, 2, 2);
+        v->addWidget(grid);
+        PageControl1->addTab(sheet, titles[i]);
+        *sheets[i] = sheet;
+        *grids[i] = grid;
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TmrtxForm::PageControl1Change);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("软件启动显示提醒窗口"), this);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(116, 350, 180, 26);
+    BitBtn1 = button(this, "BitBtn1", QStringLiteral("给会员发送生日祝福短信"), QRect(300, 346, 196, 32));
+    BitBtn2 = button(this, "BitBtn2", QStringLiteral("关闭"), QRect(504, 346, 88, 32));
+    connect(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TmrtxForm::BitBtn2Click);
+}
+
+void TmrtxForm::LayoutGrids()
+{
+    using ui::Hidden;
+    const QList<int> memberColumns{70, 70, 80, 70, 104};
+    const QList<int> dueColumns{Hidden, 70, 70, 80, 70, 104, Hidden};
+    const struct {
+        ui::DataGrid* grid;
+        Kind kind;
+        QList<int> widths;
+    } layout[] = {
+        {DBGrid1, Kind::Birthday, memberColumns},
+        {DBGrid2, Kind::Expiry, memberColumns},
+        {DBGrid3, Kind::FollowUp, dueColumns},
+        {DBGrid4, Kind::Nursing, dueColumns},
+        {DBGrid5, Kind::CustomDueToday, {Hidden, 70, 70, 80, Hidden, 90, 120}},
+    };
+    for (const auto& l : layout) {
+        l.grid->setDataSet(&reminders::listOf(l.kind));
+        ui::LayoutGridColumns(l.grid, l.widths);
+    }
+}
+
+int TmrtxForm::FirstPageWithRows() const
+{
+    const Kind order[] = {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing};
+    for (int page = 0; page < 4; ++page) {
+        const db::DataSet& list = reminders::listOf(order[page]);
+        if (list.isOpen() && !list.isEmpty()) return page;
+    }
+    return 4;
+}
+
+void TmrtxForm::Timer1Timer()
+{
+    Image1->setVisible(Image1->isHidden());
+}
+
+void TmrtxForm::PageControl1Change(int page)
+{
+    BitBtn1->setVisible(page == 0);
+}
+
+void TmrtxForm::showEvent(QShowEvent* e)
+{
+    // The greetings need the SMS sender; without it the button is only shown.
+    BitBtn1->setEnabled(bool(reminders::smsSender()));
+    Image1->show();
+    Timer1->start();
+    QDialog::showEvent(e);
+}
+
+void TmrtxForm::hideEvent(QHideEvent* e)
+{
+    Timer1->stop();
+    QDialog::hideEvent(e);
+}
+
+void TmrtxForm::BitBtn1Click()
+{
+    const reminders::SmsSender& send = reminders::smsSender();
+    if (!send) return;
+    SmsState& sms = smsState();
+    // Only a login the gateway accepted can send; a state never filled counts as logged out.
+    if (sms.SmsStatus != QStringLiteral("已登录")) {
+        ui::messageBox(QStringLiteral("短信账户没有登录！"), ui::MB_EXCLAMATION);
+        return;
+    }
+    int sent = 0;
+    try {
+        db::DataSet& list = reminders::listOf(Kind::Birthday);
+        if (!list.isOpen()) list.open();
+        for (list.first(); !list.eof(); list.next()) {
+            const QString phone = text::trimmed(list.asString(QStringLiteral("联系电话")));
+            if (phone.isEmpty()) continue;
+            const QString content = QStringLiteral("尊敬的会员") + list.asString(QStringLiteral("会员姓名")) +
+                                    QStringLiteral("(卡号") + list.asString(QStringLiteral("会员卡号")) +
+                                    QStringLiteral("),") + list.asString(QStringLiteral("会员生日")) +
+                                    QStringLiteral("是您的生日,祝您生日快乐") + QStringLiteral("【") +
+                                    sms.SmsSignature + QStringLiteral("】");
+            const std::optional<QString> reply = send(phone, content);
+            // A request that failed has been reported by the sender; the
+            // members after it get nothing and there is no summary.
+            if (!reply) return;
+            if (*reply == QStringLiteral("操作成功")) {
+                sms.SmsBalance = QString::number(sms.SmsBalance.toLongLong() - 1);
+                ++sent;
+            }
+        }
+    } catch (const db::Error& e) {
+        ui::messageBox(e.text(), ui::MB_ERROR);
+        return;
+    }
+    ui::messageBox(sent > 0 ? QStringLiteral("生日短信发送成功！") : QStringLiteral("生日短信发送失败！"),
+                   ui::MB_EXCLAMATION);
+}
+
+void TmrtxForm::BitBtn2Click()
+{
+    try {
+        reminders::writeDailySwitch(CheckBox1->isChecked());
+    } catch (const db::Error& e) {
+        // The switch was not saved: say so and leave the window open.
+        ui::messageBox(e.text(), ui::MB_ERROR);
+        return;
+    }
+    accept();
+}
+
+void TmrtxForm::done(int r)
+{
+    reminders::closeLists();
+    QDialog::done(r);
+}

@@ -1,0 +1,65 @@
+// The five reminder lists: scratch tables rebuilt from the members, the
+// follow-up and nursing rows of the sales and the members' own reminders,
+// looking a number of days ahead. No widgets here; the daily reminder
+// window and the reminders console show what these builds leave.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace db { class DataSet; }
+
+namespace reminders {
+
+enum class Kind {
+    Birthday,        // 临时生日提醒
+    Expiry,          // 临时到期提醒
+    FollowUp,        // 临时回访提醒
+    Nursing,         // 临时护理提醒
+    CustomDueToday,  // 临时自定义提醒, the reminders due today
+    CustomAll,       // 临时自定义提醒, every reminder
+};
+
+// The look-ahead of 提醒设置 (whole days) and its switch 每日提醒.
+struct LeadDays {
+    int birthday = 0, expiry = 0, followUp = 0, nursing = 0;
+    bool daily = false;
+};
+// Reads the single settings row; zeros and off when it is missing.
+// Throws db::Error.
+LeadDays readLeadDays();
+// Writes 每日提醒 into the single settings row; returns the rows written
+// (0 when the row is gone). Throws db::Error.
+int writeDailySwitch(bool on);
+
+// Empties the kind's table and fills it anew for today and the given
+// number of days ahead (unused by the custom kinds), then opens its data
+// set on the first row. Throws db::Error; a failed build leaves the list
+// as it was.
+void RebuildReminderList(Kind kind, int days = 0);
+// Birthdays, expiries, follow-ups and nursing with their lead days, then
+// the custom reminders due today.
+void RebuildAllReminderLists(const LeadDays& days);
+
+// The data set of a list (both custom kinds share one).
+db::DataSet& listOf(Kind kind);
+// Closes the five list data sets.
+void closeLists();
+
+// The rules by which a row is listed, for the given day.
+// A birthday "mm-dd" from today to today + days, both included, over the
+// turn of the year too; "00-00" (none) never.
+bool birthdayDue(const QString& mmdd, const QDate& today, int days);
+// A custom reminder of its kind's name and time text.
+bool customDue(const QString& kind, const QString& time, const QDate& today);
+
+// The SMS sender of the birthday greetings: sends one message and gives
+// the reply's message text ("操作成功" on success), or no value when the
+// request failed and the sender has already said why. Empty until the SMS
+// gateway client installs itself; the greetings button stays disabled
+// until then.
+using SmsSender = std::function<std::optional<QString>(const QString& mobile, const QString& content)>;
+SmsSender& smsSender();
+
+} // namespace reminders
