@@ -1,5 +1,6 @@
 #include "catalogue/module.h"
 #include "catalogue/itemforms.h"
+#include "catalogue/packageforms.h"
 #include "catalogue/pointsforms.h"
 #include "catalogue/settingsforms.h"
 
@@ -7,6 +8,7 @@ namespace catalogue {
 void createForms()
 {
     createCatalogueItemForms();
+    createPackageForms();
     createPointsForms();
     createSettingsForms();
 }

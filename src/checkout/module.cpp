@@ -1,7 +1,9 @@
 #include "checkout/module.h"
+#include "checkout/packagelineforms.h"
 
 namespace checkout {
 void createForms()
 {
+    createPackageLineForms();
 }
 }

@@ -1,9 +1,11 @@
 #include "members/module.h"
+#include "members/cardtypeforms.h"
 #include "members/healthforms.h"
 
 namespace members {
 void createForms()
 {
+    createCardTypeForms();
     createHealthForms();
 }
 }

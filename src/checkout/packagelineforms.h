@@ -1,0 +1,10 @@
+// Creation of the package-line dialog, shared by the package window of
+// the catalogue and by the renewal and return windows.
+#pragma once
+
+namespace checkout {
+// Creates TtcxftjxmForm once (later calls do nothing while it exists),
+// registers it as "TtcxftjxmForm" and installs the package window's hooks
+// of shell/core/packageline.h.
+void createPackageLineForms();
+}

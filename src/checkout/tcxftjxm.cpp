@@ -1,0 +1,481 @@
+#include "checkout/tcxftjxm.h"
+#include "shell/core/datamodule.h"
+#include "platform/text/text.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/msgbox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+
+namespace {
+db::DataSet& services() { return dorvexDMForm->ADODS_fwxmxz; }
+db::DataSet& packageLines() { return dorvexDMForm->ADODS_tmptcmx; }
+db::DataSet& renewalBasket() { return dorvexDMForm->ADODS_tmptcxf; }
+db::DataSet& returnBasket() { return dorvexDMForm->ADODS_tmpttc; }
+
+QLabel* caption(QWidget* parent, const QString& text, int x, int y, int w = 76)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 24);
+    return l;
+}
+
+// A label that shows a value, drawn like a read-only box.
+QLabel* valueLabel(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, 24);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setIndent(4);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, w, 26);
+    return e;
+}
+
+// Counts take digits only, at most nine of them so that every value
+// fits the integer columns; money takes one point and two decimals.
+void makeCountBox(QLineEdit* box)
+{
+    ui::installDigitFilter(box);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), box));
+}
+
+void makeMoneyBox(QLineEdit* box)
+{
+    ui::installDecimalFilter(box);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}(\\.[0-9]{0,2})?"), box));
+}
+
+void zeroIfEmpty(QLineEdit* box)
+{
+    if (text::trimmed(box->text()).isEmpty()) box->setText("0");
+}
+
+int count(const QLineEdit* box) { return int(ui::boxInt(box)); }
+}
+
+TtcxftjxmForm::TtcxftjxmForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("tcxftjxmForm");
+    setFixedSize(500, 300);
+
+    caption(this, QStringLiteral("项目编号："), 24, 20);
+    Edit1 = edit(this, "Edit1", 100, 19, 130);
+    SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setGeometry(232, 19, 28, 26);
+    SpeedButton1->setAutoDefault(false);
+    SpeedButton1->setToolTip(QStringLiteral("选择服务项目"));
+    Label5 = valueLabel(this, "Label5", 100, 20, 130);
+
+    caption(this, QStringLiteral("项目名称："), 24, 56);
+    Label6 = valueLabel(this, "Label6", 100, 56, 130);
+    caption(this, QStringLiteral("所属类别："), 264, 56);
+    Label7 = valueLabel(this, "Label7", 340, 56, 130);
+    caption(this, QStringLiteral("原    价："), 24, 92);
+    Label8 = valueLabel(this, "Label8", 100, 92, 130);
+
+    Label9 = caption(this, QStringLiteral("服务次数："), 24, 128);
+    Label9->setObjectName("Label9");
+    Edit2 = edit(this, "Edit2", 100, 127, 130);
+    caption(this, QStringLiteral("周    期："), 264, 128);
+    Edit3 = edit(this, "Edit3", 340, 127, 100);
+    caption(this, QStringLiteral("天"), 446, 128, 24);
+
+    caption(this, QStringLiteral("优惠单价："), 24, 164);
+    CurrencyEdit1 = edit(this, "CurrencyEdit1", 100, 163, 130);
+    Label11 = caption(this, QStringLiteral("实收金额："), 264, 164);
+    Label11->setObjectName("Label11");
+    CurrencyEdit2 = edit(this, "CurrencyEdit2", 340, 163, 130);
+
+    caption(this, QStringLiteral("备    注："), 24, 200);
+    Edit4 = edit(this, "Edit4", 100, 199, 370);
+
+    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(280, 248, 86, 32);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(384, 248, 86, 32);
+
+    // The service list drops down under the item box, over the fields.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setGeometry(10, 48, 480, 240);
+    auto* pv = new QVBoxLayout(Panel1);
+    pv->setContentsMargins(4, 4, 4, 4);
+    DBGrid1 = new ui::DataGrid(Panel1);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setBoolColumns({QStringLiteral("启用积分")});
+    pv->addWidget(DBGrid1, 1);
+    auto* pb = new QHBoxLayout;
+    pb->addStretch(1);
+    BitBtn3 = new QPushButton(QStringLiteral("选中"), Panel1);
+    BitBtn3->setObjectName("BitBtn3");
+    BitBtn4 = new QPushButton(QStringLiteral("取消"), Panel1);
+    BitBtn4->setObjectName("BitBtn4");
+    pb->addWidget(BitBtn3);
+    pb->addWidget(BitBtn4);
+    pv->addLayout(pb);
+    Panel1->hide();
+
+    for (QPushButton* b : {SpeedButton1, BitBtn1, BitBtn2, BitBtn3, BitBtn4}) b->setAutoDefault(false);
+    makeCountBox(Edit2);
+    makeCountBox(Edit3);
+    makeMoneyBox(CurrencyEdit1);
+    makeMoneyBox(CurrencyEdit2);
+    ui::installEnterAsTab(this);
+
+    connect(Edit1, &QLineEdit::textEdited, this, &TtcxftjxmForm::Edit1Change);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TtcxftjxmForm::SpeedButton1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn4Click);
+    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TtcxftjxmForm::BitBtn3Click);
+    connect(Edit2, &QLineEdit::editingFinished, this, &TtcxftjxmForm::Edit2Exit);
+    connect(Edit3, &QLineEdit::editingFinished, this, &TtcxftjxmForm::Edit3Exit);
+    connect(CurrencyEdit1, &QLineEdit::textEdited, this, &TtcxftjxmForm::CurrencyEdit1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TtcxftjxmForm::reject);
+}
+
+// ------------------------------------------------------------- presets
+
+void TtcxftjxmForm::presetCommon(int mode, bool add, const QString& title, const QString& countLabel,
+                                 const QString& amountLabel)
+{
+    PickerMode = mode;
+    AddMode = add;
+    Confirmed = false;
+    setWindowTitle(title);
+    Label9->setText(countLabel);
+    Label11->setText(amountLabel);
+    Panel1->hide();
+}
+
+void TtcxftjxmForm::presetAdd()
+{
+    Edit1->clear();
+    Edit1->setEnabled(true);
+    Edit1->show();
+    SpeedButton1->show();
+    Label5->clear();
+    Label5->hide();
+    Edit2->setText("1");
+    Edit3->setText("0");
+    Edit4->clear();
+    CurrencyEdit1->setText(text::formatMoney(0));
+    CurrencyEdit2->setText(text::formatMoney(0));
+    Label6->clear();
+    Label7->clear();
+    Label8->clear();
+    listPrice_ = 0;
+    EditedItemNo.clear();
+    OldLineTotal = 0;
+    OldRenewalLineTotal = 0;
+    Edit1->setFocus();
+}
+
+void TtcxftjxmForm::presetEdit(const db::DataSet& basket, const QString& countField, const QString& amountField)
+{
+    EditedItemNo = basket.asString("项目编号");
+    Edit1->setText(EditedItemNo);
+    Edit1->setEnabled(false);
+    Edit1->hide();
+    SpeedButton1->hide();
+    Label5->setText(EditedItemNo);
+    Label5->show();
+    Label6->setText(basket.asString("项目名称"));
+    Label7->setText(basket.asString("所属类别"));
+    listPrice_ = basket.asFloat("原价");
+    Label8->setText(text::formatMoney(listPrice_));
+    Edit2->setText(QString::number(basket.asInt(countField)));
+    Edit3->setText(QString::number(basket.asInt("周期")));
+    Edit4->setText(basket.asString("备注"));
+    CurrencyEdit1->setText(text::formatMoney(basket.asFloat("优惠价")));
+    CurrencyEdit2->setText(text::formatMoney(basket.asFloat(amountField)));
+    OldLineTotal = basket.asFloat("合计");
+    OldRenewalLineTotal = 0;
+    Edit2->setFocus();
+}
+
+void TtcxftjxmForm::PreparePackageAdd(int itemCount, double totalValue)
+{
+    presetCommon(1, true, QStringLiteral("添加套餐包含服务项目"), QStringLiteral("服务次数："),
+                 QStringLiteral("实收金额："));
+    presetAdd();
+    ItemCount = itemCount;
+    TotalValue = totalValue;
+}
+
+bool TtcxftjxmForm::PreparePackageChange(int itemCount, double totalValue)
+{
+    db::DataSet& lines = packageLines();
+    if (!lines.isOpen() || lines.isEmpty()) return false;
+    presetCommon(1, false, QStringLiteral("修改套餐包含服务项目"), QStringLiteral("服务次数："),
+                 QStringLiteral("合计金额："));
+    presetEdit(lines, QStringLiteral("服务次数"), QStringLiteral("合计"));
+    ItemCount = itemCount;
+    TotalValue = totalValue;
+    return true;
+}
+
+void TtcxftjxmForm::PrepareRenewalAdd(double renewalTotal, double renewalTotalSaved)
+{
+    presetCommon(2, true, QStringLiteral("添加服务项目"), QStringLiteral("服务次数："), QStringLiteral("实收金额："));
+    presetAdd();
+    RenewalTotal = renewalTotal;
+    RenewalTotalSaved = renewalTotalSaved;
+}
+
+bool TtcxftjxmForm::PrepareRenewalChange(double renewalTotal, double renewalTotalSaved)
+{
+    db::DataSet& basket = renewalBasket();
+    if (!basket.isOpen() || basket.isEmpty()) return false;
+    presetCommon(2, false, QStringLiteral("套餐充值"), QStringLiteral("服务次数："), QStringLiteral("实收金额："));
+    presetEdit(basket, QStringLiteral("本次(次)"), QStringLiteral("实收"));
+    OldRenewalLineTotal = basket.asFloat("实收");
+    RenewalTotal = renewalTotal;
+    RenewalTotalSaved = renewalTotalSaved;
+    return true;
+}
+
+bool TtcxftjxmForm::PrepareReturnChange(double returnTotal)
+{
+    db::DataSet& basket = returnBasket();
+    if (!basket.isOpen() || basket.isEmpty()) return false;
+    presetCommon(3, false, QStringLiteral("修改服务项目数量"), QStringLiteral("所退次数："),
+                 QStringLiteral("合计金额："));
+    presetEdit(basket, QStringLiteral("本次所退次数"), QStringLiteral("合计"));
+    ReturnTotal = returnTotal;
+    return true;
+}
+
+// -------------------------------------------------------- service list
+
+void TtcxftjxmForm::showList(bool filtered)
+{
+    db::DataSet& ds = services();
+    if (!ds.isOpen()) ds.open();
+    if (filtered) ui::ApplyTextFilter(ds, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, Edit1);
+    else ds.setFiltered(false);
+    if (DBGrid1->dataSet() != &ds) DBGrid1->setDataSet(&ds);
+    const int H = ui::Hidden;
+    ui::LayoutGridColumns(DBGrid1, QList<int>{60, 70, 55, 50, 90, 80, H, H, H, H});
+    Panel1->show();
+    Panel1->raise();
+}
+
+void TtcxftjxmForm::closeList()
+{
+    services().setFiltered(false);
+    services().close();
+    Panel1->hide();
+}
+
+void TtcxftjxmForm::Edit1Change()
+{
+    // What is typed replaces the pick: a line is only written for a
+    // service picked from the list, never for a code half typed over it.
+    EditedItemNo.clear();
+    listPrice_ = 0;
+    Label6->clear();
+    Label7->clear();
+    Label8->clear();
+    showList(true);
+}
+
+void TtcxftjxmForm::SpeedButton1Click() { showList(false); }
+
+void TtcxftjxmForm::BitBtn3Click()
+{
+    db::DataSet& ds = services();
+    if (!ds.isOpen() || ds.isEmpty() || ds.recNo() < 0) return;
+    EditedItemNo = ds.asString("项目编号");
+    Edit1->setText(EditedItemNo);
+    Label6->setText(ds.asString("项目名称"));
+    Label7->setText(ds.asString("所属类别"));
+    const double price = ds.asFloat("单价");
+    listPrice_ = price;
+    Label8->setText(text::formatMoney(price));
+    CurrencyEdit1->setText(text::formatMoney(price));
+    recomputeAmount();
+    Panel1->hide();
+    Edit2->setFocus();
+}
+
+void TtcxftjxmForm::BitBtn4Click() { Panel1->hide(); }
+
+// ------------------------------------------------------ count and price
+
+void TtcxftjxmForm::recomputeAmount()
+{
+    CurrencyEdit2->setText(text::formatMoney(ui::boxNumber(CurrencyEdit1) * count(Edit2)));
+}
+
+void TtcxftjxmForm::Edit2Exit()
+{
+    zeroIfEmpty(Edit2);
+    recomputeAmount();
+}
+
+void TtcxftjxmForm::Edit3Exit() { zeroIfEmpty(Edit3); }
+
+void TtcxftjxmForm::CurrencyEdit1Change() { recomputeAmount(); }
+
+// ------------------------------------------------------------- confirm
+
+void TtcxftjxmForm::BitBtn1Click()
+{
+    if (EditedItemNo.isEmpty() || Label6->text().isEmpty()) {
+        ui::messageBox(QStringLiteral("请选择服务项目！"), ui::MB_EXCLAMATION);
+        return;
+    }
+    zeroIfEmpty(Edit2);
+    zeroIfEmpty(Edit3);
+    const int n = count(Edit2);
+    const int cycle = count(Edit3);
+    const double price = ui::boxNumber(CurrencyEdit1);
+    const double amount = ui::boxNumber(CurrencyEdit2);
+    const QString remark = text::trimmed(Edit4->text());
+
+    switch (PickerMode) {
+    case 1: writePackageLine(n, cycle, price, amount, remark); break;
+    case 2: writeRenewalLine(n, cycle, price, amount, remark); break;
+    case 3:
+        if (!writeReturnLine(n, cycle, price, amount, remark)) return;
+        break;
+    default: return;
+    }
+    closeList();
+    Confirmed = true;
+    accept();
+}
+
+void TtcxftjxmForm::writePackageLine(int n, int cycle, double price, double amount, const QString& remark)
+{
+    db::DataSet& lines = packageLines();
+    if (AddMode && lines.locate("项目编号", EditedItemNo, true)) {
+        const int c = int(lines.asInt("服务次数"));
+        const double t = lines.asFloat("合计");
+        const double merged = price * (n + c);
+        lines.edit();
+        lines.setValue("服务次数", n + c);
+        lines.setValue("优惠价", price);
+        lines.setValue("合计", merged);
+        lines.setValue("周期", cycle);
+        lines.setValue("备注", remark);
+        lines.post();
+        TotalValue = merged + TotalValue - t;
+    } else if (AddMode) {
+        lines.append();
+        lines.setValue("项目编号", EditedItemNo);
+        lines.setValue("项目名称", Label6->text());
+        lines.setValue("所属类别", Label7->text());
+        lines.setValue("原价", listPrice_);
+        lines.setValue("服务次数", n);
+        lines.setValue("优惠价", price);
+        lines.setValue("合计", amount);
+        lines.setValue("周期", cycle);
+        lines.setValue("备注", remark);
+        lines.post();
+        ItemCount += 1;
+        TotalValue += amount;
+    } else {
+        lines.edit();
+        lines.setValue("服务次数", n);
+        lines.setValue("优惠价", price);
+        lines.setValue("合计", amount);
+        lines.setValue("周期", cycle);
+        lines.setValue("备注", remark);
+        lines.post();
+        TotalValue = amount + TotalValue - OldLineTotal;
+    }
+}
+
+void TtcxftjxmForm::writeRenewalLine(int n, int cycle, double price, double amount, const QString& remark)
+{
+    db::DataSet& basket = renewalBasket();
+    RenewalTotal = RenewalTotalSaved;
+    if (AddMode && basket.locate("项目编号", EditedItemNo, true)) {
+        const int u = int(basket.asInt("本次(次)"));
+        const double r = basket.asFloat("实收");
+        basket.edit();
+        basket.setValue("本次(次)", n + u);
+        basket.setValue("优惠价", price);
+        basket.setValue("周期", cycle);
+        basket.setValue("合计", price * (n + u));
+        basket.setValue("实收", amount + r);
+        basket.setValue("备注", remark);
+        basket.post();
+        RenewalTotal += amount;
+    } else if (AddMode) {
+        basket.append();
+        basket.setValue("项目编号", EditedItemNo);
+        basket.setValue("项目名称", Label6->text());
+        basket.setValue("所属类别", Label7->text());
+        basket.setValue("剩余次数", 0);
+        basket.setValue("原价", listPrice_);
+        basket.setValue("本次(次)", n);
+        basket.setValue("优惠价", price);
+        basket.setValue("周期", cycle);
+        basket.setValue("合计", price * n);
+        basket.setValue("实收", amount);
+        basket.setValue("备注", remark);
+        basket.post();
+        RenewalTotal += amount;
+    } else {
+        basket.edit();
+        basket.setValue("本次(次)", n);
+        basket.setValue("优惠价", price);
+        basket.setValue("周期", cycle);
+        basket.setValue("合计", price * n);
+        basket.setValue("实收", amount);
+        basket.setValue("备注", remark);
+        basket.post();
+        RenewalTotal = amount + RenewalTotal - OldRenewalLineTotal;
+    }
+    RenewalTotalSaved = RenewalTotal;
+}
+
+bool TtcxftjxmForm::writeReturnLine(int n, int cycle, double price, double amount, const QString& remark)
+{
+    db::DataSet& basket = returnBasket();
+    if (n > basket.asInt("剩余次数")) {
+        ui::messageBox(QStringLiteral("所退次数不能大于项目剩余次数！"), ui::MB_EXCLAMATION);
+        Edit2->setFocus();
+        return false;
+    }
+    basket.edit();
+    basket.setValue("本次所退次数", n);
+    basket.setValue("优惠价", price);
+    basket.setValue("合计", amount);
+    basket.setValue("周期", cycle);
+    basket.setValue("备注", remark);
+    basket.post();
+    ReturnTotal = amount + ReturnTotal - OldLineTotal;
+    return true;
+}
+
+void TtcxftjxmForm::reject()
+{
+    closeList();
+    QDialog::reject();
+}

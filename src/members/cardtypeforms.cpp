@@ -1,0 +1,25 @@
+#include "members/cardtypeforms.h"
+#include "members/hyksz.h"
+#include "members/hykxx.h"
+#include "shell/core/registry.h"
+#include "platform/ui/modal.h"
+
+#include <QPointer>
+
+namespace members {
+void createCardTypeForms()
+{
+    if (registry::form("ThykszForm")) return;
+    auto* dialog = new ThykxxForm;
+    auto* list = new ThykszForm(dialog);
+    registry::addForm("ThykxxForm", dialog);
+    registry::addForm("ThykszForm", list);
+
+    QPointer<ThykszForm> w(list);
+    registry::setOpener("ThykszForm", [w] {
+        if (!w) return;
+        w->FormShow();
+        ui::showModal(w);
+    });
+}
+}

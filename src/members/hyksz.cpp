@@ -1,0 +1,137 @@
+#include "members/hyksz.h"
+#include "members/hykxx.h"
+#include "shell/core/datamodule.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+db::DataSet& list() { return dorvexDMForm->ADODS_hykxx; }
+}
+
+ThykszForm::ThykszForm(ThykxxForm* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog)
+{
+    setObjectName("hykszForm");
+    setWindowTitle(QStringLiteral("设置会员卡信息"));
+    resize(720, 420);
+
+    auto* v = new QVBoxLayout(this);
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    v->addWidget(DBGrid1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const QString captions[] = {QStringLiteral("增加"), QStringLiteral("修改"), QStringLiteral("删除"),
+                                QStringLiteral("退出")};
+    QPushButton** buttonSlots[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
+    for (int i = 0; i < 4; ++i) {
+        *buttonSlots[i] = new QPushButton(captions[i], this);
+        (*buttonSlots[i])->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
+        (*buttonSlots[i])->setAutoDefault(false);
+        (*buttonSlots[i])->setMinimumSize(76, 32);
+        buttons->addWidget(*buttonSlots[i]);
+    }
+    v->addLayout(buttons);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    N1 = PopupMenu1->addAction(QStringLiteral("添加会员卡"));
+    N1->setObjectName("N1");
+    N2 = PopupMenu1->addAction(QStringLiteral("修改会员卡"));
+    N2->setObjectName("N2");
+    N3 = PopupMenu1->addAction(QStringLiteral("删除会员卡"));
+    N3->setObjectName("N3");
+    PopupMenu1->addSeparator();
+    N4 = PopupMenu1->addAction(QStringLiteral("禁用"));
+    N4->setObjectName("N4");
+
+    connect(BitBtn1, &QPushButton::clicked, this, &ThykszForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &ThykszForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &ThykszForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &ThykszForm::reject);
+    connect(N1, &QAction::triggered, this, &ThykszForm::BitBtn1Click);
+    connect(N2, &QAction::triggered, this, &ThykszForm::BitBtn2Click);
+    connect(N3, &QAction::triggered, this, &ThykszForm::BitBtn3Click);
+    connect(N4, &QAction::triggered, this, &ThykszForm::N4Click);
+    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThykszForm::DBGrid1DblClick);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+
+    dialog_->ReopenList = [this](const QString& name) { ReopenList(name); };
+}
+
+void ThykszForm::LayoutGrid()
+{
+    ui::LayoutGridColumns(DBGrid1, QList<QPair<QString, int>>{
+        {"编号", ui::Hidden}, {"会员卡名称", 80}, {"卡内金额", 70}, {"售价", 60}, {"服务折扣", 70},
+        {"产品折扣", 70}, {"禁用", 50}, {"备注", 200}});
+}
+
+void ThykszForm::ReopenList(const QString& name)
+{
+    list().close();
+    list().setFiltered(false);
+    list().open();
+    if (!name.isEmpty()) list().locate("会员卡名称", name, true);
+    DBGrid1->setDataSet(&list());
+    LayoutGrid();
+}
+
+void ThykszForm::FormShow() { ReopenList(); }
+
+bool ThykszForm::listHasRows() const { return list().isOpen() && !list().isEmpty(); }
+
+void ThykszForm::BitBtn1Click()
+{
+    dialog_->PrepareAdd(1);
+    ui::showModal(dialog_);
+}
+
+void ThykszForm::BitBtn2Click()
+{
+    if (!listHasRows()) return;
+    dialog_->PrepareEdit(list());
+    ui::showModal(dialog_);
+}
+
+void ThykszForm::BitBtn3Click()
+{
+    if (!listHasRows()) return;
+    const QString name = list().asString("会员卡名称");
+    if (name == members::ProspectCardType) {
+        ui::messageBox(QStringLiteral("此类型是系统类型，不能删除！"), ui::MB_EXCLAMATION);
+        return;
+    }
+    if (members::CardTypeInUse(name)) {
+        ui::messageBox(QStringLiteral("有会员使用该会员卡，请先处理这些会员后进行删除！"), ui::MB_EXCLAMATION);
+        return;
+    }
+    if (ui::messageBox(QStringLiteral("是否要删除该会员卡？"), ui::MB_QUESTION) != ui::ID_OK) return;
+    list().remove();
+}
+
+void ThykszForm::N4Click()
+{
+    if (!listHasRows()) return;
+    list().edit();
+    list().setValue("禁用", !list().asBool("禁用"));
+    list().post();
+}
+
+void ThykszForm::DBGrid1DblClick() { BitBtn2Click(); }
+
+void ThykszForm::reject()
+{
+    list().close();
+    QDialog::reject();
+}

@@ -1,0 +1,224 @@
+#include "members/hykxx.h"
+#include "shell/core/datamodule.h"
+#include "platform/text/text.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/msgbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace members {
+namespace {
+void run(const QString& sql, const QHash<QString, QVariant>& values)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_change;
+    q.close();
+    q.setSql(sql);
+    for (auto it = values.begin(); it != values.end(); ++it) q.setParam(it.key(), it.value());
+    q.execSql();
+}
+}
+
+QStringList CardTypeNamesForMember()
+{
+    db::DataSet& names = dorvexDMForm->ADODS_list;
+    names.close();
+    names.setSql("select [会员卡名称] from [会员卡信息] where [会员卡名称]<>:yxhy");
+    names.setParam("yxhy", ProspectCardType);
+    names.open();
+    QStringList out;
+    for (names.first(); !names.eof(); names.next()) out << names.value(0).toString();
+    names.close();
+    return out;
+}
+
+bool CardTypeExists(const QString& name)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_hykmcxx;
+    q.close();
+    q.setParam("hykmc", name);
+    q.open();
+    const bool found = !q.isEmpty();
+    q.close();
+    return found;
+}
+
+bool CardTypeInUse(const QString& name)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_change;
+    q.close();
+    q.setSql("select [会员卡号] from [会员信息] where [会员类型]=:hylx");
+    q.setParam("hylx", name);
+    q.open();
+    const bool used = !q.isEmpty();
+    q.close();
+    return used;
+}
+
+void InsertCardType(const CardTypeRecord& r)
+{
+    run("insert into [会员卡信息] ([会员卡名称],[卡内金额],[售价],[服务折扣],[产品折扣],[禁用],[备注]) "
+        "values(:hykmc,:knje,:sj,:fwzk,:cpzk,:jy,:bz)",
+        {{"hykmc", r.name}, {"knje", r.storedValue}, {"sj", r.price}, {"fwzk", r.serviceDiscount},
+         {"cpzk", r.productDiscount}, {"jy", false}, {"bz", r.remark}});
+}
+
+void UpdateCardType(const CardTypeRecord& r)
+{
+    run("update [会员卡信息] set [卡内金额]=:knje,[售价]=:sj,[服务折扣]=:fwzk,[产品折扣]=:cpzk,[备注]=:bz "
+        "where [会员卡名称]=:hykmc",
+        {{"hykmc", r.name}, {"knje", r.storedValue}, {"sj", r.price}, {"fwzk", r.serviceDiscount},
+         {"cpzk", r.productDiscount}, {"bz", r.remark}});
+}
+} // namespace members
+
+namespace {
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 80)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 24);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(x, y, w, 26);
+    return e;
+}
+
+void makeMoneyBox(QLineEdit* box)
+{
+    ui::installDecimalFilter(box);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}(\\.[0-9]{0,2})?"), box));
+}
+
+// The factor a discount box stands for: 1 when empty, unreadable or
+// above 1 (a discount never raises a price).
+double discountValue(const QLineEdit* box)
+{
+    bool ok = false;
+    const double v = text::toDouble(box->text(), &ok);
+    return ok && v <= 1 ? v : 1;
+}
+}
+
+ThykxxForm::ThykxxForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("hykxxForm");
+    setWindowTitle(QStringLiteral("会员卡信息"));
+    setFixedSize(400, 300);
+
+    label(this, QStringLiteral("会员卡名称："), 24, 20, 90);
+    Edit1 = edit(this, "Edit1", 114, 19, 250);
+    label(this, QStringLiteral("卡内金额："), 24, 56, 90);
+    CurrencyEdit1 = edit(this, "CurrencyEdit1", 114, 55, 120);
+    label(this, QStringLiteral("售    价："), 24, 92, 90);
+    CurrencyEdit2 = edit(this, "CurrencyEdit2", 114, 91, 120);
+    label(this, QStringLiteral("服务折扣："), 24, 128, 90);
+    Edit2 = edit(this, "Edit2", 114, 127, 120);
+    label(this, QStringLiteral("(0.8为八折)"), 242, 128, 100);
+    label(this, QStringLiteral("产品折扣："), 24, 164, 90);
+    Edit3 = edit(this, "Edit3", 114, 163, 120);
+    label(this, QStringLiteral("(0.8为八折)"), 242, 164, 100);
+    label(this, QStringLiteral("备    注："), 24, 200, 90);
+    Edit4 = edit(this, "Edit4", 114, 199, 250);
+
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(174, 248, 86, 32);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(278, 248, 86, 32);
+    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
+
+    makeMoneyBox(CurrencyEdit1);
+    makeMoneyBox(CurrencyEdit2);
+    ui::installDecimalFilter(Edit2);
+    ui::installDecimalFilter(Edit3);
+    ui::installEnterAsTab(this);
+
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] { DiscountExit(Edit2); });
+    connect(Edit3, &QLineEdit::editingFinished, this, [this] { DiscountExit(Edit3); });
+    connect(BitBtn1, &QPushButton::clicked, this, &ThykxxForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ThykxxForm::PrepareAdd(int callerMode)
+{
+    Edit1->clear();
+    Edit4->clear();
+    Edit2->setText("1");
+    Edit3->setText("1");
+    CurrencyEdit1->setText(text::formatMoney(0));
+    CurrencyEdit2->setText(text::formatMoney(0));
+    Edit1->setEnabled(true);
+    AddMode = true;
+    CallerMode = callerMode;
+    setWindowTitle(QStringLiteral("添加会员卡"));
+    Edit1->setFocus();
+}
+
+void ThykxxForm::PrepareEdit(const db::DataSet& list)
+{
+    Edit1->setText(list.asString("会员卡名称"));
+    CurrencyEdit1->setText(text::formatMoney(list.asFloat("卡内金额")));
+    CurrencyEdit2->setText(text::formatMoney(list.asFloat("售价")));
+    Edit2->setText(text::formatNumber(list.asFloat("服务折扣")));
+    Edit3->setText(text::formatNumber(list.asFloat("产品折扣")));
+    Edit4->setText(list.asString("备注"));
+    Edit1->setEnabled(false);
+    AddMode = false;
+    CallerMode = 1;
+    setWindowTitle(QStringLiteral("修改会员卡"));
+    CurrencyEdit1->setFocus();
+}
+
+void ThykxxForm::DiscountExit(QLineEdit* box)
+{
+    bool ok = false;
+    const double v = text::toDouble(box->text(), &ok);
+    if (!ok || v > 1) box->setText("1");
+}
+
+void ThykxxForm::BitBtn1Click()
+{
+    const QString name = text::trimmed(Edit1->text());
+    if (name.isEmpty()) {
+        ui::messageBox(QStringLiteral("会员卡名称不能为空！"), ui::MB_ERROR);
+        Edit1->setFocus();
+        return;
+    }
+    if (AddMode && members::CardTypeExists(name)) {
+        ui::messageBox(QStringLiteral("重复的会员卡名称！"), ui::MB_ERROR);
+        Edit1->setFocus();
+        return;
+    }
+    // The box may still hold the focus, so its exit rule has not run.
+    DiscountExit(Edit2);
+    DiscountExit(Edit3);
+
+    members::CardTypeRecord r;
+    r.name = name;
+    r.storedValue = text::roundCents(ui::boxNumber(CurrencyEdit1));
+    r.price = text::roundCents(ui::boxNumber(CurrencyEdit2));
+    r.serviceDiscount = discountValue(Edit2);
+    r.productDiscount = discountValue(Edit3);
+    r.remark = text::trimmed(Edit4->text());
+
+    if (CallerMode == 1) dorvexDMForm->ADODS_hykxx.close();
+    try {
+        if (AddMode) members::InsertCardType(r);
+        else members::UpdateCardType(r);
+    } catch (...) {
+        if (CallerMode == 1 && ReopenList) ReopenList(name);
+        throw;
+    }
+    if (CallerMode == 1 && ReopenList) ReopenList(name);
+    if (CallerMode == 2 && MemberDialogFill)
+        MemberDialogFill({name, r.storedValue, r.price, Edit2->text(), Edit3->text(), r.remark});
+    accept();
+}
