@@ -11,7 +11,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-class TdorvexDMForm;
+#include "shell/core/datamodule.h"
 
 namespace testenv {
 // Called once by the test main.
