@@ -1,11 +1,13 @@
 #include "members/module.h"
 #include "members/cardtypeforms.h"
 #include "members/healthforms.h"
+#include "members/memberforms.h"
 
 namespace members {
 void createForms()
 {
     createCardTypeForms();
     createHealthForms();
+    createMemberForms();
 }
 }

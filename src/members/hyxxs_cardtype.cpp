@@ -1,0 +1,35 @@
+// "添加会员卡" of the member dialog: a new card type made from here is
+// added to the dialog's list and chosen at once.
+#include "members/hykxx.h"
+#include "members/hyxxs.h"
+#include "shell/core/registry.h"
+#include "shell/core/rights.h"
+#include "platform/text/text.h"
+#include "platform/ui/modal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+void ThyxxsForm::SpeedButton1Click()
+{
+    // The card-type list asks this right; without it here any operator
+    // could create card types.
+    if (!CheckOperatorRight(QStringLiteral("会员卡设置"))) return;
+    auto* dialog = registry::form<ThykxxForm>("ThykxxForm");
+    if (!dialog) return;
+    dialog->MemberDialogFill = [this](const members::NewCardType& t) {
+        preparing_ = true;
+        ComboBox3->addItem(t.name);
+        ComboBox3->setCurrentIndex(ComboBox3->count() - 1);
+        preparing_ = false;
+        CurrencyEdit1->setText(text::formatMoney(t.storedValue));
+        CurrencyEdit2->setText(text::formatMoney(t.price));
+        Label31->setText(t.serviceDiscount);
+        Label32->setText(t.productDiscount);
+        Label33->setText(t.remark);
+    };
+    dialog->PrepareAdd(2);
+    ui::showModal(dialog);
+    dialog->MemberDialogFill = {};
+}

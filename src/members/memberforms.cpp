@@ -1,0 +1,68 @@
+#include "members/memberforms.h"
+#include "members/hljh.h"
+#include "members/hykxx.h"
+#include "members/hyxxs.h"
+#include "members/photo.h"
+#include "members/xzzp.h"
+#include "shell/core/console.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/photoview.h"
+#include "shell/core/registry.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+
+#include <QPointer>
+
+namespace members {
+namespace {
+// "修改会员" of the front desk on its current member.
+void openEditFromFrontDesk(ThyxxsForm* w)
+{
+    const QString card = console::currentCard();
+    if (card.isEmpty()) return;
+    if (card == WalkInCard) {
+        ui::messageBox(QStringLiteral("不能对散客进行修改！"), ui::MB_EXCLAMATION);
+        return;
+    }
+    db::DataSet& m = dorvexDMForm->ADOQ_hykhxx;
+    m.close();
+    m.setParam("hykh", card);
+    m.open();
+    const bool found = !m.isEmpty();
+    const QString type = found ? m.asString("会员类型") : QString();
+    m.close();
+    // A member deleted since the console loaded it: nothing to edit.
+    if (!found) return;
+    if (type == ProspectCardType) {
+        ui::messageBox(QStringLiteral("不能对意向会员进行修改！"), ui::MB_EXCLAMATION);
+        return;
+    }
+    if (!w->PrepareEdit(card, 2)) return;
+    ui::showModal(w);
+}
+}
+
+void createMemberForms()
+{
+    if (registry::form("ThyxxsForm")) return;
+    auto* plan = new ThljhForm;
+    auto* editor = new TxzzpForm;
+    auto* photo = new TphotoForm;
+    auto* dialog = new ThyxxsForm(plan, editor);
+    registry::addForm("ThljhForm", plan);
+    registry::addForm("TxzzpForm", editor);
+    registry::addForm("TphotoForm", photo);
+    registry::addForm("ThyxxsForm", dialog);
+
+    QPointer<ThyxxsForm> w(dialog);
+    registry::setOpener("ThyxxsForm.add", [w] {
+        if (!w) return;
+        w->PrepareAdd(2);
+        ui::showModal(w);
+    });
+    registry::setOpener("ThyxxsForm.edit", [w] {
+        if (w) openEditFromFrontDesk(w);
+    });
+    photoview::setViewer([](const QString& path, const QString& missing) { showEnlargedPhoto(path, missing); });
+}
+}
