@@ -98,25 +98,26 @@ create table [临时护理计划] (
 -- The three ledgers carry no key column of their own: the front desk shows
 -- them whole and lays the grids out by position. A single row (the one
 -- redemption an undo deletes) is told apart by SQLite's rowid.
--- Writers never leave a column Null: unused numbers are 0, texts ''.
+-- Writers never leave a column Null: unused numbers are 0, texts ''; the
+-- amounts and counts refuse a Null outright.
 create table [会员交费] (
   [会员卡号] text collate nocase,
   [交费日期] text collate nocase,
   [交费类型] text collate nocase,
-  [应付金额] real default 0,
-  [实付金额] real default 0,
-  [赠送金额] real default 0,
-  [优惠金额] real default 0,
-  [实际到账] real default 0,
-  [欠款金额] real default 0,
-  [现金] real default 0,
-  [信用卡] real default 0,
-  [代金券] real default 0,
-  [储值卡] real default 0,
+  [应付金额] real not null default 0,
+  [实付金额] real not null default 0,
+  [赠送金额] real not null default 0,
+  [优惠金额] real not null default 0,
+  [实际到账] real not null default 0,
+  [欠款金额] real not null default 0,
+  [现金] real not null default 0,
+  [信用卡] real not null default 0,
+  [代金券] real not null default 0,
+  [储值卡] real not null default 0,
   [经办员工] text collate nocase default '',
   [操作员] text collate nocase default '',
-  [支付宝] real default 0,
-  [微信] real default 0,
+  [支付宝] real not null default 0,
+  [微信] real not null default 0,
   [备注] text collate nocase default ''
 );
 create index [会员交费_会员卡号] on [会员交费]([会员卡号],[交费日期]);
@@ -127,12 +128,12 @@ create table [会员余额变动] (
   [变动日期] text collate nocase,
   [变动类型] text collate nocase,
   [项目名称] text collate nocase default '',
-  [余额增加] real default 0,
-  [余额减少] real default 0,
-  [次数增加] integer default 0,
-  [次数减少] integer default 0,
-  [当时卡内余额] real default 0,
-  [当时剩余次数] integer default 0,
+  [余额增加] real not null default 0,
+  [余额减少] real not null default 0,
+  [次数增加] integer not null default 0,
+  [次数减少] integer not null default 0,
+  [当时卡内余额] real not null default 0,
+  [当时剩余次数] integer not null default 0,
   [操作员] text collate nocase default '',
   [备注] text collate nocase default ''
 );
@@ -143,9 +144,9 @@ create table [会员积分管理] (
   [会员卡号] text collate nocase,
   [变动日期] text collate nocase,
   [变动类型] text collate nocase,
-  [积分增加] integer default 0,
-  [积分减少] integer default 0,
-  [剩余积分] integer default 0,
+  [积分增加] integer not null default 0,
+  [积分减少] integer not null default 0,
+  [剩余积分] integer not null default 0,
   [操作员] text collate nocase default '',
   [备注] text collate nocase default ''
 );

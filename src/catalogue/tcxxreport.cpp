@@ -8,8 +8,8 @@ TtcxxreportForm::TtcxxreportForm()
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const QVector<Column> columns = {
-        {QStringLiteral("套餐编号"), QStringLiteral("套餐编号"), 20},
-        {QStringLiteral("套餐名称"), QStringLiteral("套餐名称"), 32},
+        {QStringLiteral("套餐编号"), QStringLiteral("套餐编号"), 18},
+        {QStringLiteral("套餐名称"), QStringLiteral("套餐名称"), 34},
         {QStringLiteral("售价"), QStringLiteral("售价"), 18, right, Format::Money},
         {QStringLiteral("有效期(天)"), QStringLiteral("有效期(天)"), 20, right, Format::Integer},
         {QStringLiteral("所包含的服务项目"), QStringLiteral("所包含的服务项目"), 0},
@@ -19,7 +19,8 @@ TtcxxreportForm::TtcxxreportForm()
     // Long texts wrap onto more lines instead of being cut off.
     for (report::Item& item : QuickRep1.band(report::BandType::Detail).items)
         if (item.kind == report::Item::Kind::Field
-            && (item.field == QStringLiteral("所包含的服务项目") || item.field == QStringLiteral("备注"))) {
+            && (item.field == QStringLiteral("套餐名称") || item.field == QStringLiteral("所包含的服务项目")
+                || item.field == QStringLiteral("备注"))) {
             item.clip = false;
             item.wrap = true;
         }
