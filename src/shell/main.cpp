@@ -1,4 +1,5 @@
 #include "shell/main.h"
+#include "shell/memberconsole.h"
 #include "shell/exitbackup.h"
 #include "shell/forms.h"
 #include "shell/icons.h"
@@ -338,6 +339,7 @@ void TmainForm::buildPages()
         TabSheet[page]->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
         PageControl2->addWidget(TabSheet[page]);
     }
+    memberConsole = createMemberConsole(TabSheet[0]);
 
     const int w = 162;
     const int left = (DesignedCentreWidth - 3 * w) / 2;

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <functional>
 
+class TmemberConsole;
+
 class QAbstractButton;
 class QLabel;
 class QStackedWidget;
@@ -28,6 +30,7 @@ public:
     // The strip with one band highlighted each (never shown themselves).
     QPixmap Image11, Image12, Image13, Image14, Image15;
     QStackedWidget* PageControl2 = nullptr;
+    TmemberConsole* memberConsole = nullptr;  // page 0
     QWidget* TabSheet[5] = {};         // TabSheet1..TabSheet5
     QToolButton* ToolButtons[9] = {};  // SpeedButton23..SpeedButton31
     QAbstractButton* PictureButtons[28] = {};  // SpeedButton32..SpeedButton59

@@ -1,0 +1,482 @@
+// The front desk's member console over a synthetic parlour of 100,000
+// members, each with a few bills (with their lines), payments, package
+// uses, points and balance changes: the load of one member by card
+// number (summary, debt, photo and all six grids) and one keystroke of
+// the member search over all members, each beside the same statements
+// run straight on the SQLCipher C API.
+//
+// The console needs the shell and a widget application, so this file is
+// its own program (target console_bench, defining SORVIK_CONSOLE_BENCH);
+// in any other target it compiles to nothing.
+#ifdef SORVIK_CONSOLE_BENCH
+
+#include "shell/memberconsole.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/dbmaker.h"
+#include "shell/core/paths.h"
+#include "shell/core/session.h"
+#include "platform/db/db.h"
+#include "platform/ui/grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Members = 100000;
+constexpr int BillsPerMember = 3;
+constexpr int LinesPerBill = 2;
+constexpr int Services = 50;
+
+QString cardNo(int i) { return QStringLiteral("HY%1").arg(i, 6, 10, QLatin1Char('0')); }
+QString billNo(int i) { return QStringLiteral("XF%1").arg(i, 8, 10, QLatin1Char('0')); }
+QString stamp(int day, int minute)
+{
+    return QStringLiteral("2025-%1-%2 %3:%4:00")
+        .arg(day / 28 % 12 + 1, 2, 10, QLatin1Char('0'))
+        .arg(day % 28 + 1, 2, 10, QLatin1Char('0'))
+        .arg(9 + minute / 60 % 12, 2, 10, QLatin1Char('0'))
+        .arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The program folder with the delivered schema, filled once.
+struct Parlour {
+    QTemporaryDir dir;
+    std::unique_ptr<TdorvexDMForm> dm;
+    Parlour()
+    {
+        QElapsedTimer t;
+        t.start();
+        dbmaker::makeProgramFolder(dir.path(), dbmaker::defaultSchemaDir(), QStringLiteral("admin"));
+        paths::setProgramDir(dir.path());
+        dm = std::make_unique<TdorvexDMForm>();
+        dm->openDatabase();
+        session::CurrentOperator() = session::SuperUser;
+        fill(dm->mainADOC);
+        std::fprintf(stderr, "parlour of %d members made in %.1f s\n", Members, t.elapsed() / 1000.0);
+    }
+
+    static void fill(db::Connection& c)
+    {
+        static const char* surnames[] = {"张", "李", "王", "赵", "刘", "陈", "杨", "黄", "周", "吴"};
+        static const char* types[] = {"金卡", "银卡", "钻石卡", "普通卡"};
+        db::Transaction tx(c);
+        for (int s = 0; s < Services; ++s)
+            c.exec("insert into [服务项目]([项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)]) values(:b,:n,'护理',:p,60)",
+                   {{"b", QStringLiteral("F%1").arg(s, 3, 10, QLatin1Char('0'))},
+                    {"n", QStringLiteral("护理项目%1").arg(s)}, {"p", 80.0 + s}});
+        int bill = 0;
+        for (int i = 0; i < Members; ++i) {
+            const QString k = cardNo(i);
+            c.exec("insert into [会员信息]([会员卡号],[会员姓名],[性别],[会员类型],[卡内余额],[已消费金额],[积分],[会员生日],"
+                   "[禁用],[联系电话],[备注],[会员顾问],[累计交费],[办理时间]) "
+                   "values(:k,:n,:x,:t,:ye,:xf,:jf,:sr,:jy,:dh,:bz,:gw,:jf2,:bl)",
+                   {{"k", k},
+                    {"n", QString::fromUtf8(surnames[i % 10]) + QStringLiteral("会员%1").arg(i)},
+                    {"x", i % 3 ? QStringLiteral("女") : QStringLiteral("男")},
+                    {"t", QString::fromUtf8(types[i % 4])},
+                    {"ye", (i % 1000) * 1.5},
+                    {"xf", (i % 777) * 3.25},
+                    {"jf", i % 500},
+                    {"sr", QStringLiteral("%1-%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'))},
+                    {"jy", i % 50 == 0 ? 1 : 0},
+                    {"dh", QStringLiteral("1%1").arg(qlonglong(3800000000LL + qlonglong(i) * 7919 % 100000000), 10, 10, QLatin1Char('0'))},
+                    {"bz", i % 10 == 0 ? QStringLiteral("喜欢安静的房间") : QString()},
+                    {"gw", i % 4 == 0 ? QStringLiteral("李顾问") : QString()},
+                    {"jf2", (i % 900) * 10.0},
+                    {"bl", stamp(i, i)}});
+            for (int b = 0; b < BillsPerMember; ++b, ++bill) {
+                const QString no = billNo(bill);
+                c.exec("insert into [会员消费]([消费单号],[会员卡号],[消费日期],[应收金额],[实收金额],[欠款金额],[现金],[储值卡],"
+                       "[所得积分],[操作员],[消费备注],[挂单]) values(:no,:k,:d,:ys,:ss,:qk,:xj,:cz,:jf,'超级用户','',0)",
+                       {{"no", no}, {"k", k}, {"d", stamp(i + b * 37, b * 53 + i)}, {"ys", 200.0 + b},
+                        {"ss", 180.0 + b}, {"qk", b == 0 && i % 7 == 0 ? 20.0 : 0.0}, {"xj", 100.0}, {"cz", 80.0 + b},
+                        {"jf", 18}});
+                for (int l = 0; l < LinesPerBill; ++l)
+                    c.exec("insert into [消费明细]([消费单号],[消费类型],[项目编号],[项目名称],[员工],[单价],[数量],[总额]) "
+                           "values(:no,'护理消费',:b,:n,'张技师',90,1,90)",
+                           {{"no", no}, {"b", QStringLiteral("F%1").arg((i + l) % Services, 3, 10, QLatin1Char('0'))},
+                            {"n", QStringLiteral("护理项目%1").arg((i + l) % Services)}});
+            }
+            for (int p = 0; p < 2; ++p)
+                c.exec("insert into [会员交费]([会员卡号],[交费日期],[交费类型],[应付金额],[实付金额],[赠送金额],[优惠金额],"
+                       "[实际到账],[欠款金额],[现金],[信用卡],[代金券],[储值卡],[经办员工],[操作员],[备注],[支付宝],[微信]) "
+                       "values(:k,:d,:t,500,500,0,0,500,:qk,500,0,0,0,'','超级用户','',0,0)",
+                       {{"k", k}, {"d", stamp(i + p * 11, p)}, {"t", p ? QStringLiteral("套餐续费") : QStringLiteral("储值卡交费")},
+                        {"qk", p && i % 9 == 0 ? 30.0 : 0.0}});
+            for (int p = 0; p < 2; ++p) {
+                c.exec("insert into [会员余额变动]([会员卡号],[变动日期],[变动类型],[项目名称],[余额增加],[余额减少],[次数增加],"
+                       "[次数减少],[当时卡内余额],[当时剩余次数],[操作员],[备注]) "
+                       "values(:k,:d,'储值消费','',0,80,0,0,500,0,'超级用户','消费单：')",
+                       {{"k", k}, {"d", stamp(i + p * 13, p)}});
+                c.exec("insert into [会员积分管理]([会员卡号],[变动日期],[变动类型],[积分增加],[积分减少],[剩余积分],[操作员],[备注]) "
+                       "values(:k,:d,'消费积分',18,0,100,'超级用户','')",
+                       {{"k", k}, {"d", stamp(i + p * 17, p)}});
+            }
+            c.exec("insert into [会员套餐]([会员卡号],[项目编号],[剩余次数],[周期(天)],[备注]) values(:k,:b,5,30,'')",
+                   {{"k", k}, {"b", QStringLiteral("F%1").arg(i % Services, 3, 10, QLatin1Char('0'))}});
+            // Every fifth member has a photo whose file is gone.
+            if (i % 5 == 0)
+                c.exec("insert into [会员照片]([会员卡号],[序号],[照片路径]) values(:k,1,:p)",
+                       {{"k", k}, {"p", QStringLiteral("/nonexistent/photo%1.jpg").arg(i)}});
+        }
+        tx.commit();
+        c.exec("analyze");
+    }
+};
+
+// Made on first use and freed before the application ends (widgets and
+// the data module must not outlive it).
+std::unique_ptr<Parlour>& parlourSlot()
+{
+    static std::unique_ptr<Parlour> p;
+    return p;
+}
+Parlour& parlour()
+{
+    if (!parlourSlot()) parlourSlot() = std::make_unique<Parlour>();
+    return *parlourSlot();
+}
+
+// The console inside a plain page, as the front desk holds it.
+struct Desk {
+    QWidget page;
+    TmemberConsole* console = nullptr;
+    Desk()
+    {
+        parlour();
+        page.resize(1000, 600);
+        console = createMemberConsole(&page);
+        page.show();
+    }
+};
+
+std::unique_ptr<Desk>& deskSlot()
+{
+    static std::unique_ptr<Desk> d;
+    return d;
+}
+Desk& desk()
+{
+    if (!deskSlot()) deskSlot() = std::make_unique<Desk>();
+    return *deskSlot();
+}
+
+int pick(int n) { return int((qint64(n) * 7919 + 13) % Members); }
+
+// ---------------------------------------------------------------- raw side
+
+sqlite3_stmt* prepare(sqlite3* h, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(h), sql);
+        std::abort();
+    }
+    return s;
+}
+
+// What a reader does with a fetched row: every column touched once.
+size_t touchColumns(sqlite3_stmt* s)
+{
+    size_t n = 0;
+    const int cols = sqlite3_column_count(s);
+    for (int i = 0; i < cols; ++i) {
+        switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER: n += size_t(sqlite3_column_int64(s, i)); break;
+        case SQLITE_FLOAT: n += size_t(sqlite3_column_double(s, i)); break;
+        case SQLITE_TEXT: n += size_t(sqlite3_column_bytes(s, i)) + (sqlite3_column_text(s, i) ? 1 : 0); break;
+        default: break;
+        }
+    }
+    return n;
+}
+
+size_t runWithKey(sqlite3_stmt* s, const std::string& key)
+{
+    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    size_t n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) n += touchColumns(s);
+    sqlite3_reset(s);
+    return n;
+}
+
+// The statements of one load, in the console's order.
+struct RawLoad {
+    sqlite3_stmt* member;
+    sqlite3_stmt* debtPayments;
+    sqlite3_stmt* debtBills;
+    sqlite3_stmt* photos;
+    sqlite3_stmt* grids[5];
+    sqlite3_stmt* lines;
+    explicit RawLoad(sqlite3* h)
+    {
+        member = prepare(h, "select * from [会员信息] where [会员卡号]=?1");
+        debtPayments = prepare(h, "select sum([欠款金额]) from [会员交费] where [会员卡号]=?1");
+        debtBills = prepare(h, "select sum([欠款金额]) from [会员消费] where [会员卡号]=?1");
+        photos = prepare(h, "select * from [会员照片] where [会员卡号]=?1 order by [序号]");
+        grids[0] = prepare(h, "select [消费日期],[消费单号],[应收金额],[实收金额],[现金],[储值卡],[支付宝],[微信],[信用卡],"
+                              "[代金券],[签单金额],[欠款金额],[所得积分],[操作员],[消费备注] as [备注] from [会员消费] "
+                              "where [会员卡号]=?1 and [挂单]=0 order by [消费日期] DESC");
+        grids[1] = prepare(h, "select * from [会员交费] where [会员卡号]=?1 order by [交费日期] DESC");
+        grids[2] = prepare(h, "select [会员套餐].[项目编号],[项目名称],[服务时间(分钟)],[剩余次数],[周期(天)],[会员套餐].[备注] "
+                              "from [会员套餐],[服务项目] where [会员套餐].[项目编号]=[服务项目].[项目编号] and "
+                              "[会员卡号]=?1 order by [会员套餐].[项目编号]");
+        grids[3] = prepare(h, "select * from [会员积分管理] where [会员卡号]=?1 order by [变动日期] DESC");
+        grids[4] = prepare(h, "select * from [会员余额变动] where [会员卡号]=?1 order by [变动日期] DESC");
+        lines = prepare(h, "select [消费类型],[项目名称] as [名称],[单价],[数量] as [数量/次数],[总额] as [金额],[积分],"
+                           "[员工] as [服务员工] from [消费明细] where [消费单号]=?1");
+    }
+    ~RawLoad()
+    {
+        for (sqlite3_stmt* s : {member, debtPayments, debtBills, photos, grids[0], grids[1], grids[2], grids[3], grids[4], lines})
+            sqlite3_finalize(s);
+    }
+    size_t load(const std::string& card)
+    {
+        size_t n = runWithKey(member, card) + runWithKey(debtPayments, card) + runWithKey(debtBills, card);
+        // The first photo's path, and whether its file exists.
+        sqlite3_bind_text(photos, 1, card.data(), int(card.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(photos) == SQLITE_ROW) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(photos, 2));
+            n += QFileInfo::exists(QString::fromUtf8(p ? p : "")) ? 1 : 0;
+        }
+        sqlite3_reset(photos);
+        // The bills first: the lines are those of the newest bill.
+        std::string newest;
+        sqlite3_bind_text(grids[0], 1, card.data(), int(card.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(grids[0]) == SQLITE_ROW) {
+            if (newest.empty()) newest = reinterpret_cast<const char*>(sqlite3_column_text(grids[0], 1));
+            n += touchColumns(grids[0]);
+        }
+        sqlite3_reset(grids[0]);
+        for (int g = 1; g < 5; ++g) n += runWithKey(grids[g], card);
+        n += runWithKey(lines, newest.empty() ? std::string("XXXYYYZZZ") : newest);
+        return n;
+    }
+};
+
+// ---------------------------------------------------------------- (1) load
+
+void Load_Console(benchmark::State& st)
+{
+    Desk& d = desk();
+    int i = 0;
+    for (auto _ : st) {
+        d.console->Edit1->setText(cardNo(pick(i++)));
+        d.console->Edit1KeyPress();
+        benchmark::DoNotOptimize(d.console->DBGrid1->model()->rowCount());
+    }
+    if (d.console->DBGrid1->model()->rowCount() != BillsPerMember) st.SkipWithError("bills not loaded");
+}
+
+void Load_Raw(benchmark::State& st)
+{
+    RawLoad raw(parlour().dm->mainADOC.handle());
+    int i = 0;
+    for (auto _ : st) benchmark::DoNotOptimize(raw.load(cardNo(pick(i++)).toStdString()));
+}
+
+// ---------------------------------------------------------------- (2) search
+
+// What the operator types, one keystroke at a time: each text is the
+// box's whole content after a key.
+const char* const Typed[] = {"1", "13", "138", "王", "王会", "8", "88", "李顾", "HY0", "hy01", "9", "安静"};
+constexpr int TypedCount = int(sizeof Typed / sizeof *Typed);
+
+void Search_Console(benchmark::State& st)
+{
+    Desk& d = desk();
+    d.console->Edit1->clear();
+    d.console->SpeedButton1Click();  // "查询": the list of all members
+    int i = 0;
+    for (auto _ : st) {
+        d.console->Edit2->setText(QString::fromUtf8(Typed[i++ % TypedCount]));
+        benchmark::DoNotOptimize(d.console->DBGrid7->model()->rowCount());
+    }
+    d.console->SpeedButton22Click();
+}
+
+// The share of the data layer in a keystroke: the same filter on the
+// same list, with no grid attached.
+void Search_FilterOnly(benchmark::State& st)
+{
+    db::DataSet list(&parlour().dm->mainADOC, parlour().dm->ADODS_xfhy.sql());
+    list.open();
+    const int card = list.fieldIndex(QStringLiteral("会员卡号"));
+    const QStringList columns{QStringLiteral("会员卡号"), QStringLiteral("会员姓名"), QStringLiteral("会员类型"),
+                              QStringLiteral("联系电话"), QStringLiteral("备注")};
+    int i = 0;
+    for (auto _ : st) {
+        ui::ApplyTextFilter(list, columns, QString::fromUtf8(Typed[i++ % TypedCount]),
+                            [card](const db::DataSet&, const db::Row& r) { return db::asText(r[card]) != QLatin1String("00000"); });
+        benchmark::DoNotOptimize(list.recordCount());
+    }
+}
+
+// Straight on SQLite, a keystroke is the list's statement narrowed to
+// the typed text (typed texts here need no escaping for LIKE).
+void Search_Raw(benchmark::State& st)
+{
+    sqlite3_stmt* s = prepare(parlour().dm->mainADOC.handle(),
+        "select [会员卡号],[会员姓名],[性别],[会员生日],[会员类型],[联系电话],[备注] from [会员信息] "
+        "where [禁用]=0 and [会员卡号]<>'00000' and ([会员卡号] like ?1 or [会员姓名] like ?1 or [会员类型] like ?1 "
+        "or [联系电话] like ?1 or [备注] like ?1) order by [会员卡号]");
+    int i = 0;
+    for (auto _ : st) {
+        const std::string like = std::string("%") + Typed[i++ % TypedCount] + "%";
+        benchmark::DoNotOptimize(runWithKey(s, like));
+    }
+    sqlite3_finalize(s);
+}
+
+// The rows already in memory, scanned by plain C++: the least a
+// keystroke can cost without going back to the database.
+void Search_RawInMemory(benchmark::State& st)
+{
+    struct Row { std::string cols[5]; };
+    std::vector<Row> rows;
+    rows.reserve(Members);
+    sqlite3_stmt* s = prepare(parlour().dm->mainADOC.handle(),
+        "select [会员卡号],[会员姓名],[会员类型],[联系电话],[备注] from [会员信息] where [禁用]=0 and [会员卡号]<>'00000' "
+        "order by [会员卡号]");
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        Row r;
+        for (int c = 0; c < 5; ++c) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            r.cols[c] = p ? p : "";
+        }
+        rows.push_back(std::move(r));
+    }
+    sqlite3_finalize(s);
+    std::vector<int> visible;
+    visible.reserve(rows.size());
+    int i = 0;
+    for (auto _ : st) {
+        const std::string typed = Typed[i++ % TypedCount];
+        visible.clear();
+        for (int r = 0; r < int(rows.size()); ++r)
+            for (const std::string& c : rows[r].cols)
+                if (c.find(typed) != std::string::npos) {
+                    visible.push_back(r);
+                    break;
+                }
+        benchmark::DoNotOptimize(visible.size());
+    }
+}
+
+// (3) "查询" itself: the list of all members read into the panel.
+void SearchOpen_Console(benchmark::State& st)
+{
+    Desk& d = desk();
+    d.console->Edit1->clear();
+    for (auto _ : st) {
+        d.console->SpeedButton1Click();
+        benchmark::DoNotOptimize(d.console->DBGrid7->model()->rowCount());
+        st.PauseTiming();
+        d.console->SpeedButton22Click();
+        st.ResumeTiming();
+    }
+}
+
+void SearchOpen_Raw(benchmark::State& st)
+{
+    sqlite3_stmt* s = prepare(parlour().dm->mainADOC.handle(),
+        "select [会员卡号],[会员姓名],[性别],[会员生日],[会员类型],[联系电话],[备注] from [会员信息] where [禁用]=0 "
+        "order by [会员卡号]");
+    for (auto _ : st) {
+        size_t n = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) n += touchColumns(s);
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(n);
+    }
+    sqlite3_finalize(s);
+}
+
+BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Search_Console)->Unit(benchmark::kMillisecond);
+BENCHMARK(Search_FilterOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(Search_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Search_RawInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchOpen_Console)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchOpen_Raw)->Unit(benchmark::kMillisecond);
+
+// Keeps the medians so that each console figure is printed beside its
+// raw counterparts with their ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
+            if (!single && r.aggregate_name != "median") continue;
+            medians_[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime(),
+                                                  benchmark::GetTimeUnitString(r.time_unit)};
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nmedians                    console (real/cpu)          raw C API (real/cpu)   ratio real  cpu\n");
+        const std::pair<const char*, const char*> pairs[] = {
+            {"Load_Console", "Load_Raw"}, {"Search_Console", "Search_Raw"},
+            {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
+            {"SearchOpen_Console", "SearchOpen_Raw"}};
+        for (const auto& [a, b] : pairs) {
+            auto x = medians_.find(a), y = medians_.find(b);
+            if (x == medians_.end() || y == medians_.end()) continue;
+            std::printf("%-24s %10.3f / %10.3f %-2s %10.3f / %10.3f %-2s %6.2f %6.2f\n", b, x->second.real,
+                        x->second.cpu, x->second.unit, y->second.real, y->second.cpu, y->second.unit,
+                        x->second.real / y->second.real, x->second.cpu / y->second.cpu);
+        }
+    }
+
+private:
+    struct Median { double real, cpu; const char* unit; };
+    std::map<std::string, Median> medians_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Five repetitions and their median unless told otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    static char reps[] = "--benchmark_repetitions=5";
+    static char only[] = "--benchmark_report_aggregates_only=true";
+    bool given = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) given = true;
+    if (!given) {
+        args.push_back(reps);
+        args.push_back(only);
+    }
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    desk(); // build the parlour and the console before the clock runs
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    deskSlot().reset();
+    parlourSlot().reset();
+    return 0;
+}
+
+#endif // SORVIK_CONSOLE_BENCH

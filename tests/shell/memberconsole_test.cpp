@@ -1,0 +1,548 @@
+// The front desk's member console, driven as the operator drives it:
+// typing a card number, the walk-in button, the search panel, the tabs.
+#include "shell/memberconsole.h"
+#include "shell/core/console.h"
+#include "shell/core/consoletext.h"
+#include "shell/core/datamodule.h"
+#include "shell/core/photoview.h"
+#include "shell/core/registry.h"
+#include "shell/core/session.h"
+#include "platform/text/text.h"
+#include "platform/ui/grid.h"
+#include "support/testenv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using testenv::find;
+
+namespace {
+class ConsoleTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        registry::clear();
+        session::CurrentOperator() = session::SuperUser;
+        seed();
+        page_ = std::make_unique<QWidget>();
+        page_->resize(1000, 620);
+        c = createMemberConsole(page_.get());
+        page_->show();
+    }
+    void TearDown() override
+    {
+        page_.reset();
+        photoview::setViewer({});
+        registry::clear();
+        ProgramTest::TearDown();
+    }
+
+    void seed()
+    {
+        exec("insert into [会员信息]([会员卡号],[会员姓名],[性别],[会员类型],[卡内余额],[已消费金额],[积分],[会员生日],"
+             "[禁用],[联系电话],[备注],[会员顾问],[累计交费]) values"
+             "('HY001','王小红','女','金卡',350.5,1288,86,'05-12',0,'13800138000','喜欢安静',null,2000),"
+             "('Hy002','O''Brien','男','银卡',0,0,0,'00-00',0,'13900000002','',  '李顾问',0),"
+             "('HY003','停用会员','女','金卡',0,0,0,'00-00',1,'','','',0)");
+        exec("update [会员信息] set [已消费金额]=66.6, [备注]='散客备注', [卡内余额]=9 where [会员卡号]='00000'");
+        // Bills: two posted (the newer one with a debt) and one held.
+        exec("insert into [会员消费]([消费单号],[会员卡号],[消费日期],[应收金额],[实收金额],[欠款金额],[现金],[所得积分],"
+             "[操作员],[消费备注],[挂单]) values"
+             "('X001','HY001','2024-03-01 10:00:00',100,100,0,100,10,'超级用户','',0),"
+             "('X002','HY001','2024-03-10 15:30:00',220,200,20,200,20,'超级用户','补差',0),"
+             "('X003','HY001','2024-03-11 09:00:00',50,0,0,0,0,'超级用户','',1),"
+             "('X100','00000','2024-03-12 09:00:00',30,30,5,30,0,'超级用户','',0)");
+        exec("insert into [消费明细]([消费单号],[消费类型],[项目编号],[项目名称],[员工],[单价],[数量],[总额]) values"
+             "('X001','护理消费','F01','足底按摩','张技师',100,1,100),"
+             "('X002','护理消费','F02','面部护理','李技师',120,1,120),"
+             "('X002','产品消费','P01','精油','',50,2,100)");
+        exec("insert into [会员交费]([会员卡号],[交费日期],[交费类型],[应付金额],[实付金额],[实际到账],[欠款金额],[现金])"
+             " values('HY001','2024-02-01 09:00:00','储值卡交费',500,500,500,0,500),"
+             "('HY001','2024-02-05 09:00:00','套餐续费',300,270,0,30,270),"
+             "('Hy002','2024-02-07 09:00:00','储值卡交费',100,100,100,0,100),"
+             "('Hy002','2024-02-08 09:00:00','套餐续费',80,80,0,0,80)");
+        exec("insert into [服务项目]([项目编号],[项目名称],[服务时间(分钟)]) values('F01','足底按摩',60)");
+        exec("insert into [会员套餐]([会员卡号],[项目编号],[剩余次数],[周期(天)],[备注]) values('HY001','F01',5,30,'')");
+        exec("insert into [会员积分管理]([会员卡号],[变动日期],[变动类型],[积分增加],[积分减少],[剩余积分],[操作员],[备注])"
+             " values('HY001','2024-03-01 10:00:00','消费积分',10,0,106,'超级用户','消费单：X001'),"
+             "('HY001','2024-03-02 10:00:00','积分兑换',0,20,86,'超级用户','')");
+        exec("insert into [会员余额变动]([会员卡号],[变动日期],[变动类型],[余额增加],[当时卡内余额],[操作员],[备注])"
+             " values('HY001','2024-02-01 09:00:00','储值卡交费',500,0,'超级用户','')");
+    }
+
+    void typeCard(const QString& typed)
+    {
+        QTest::keyClicks(c->Edit1, typed);
+        QTest::keyClick(c->Edit1, Qt::Key_Return);
+    }
+    int rows(ui::DataGrid* g) { return g->model()->rowCount(); }
+    QString cell(ui::DataGrid* g, int row, const QString& field)
+    {
+        const int col = g->dataSet()->fieldIndex(field);
+        return g->model()->index(row, col).data().toString();
+    }
+    bool memberButtonsShown()
+    {
+        const bool shown = !c->SpeedButton10->isHidden();
+        for (QToolButton* b : {c->SpeedButton11, c->SpeedButton14, c->SpeedButton15})
+            EXPECT_EQ(!b->isHidden(), shown) << b->objectName().toStdString();
+        return shown;
+    }
+    QStringList summary()
+    {
+        QStringList s;
+        for (const char* n : {"Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+                              "Label19", "Label20", "Label22"})
+            s << c->label(QLatin1String(n));
+        return s;
+    }
+
+    std::unique_ptr<QWidget> page_;
+    TmemberConsole* c = nullptr;
+};
+}
+
+TEST_F(ConsoleTest, StartsEmpty)
+{
+    EXPECT_EQ(summary(), (QStringList{"", "", "", "", "", "", "", "", "", "消费总额：0元", ""}));
+    EXPECT_TRUE(memberButtonsShown());
+    EXPECT_TRUE(c->Panel11->isHidden());
+    EXPECT_EQ(c->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(c->ComboBox1->currentText(), QStringLiteral("所有类型"));
+    EXPECT_EQ(c->ComboBox1->count(), 3);
+    EXPECT_FALSE(c->Image1->isHidden());
+    EXPECT_TRUE(c->Image2->isHidden());
+    for (ui::DataGrid* g : {c->DBGrid1, c->DBGrid2, c->DBGrid3, c->DBGrid4, c->DBGrid5, c->DBGrid6}) {
+        EXPECT_TRUE(g->dataSet()->isOpen()) << g->objectName().toStdString();
+        EXPECT_EQ(rows(g), 0);
+    }
+}
+
+// The card number is typed with blanks and in another Latin case: the
+// member is found, the label shows the stored card number and the box is
+// emptied for the next customer.
+TEST_F(ConsoleTest, LoadByCardNumber)
+{
+    typeCard(QStringLiteral("  hy001 "));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(summary(), (QStringList{"HY001", "王小红", "金卡", "05-12", "2000.00元", "350.50元", "13800138000",
+                                      "86分", "未指定", "消费总额：1288.00元", "该会员有欠款：50.00元"}));
+    EXPECT_EQ(c->Memo1->toPlainText(), QStringLiteral("喜欢安静"));
+    EXPECT_EQ(c->Edit1->text(), QString());
+    EXPECT_EQ(page_->focusWidget(), c->Edit1);
+    EXPECT_TRUE(memberButtonsShown());
+
+    // Posted bills newest first; the held bill is not listed. The lines
+    // grid shows the newest bill.
+    ASSERT_EQ(rows(c->DBGrid1), 2);
+    EXPECT_EQ(cell(c->DBGrid1, 0, "消费单号"), QStringLiteral("X002"));
+    EXPECT_EQ(cell(c->DBGrid1, 0, "备注"), QStringLiteral("补差"));
+    EXPECT_EQ(rows(c->DBGrid2), 2);
+    EXPECT_EQ(cell(c->DBGrid2, 1, "名称"), QStringLiteral("精油"));
+    EXPECT_EQ(rows(c->DBGrid3), 2);
+    EXPECT_EQ(cell(c->DBGrid3, 0, "交费类型"), QStringLiteral("套餐续费"));
+    EXPECT_EQ(rows(c->DBGrid6), 1);
+    EXPECT_EQ(cell(c->DBGrid6, 0, "项目名称"), QStringLiteral("足底按摩"));
+    EXPECT_EQ(rows(c->DBGrid4), 2);
+    EXPECT_EQ(rows(c->DBGrid5), 1);
+    // The ledgers are shown whole, their leading card number hidden.
+    EXPECT_EQ(c->DBGrid3->model()->columnCount(), 18);
+    EXPECT_EQ(c->DBGrid5->model()->columnCount(), 12);
+    EXPECT_EQ(c->DBGrid4->model()->columnCount(), 8);
+    for (ui::DataGrid* g : {c->DBGrid3, c->DBGrid4, c->DBGrid5}) {
+        EXPECT_TRUE(g->isColumnHidden(0));
+        EXPECT_EQ(g->columnWidth(1), 120);
+    }
+    EXPECT_EQ(c->DBGrid1->columnWidth(14), 120);
+    EXPECT_EQ(c->DBGrid3->columnWidth(17), 200);
+
+    // Clicking the older bill shows its lines.
+    c->PageControl1->setCurrentIndex(0);
+    const QRect r = c->DBGrid1->visualRect(c->DBGrid1->model()->index(1, 1));
+    QTest::mouseClick(c->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(rows(c->DBGrid2), 1);
+    EXPECT_EQ(cell(c->DBGrid2, 0, "名称"), QStringLiteral("足底按摩"));
+}
+
+// The labels are a contract read back by GBK byte position.
+TEST_F(ConsoleTest, LabelsReadBackByBytePosition)
+{
+    typeCard("HY001");
+    const QString total = console::label("Label20");
+    EXPECT_EQ(text::gbkDropLeft(total, 10), QStringLiteral("1288.00元"));
+    EXPECT_EQ(console::consumptionTotalAmount(total), QStringLiteral("1288.00元"));
+    EXPECT_DOUBLE_EQ(console::readConsumptionTotal(total), 1288);
+    const QString points = console::label("Label18");
+    EXPECT_EQ(text::gbkDropRight(points, 2), QStringLiteral("86"));
+    EXPECT_EQ(console::readPoints(points), 86);
+    EXPECT_DOUBLE_EQ(console::readBalance(console::label("Label16")), 350.5);
+    EXPECT_DOUBLE_EQ(console::readDebtNotice(console::label("Label22")), 50);
+    // A member without stored value is told by the zero balance text.
+    typeCard("HY002");
+    EXPECT_TRUE(console::isZeroBalance(console::label("Label16")));
+    EXPECT_EQ(console::label("Label19"), QStringLiteral("李顾问"));
+}
+
+TEST_F(ConsoleTest, UnknownCardKeepsThePreviousMember)
+{
+    typeCard("HY001");
+    typeCard(" NOSUCH ");
+    ASSERT_EQ(messages.all().size(), 1u);
+    EXPECT_EQ(messages.last().text, QStringLiteral("会员卡号不存在！"));
+    EXPECT_EQ(messages.last().flags, 48);
+    EXPECT_EQ(messages.last().caption, QStringLiteral("提示信息"));
+    EXPECT_EQ(c->Edit1->text(), QString());
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
+    EXPECT_EQ(rows(c->DBGrid1), 2);
+    // An empty box does nothing at all.
+    typeCard("   ");
+    EXPECT_EQ(messages.all().size(), 1u);
+}
+
+// "查询" with a card number typed looks it up as Enter does.
+TEST_F(ConsoleTest, QueryButtonWithATypedCardLoadsIt)
+{
+    QTest::keyClicks(c->Edit1, "hy002");
+    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("Hy002"));
+    EXPECT_TRUE(c->Panel11->isHidden());
+    QTest::keyClicks(c->Edit1, "none");
+    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(messages.last().text, QStringLiteral("会员卡号不存在！"));
+    EXPECT_TRUE(c->Panel11->isHidden());
+}
+
+TEST_F(ConsoleTest, WalkIn)
+{
+    QTest::keyClicks(c->Edit1, "abc");
+    QTest::mouseClick(c->SpeedButton2, Qt::LeftButton);
+    // Fixed texts, not the stored walk-in values; no debt is computed.
+    EXPECT_EQ(summary(), (QStringList{"00000", "散客", "无", "00-00", "0.00元", "0.00元", "", "0分", "未指定",
+                                      "消费总额：66.60元", ""}));
+    EXPECT_EQ(c->Memo1->toPlainText(), QStringLiteral("散客备注"));
+    EXPECT_EQ(c->Edit1->text(), QStringLiteral("abc"));
+    EXPECT_FALSE(memberButtonsShown());
+    EXPECT_EQ(rows(c->DBGrid1), 1);
+    EXPECT_TRUE(messages.empty());
+
+    // "清除会员" leaves the member buttons hidden; loading a member shows them.
+    QTest::mouseClick(c->SpeedButton5, Qt::LeftButton);
+    EXPECT_FALSE(memberButtonsShown());
+    typeCard("HY001");
+    EXPECT_TRUE(memberButtonsShown());
+}
+
+// Typed as a card number, the walk-in row loads as a member row: stored
+// values, its debt, and the member buttons hidden.
+TEST_F(ConsoleTest, WalkInTypedAsCardNumber)
+{
+    typeCard("00000");
+    EXPECT_EQ(summary(), (QStringList{"00000", "散客", "无", "00-00", "0.00元", "9.00元", "", "0分", "未指定",
+                                      "消费总额：66.60元", "该会员有欠款：5.00元"}));
+    EXPECT_FALSE(memberButtonsShown());
+}
+
+TEST_F(ConsoleTest, WalkInRowMissing)
+{
+    typeCard("HY001");
+    exec("delete from [会员信息] where [会员卡号]='00000'");
+    QTest::mouseClick(c->SpeedButton2, Qt::LeftButton);
+    EXPECT_FALSE(memberButtonsShown());
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConsoleTest, ClearEmptiesTheConsole)
+{
+    typeCard("HY001");
+    c->CheckBox1->setChecked(true);
+    QTest::keyClicks(c->Edit1, "half typed");
+    QTest::mouseClick(c->SpeedButton5, Qt::LeftButton);
+    EXPECT_EQ(summary(), (QStringList{"", "", "", "", "", "", "", "", "", "消费总额：0元", ""}));
+    EXPECT_EQ(c->Edit1->text(), QString());
+    EXPECT_EQ(c->Memo1->toPlainText(), QString());
+    for (ui::DataGrid* g : {c->DBGrid1, c->DBGrid2, c->DBGrid3, c->DBGrid4, c->DBGrid5, c->DBGrid6})
+        EXPECT_EQ(rows(g), 0) << g->objectName().toStdString();
+    // "清除会员" leaves the points box as it is; the restore's form clears
+    // it and shows the member buttons.
+    EXPECT_TRUE(c->CheckBox1->isChecked());
+    QTest::mouseClick(c->SpeedButton2, Qt::LeftButton);
+    console::ClearMemberPanel(true);
+    EXPECT_FALSE(c->CheckBox1->isChecked());
+    EXPECT_TRUE(memberButtonsShown());
+    EXPECT_FALSE(dm_->ADOQ_mainjfgl.filtered());
+}
+
+TEST_F(ConsoleTest, SearchPanelNarrowsOnEveryKeystroke)
+{
+    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
+    ASSERT_FALSE(c->Panel11->isHidden());
+    EXPECT_EQ(c->Panel11->geometry(), QRect(118, 44, 620, 250));
+    // Neither the disabled member nor the walk-in row is listed.
+    ASSERT_EQ(rows(c->DBGrid7), 2);
+    EXPECT_EQ(cell(c->DBGrid7, 0, "会员卡号"), QStringLiteral("HY001"));
+    EXPECT_EQ(cell(c->DBGrid7, 1, "会员卡号"), QStringLiteral("Hy002"));
+
+    QTest::keyClick(c->Edit2, '\'');  // a quote matches literally
+    ASSERT_EQ(rows(c->DBGrid7), 1);
+    EXPECT_EQ(cell(c->DBGrid7, 0, "会员姓名"), QStringLiteral("O'Brien"));
+    QTest::keyClicks(c->Edit2, "b");
+    EXPECT_EQ(rows(c->DBGrid7), 1);  // "'b" in "O'Brien", any Latin case
+    QTest::keyClicks(c->Edit2, "x");
+    EXPECT_EQ(rows(c->DBGrid7), 0);
+    c->Edit2->clear();
+    EXPECT_EQ(rows(c->DBGrid7), 2);
+    QTest::keyClicks(c->Edit2, "   ");
+    EXPECT_EQ(rows(c->DBGrid7), 2);
+    c->Edit2->setText("散客");
+    EXPECT_EQ(rows(c->DBGrid7), 0);   // the walk-in row never
+    c->Edit2->setText("金卡");
+    EXPECT_EQ(rows(c->DBGrid7), 1);
+    c->Edit2->setText("1390000");
+    EXPECT_EQ(rows(c->DBGrid7), 1);
+    c->Edit2->setText("安静");        // the note
+    EXPECT_EQ(rows(c->DBGrid7), 1);
+    c->Edit2->setText("hy00");
+    EXPECT_EQ(rows(c->DBGrid7), 2);
+
+    // A double-click on a row loads it and closes the panel.
+    const QRect r = c->DBGrid7->visualRect(c->DBGrid7->model()->index(1, 1));
+    // (QTest's double-click alone does not make the first press.)
+    QTest::mouseClick(c->DBGrid7->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(c->DBGrid7->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("Hy002"));
+    EXPECT_EQ(c->label("Label12"), QStringLiteral("O'Brien"));
+    EXPECT_TRUE(c->Panel11->isHidden());
+    EXPECT_FALSE(dm_->ADODS_xfhy.isOpen());
+    EXPECT_FALSE(dm_->ADODS_xfhy.filtered());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConsoleTest, SearchPanelPickCancelAndEmptyList)
+{
+    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
+    c->Edit2->setText("王小红");
+    QTest::mouseClick(c->SpeedButton21, Qt::LeftButton);
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
+    EXPECT_TRUE(memberButtonsShown());
+
+    // Reopened: the old search text is gone.
+    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(c->Edit2->text(), QString());
+    EXPECT_EQ(rows(c->DBGrid7), 2);
+    c->Edit2->setText("nobody");
+    QTest::mouseClick(c->SpeedButton21, Qt::LeftButton);  // empty list: nothing
+    EXPECT_FALSE(c->Panel11->isHidden());
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
+    QTest::mouseClick(c->SpeedButton22, Qt::LeftButton);
+    EXPECT_TRUE(c->Panel11->isHidden());
+    EXPECT_FALSE(dm_->ADODS_xfhy.isOpen());
+
+    // A member deleted after the list was read: nothing happens.
+    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
+    c->Edit2->setText("O'B");
+    exec("delete from [会员信息] where [会员卡号]='Hy002'");
+    QTest::mouseClick(c->SpeedButton21, Qt::LeftButton);
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConsoleTest, NoteSaveReportsOnlyWhatWasWritten)
+{
+    QTest::mouseClick(c->SpeedButton18, Qt::LeftButton);  // no member: nothing
+    EXPECT_TRUE(messages.empty());
+
+    typeCard("hy001");
+    c->Memo1->setPlainText("  下次预约周五\n");
+    QTest::mouseClick(c->SpeedButton18, Qt::LeftButton);
+    ASSERT_EQ(messages.all().size(), 1u);
+    EXPECT_EQ(messages.last().text, QStringLiteral("备注信息保存成功！"));
+    EXPECT_EQ(messages.last().flags, 48);
+    EXPECT_EQ(scalar("select [备注] from [会员信息] where [会员卡号]='HY001'").toString(), QStringLiteral("下次预约周五"));
+
+    // The member was deleted elsewhere: no row took the note.
+    exec("delete from [会员信息] where [会员卡号]='HY001'");
+    QTest::mouseClick(c->SpeedButton18, Qt::LeftButton);
+    ASSERT_EQ(messages.all().size(), 2u);
+    EXPECT_NE(messages.last().text, QStringLiteral("备注信息保存成功！"));
+
+    // The walk-in card keeps a note too.
+    QTest::mouseClick(c->SpeedButton2, Qt::LeftButton);
+    c->Memo1->setPlainText("常客");
+    QTest::mouseClick(c->SpeedButton18, Qt::LeftButton);
+    EXPECT_EQ(messages.last().text, QStringLiteral("备注信息保存成功！"));
+    EXPECT_EQ(scalar("select [备注] from [会员信息] where [会员卡号]='00000'").toString(), QStringLiteral("常客"));
+}
+
+TEST_F(ConsoleTest, DebtNoticeFollowsTheMoneySum)
+{
+    struct { const char* sql; const char* notice; } cases[] = {
+        // Payment debt and bill debt that cancel out to less than a cent.
+        {"insert into [会员交费]([会员卡号],[交费类型],[欠款金额]) values('Hy002','套餐续费',0.1),('Hy002','套餐续费',0.2);"
+         "insert into [会员消费]([消费单号],[会员卡号],[欠款金额]) values('Y1','Hy002',-0.3)", ""},
+        {"insert into [会员交费]([会员卡号],[交费类型],[欠款金额]) values('Hy002','套餐续费',-5)", "该会员有欠款：-5.00元"},
+        {"insert into [会员消费]([消费单号],[会员卡号],[欠款金额]) values('Y2','Hy002',0.004)", ""},
+    };
+    for (const auto& k : cases) {
+        exec("delete from [会员交费] where [会员卡号]='Hy002'");
+        exec("delete from [会员消费] where [会员卡号]='Hy002'");
+        dm_->mainADOC.execScript(QString::fromUtf8(k.sql));
+        typeCard("HY002");
+        EXPECT_EQ(c->label("Label22"), QString::fromUtf8(k.notice)) << k.sql;
+    }
+}
+
+// The tab filters stay in force when another member is loaded.
+TEST_F(ConsoleTest, PaymentAndPointsFilters)
+{
+    typeCard("HY001");
+    c->PageControl1->setCurrentIndex(1);
+    c->ComboBox1->setCurrentIndex(1);  // 储值卡交费
+    ASSERT_EQ(rows(c->DBGrid3), 1);
+    EXPECT_EQ(cell(c->DBGrid3, 0, "交费日期"), QStringLiteral("2024-02-01 09:00:00"));
+    typeCard("HY002");
+    ASSERT_EQ(rows(c->DBGrid3), 1);
+    EXPECT_EQ(cell(c->DBGrid3, 0, "交费日期"), QStringLiteral("2024-02-07 09:00:00"));
+    c->ComboBox1->setCurrentIndex(2);  // 套餐续费
+    ASSERT_EQ(rows(c->DBGrid3), 1);
+    EXPECT_EQ(cell(c->DBGrid3, 0, "交费类型"), QStringLiteral("套餐续费"));
+    c->ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(rows(c->DBGrid3), 2);
+
+    typeCard("HY001");
+    c->PageControl1->setCurrentIndex(3);
+    QTest::mouseClick(c->CheckBox1, Qt::LeftButton);
+    ASSERT_EQ(rows(c->DBGrid4), 1);
+    EXPECT_EQ(cell(c->DBGrid4, 0, "变动类型"), QStringLiteral("积分兑换"));
+    console::ReopenMemberGrids("HY001");
+    EXPECT_EQ(rows(c->DBGrid4), 1);
+    QTest::mouseClick(c->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(rows(c->DBGrid4), 2);
+}
+
+TEST_F(ConsoleTest, SummaryLabelsSwitchTabs)
+{
+    typeCard("HY001");
+    QTest::mouseClick(c->Label15, Qt::LeftButton);
+    EXPECT_EQ(c->PageControl1->currentIndex(), 1);
+    QTest::mouseClick(c->Label16, Qt::LeftButton);
+    EXPECT_EQ(c->PageControl1->currentIndex(), 4);
+    QTest::mouseClick(c->Label18, Qt::LeftButton);
+    EXPECT_EQ(c->PageControl1->currentIndex(), 3);
+    EXPECT_EQ(c->Label15->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(c->Label16->font().underline());
+}
+
+// Commands of other windows: disabled until their window can be opened,
+// then the right is checked before the window is opened.
+TEST_F(ConsoleTest, CommandsCheckTheRightThenOpen)
+{
+    EXPECT_FALSE(c->SpeedButton3->isEnabled());
+    EXPECT_FALSE(c->SpeedButton6->isEnabled());
+    EXPECT_FALSE(c->N46->isEnabled());
+    EXPECT_FALSE(c->SpeedButton19->isEnabled());
+    EXPECT_TRUE(c->SpeedButton1->isEnabled());
+    EXPECT_TRUE(c->SpeedButton18->isEnabled());
+
+    QStringList opened;
+    for (const char* cls : {"ThyxxsForm.add", "ThyxxsForm.edit", "ThkForm", "TxfdjreportForm", "TdhjfForm.undo"})
+        registry::setOpener(cls, [&opened, cls] { opened << cls; });
+    c->UpdateCommandStates();
+    EXPECT_TRUE(c->SpeedButton3->isEnabled());
+    EXPECT_TRUE(c->N46->isEnabled());
+    EXPECT_FALSE(c->SpeedButton6->isEnabled());
+
+    QTest::mouseClick(c->SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(c->SpeedButton4, Qt::LeftButton);
+    c->N46->trigger();
+    EXPECT_EQ(opened, (QStringList{"ThyxxsForm.add", "ThyxxsForm.edit", "ThkForm"}));
+
+    // An operator without rights is refused; a command without a right
+    // opens for anyone.
+    session::CurrentOperator() = QStringLiteral("收银员");
+    exec("insert into [工作人员操作权限]([操作人员],[系统功能类别],[系统功能名称],[操作权限]) values"
+         "('收银员','会员消费','还款',1),('收银员','会员管理','添加会员',0)");
+    opened.clear();
+    QTest::mouseClick(c->SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(messages.last().text, QStringLiteral("对不起，您无权进行添加会员操作！"));
+    EXPECT_EQ(messages.last().flags, 16);
+    c->PageControl1->setCurrentIndex(3);
+    QTest::mouseClick(c->SpeedButton15, Qt::LeftButton);
+    EXPECT_EQ(messages.last().text, QStringLiteral("对不起，您无权进行删除兑换积分操作！"));
+    c->N46->trigger();
+    c->N48->trigger();
+    EXPECT_EQ(opened, (QStringList{"ThkForm", "TxfdjreportForm"}));
+}
+
+// Other windows reach the console through console.h.
+TEST_F(ConsoleTest, HooksReachTheConsole)
+{
+    QTest::mouseClick(c->SpeedButton2, Qt::LeftButton);  // buttons hidden
+    // The member dialog's reload: the stored card number, buttons as they are.
+    console::LoadConsoleMember(" hy001 ");
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
+    EXPECT_EQ(console::currentCard(), QStringLiteral("HY001"));
+    EXPECT_FALSE(memberButtonsShown());
+    EXPECT_EQ(rows(c->DBGrid1), 2);
+    // A row that cannot be read back: nothing loaded, nothing said.
+    console::LoadConsoleMember("GONE");
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
+    EXPECT_TRUE(messages.empty());
+
+    console::setLabel("Label18", console::pointsLabelText(7));
+    EXPECT_EQ(c->Label18->text(), QStringLiteral("7分"));
+    EXPECT_EQ(console::label("Label16"), QStringLiteral("350.50元"));
+
+    // A posting elsewhere, then the grids reopened.
+    exec("insert into [会员积分管理]([会员卡号],[变动日期],[变动类型],[剩余积分]) "
+         "values('HY001','2024-04-01 10:00:00','消费积分',7)");
+    console::ReopenMemberGrids("HY001");
+    EXPECT_EQ(rows(c->DBGrid4), 3);
+    console::ClearMemberPanel();
+    EXPECT_EQ(console::currentCard(), QString());
+}
+
+TEST_F(ConsoleTest, PhotoShownWhenItsFileExists)
+{
+    const QString path = programDir() + "photo1.png";
+    QPixmap pm(40, 50);
+    pm.fill(Qt::red);
+    ASSERT_TRUE(pm.save(path));
+    exec("insert into [会员照片]([会员卡号],[序号],[照片路径],[简要说明]) values('HY001',2,'/no/such.jpg','旧'),"
+         "('HY001',1,'" + path + "','正面')");
+    typeCard("HY001");
+    EXPECT_EQ(c->MemberPhotoPath, path);
+    EXPECT_FALSE(c->Image2->isHidden());
+    EXPECT_TRUE(c->Image1->isHidden());
+    // A double-click enlarges it in the members' photo window.
+    QStringList shown;
+    photoview::setViewer([&shown](const QString& p, const QString& missing) { shown << p << missing; });
+    QTest::mouseDClick(c->Image2, Qt::LeftButton);
+    photoview::setViewer({});
+    EXPECT_EQ(shown, (QStringList{path, "该会员照片不存在！"}));
+
+    // The first photo's file is gone: the placeholder, and no message.
+    exec("update [会员照片] set [序号]=0 where [简要说明]='旧'");
+    typeCard("HY001");
+    EXPECT_TRUE(c->Image2->isHidden());
+    EXPECT_FALSE(c->Image1->isHidden());
+    EXPECT_TRUE(messages.empty());
+    QTest::mouseDClick(c->Image1, Qt::LeftButton);
+    EXPECT_EQ(messages.last().text, QStringLiteral("该会员照片不存在！"));
+    EXPECT_EQ(messages.last().flags, 48);
+
+    // No member: the same message.
+    QTest::mouseClick(c->SpeedButton5, Qt::LeftButton);
+    EXPECT_EQ(c->MemberPhotoPath, QString());
+    QTest::mouseDClick(c->Image1, Qt::LeftButton);
+    EXPECT_EQ(messages.all().size(), 2u);
+}
