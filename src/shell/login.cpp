@@ -39,6 +39,8 @@ TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setEchoMode(QLineEdit::Password);
+    // Typed passwords show as "*", not the platform's bullet.
+    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     Edit1->setGeometry(120, 80, 190, 26);
 
     BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);

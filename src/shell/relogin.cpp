@@ -57,6 +57,8 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setEchoMode(QLineEdit::Password);
+    // Typed passwords show as "*", not the platform's bullet.
+    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     Edit1->setGeometry(116, 74, 176, 26);
 
     BitBtn1 = new QPushButton(QStringLiteral("登录"), this);

@@ -106,6 +106,8 @@ TEST_F(ShiftTest, RefusalsWriteNothing)
     modals.next([&](QWidget* w) {
         auto* ok = testenv::find<QPushButton>(w, "BitBtn1");
         fill(w, Incoming, "PW");
+        // What is typed shows as "*".
+        EXPECT_EQ(testenv::find<QLineEdit>(w, "Edit1")->displayText(), QStringLiteral("**"));
         ok->click();
         EXPECT_EQ(messages.last().text, QStringLiteral("密码不正确，不能换班登录！"));
         EXPECT_EQ(messages.last().flags, ui::MB_EXCLAMATION);

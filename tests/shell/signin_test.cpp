@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -170,6 +171,14 @@ TEST_F(SignInTest, PlainPasswordMustBeTypedExactlyAndIsThenHashed)
     EXPECT_TRUE(crypto::isHashed(stored.toString()));
     EXPECT_TRUE(crypto::passwordMatches(QStringLiteral("abc "), stored));
     EXPECT_FALSE(crypto::passwordMatches(QStringLiteral("abc"), stored));
+}
+
+TEST_F(SignInTest, TypedPasswordShowsAsStars)
+{
+    login->show();
+    QTest::keyClicks(login->Edit1, QStringLiteral("ab c"));
+    EXPECT_EQ(login->Edit1->text(), QStringLiteral("ab c"));
+    EXPECT_EQ(login->Edit1->displayText(), QStringLiteral("****"));
 }
 
 TEST_F(SignInTest, NullPasswordNeverMatches)
