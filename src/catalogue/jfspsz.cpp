@@ -1,4 +1,5 @@
 #include "catalogue/jfspsz.h"
+#include "catalogue/itemforms.h"
 #include "shell/core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
@@ -193,9 +194,10 @@ TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent)
     Edit2 = new QLineEdit(Panel1);
     Edit2->setObjectName("Edit2");
     Edit2->setFixedWidth(70);
+    // Digits only, typed or pasted: a pasted "12abc" would otherwise be
+    // saved as 0 points without a word.
+    catalogue::makeCountBox(Edit2);
     Edit2->setMaxLength(points::MaxPointsDigits);
-    ui::installDigitFilter(Edit2);
-    ui::installEmptyBecomesZero(Edit2);
     Label5 = new QLabel(QStringLiteral("分"), Panel1);
     Label5->setObjectName("Label5");
     Label6 = new QLabel(QStringLiteral("0分表示不积分"), Panel1);

@@ -334,6 +334,38 @@ TEST_F(ItemsTest, ServiceListReportPrintsTheFilteredRows)
     EXPECT_EQ(doc->pageSizeMm(), QSizeF(210, 297));
 }
 
+// A name, category or remark longer than its column wraps onto more lines
+// of a taller row instead of being cut at the column's edge.
+TEST_F(ItemsTest, ServiceListReportWrapsLongTextsWhole)
+{
+    const QString longName = QStringLiteral("全身精油推拿加热石理疗项目");
+    const QString longCategory = QStringLiteral("中医理疗养生调理类");
+    exec(QStringLiteral("insert into [服务项目]([项目编号],[项目名称],[所属类别],[备注]) values('001','%1','%2','短')")
+             .arg(longName, longCategory));
+    exec("insert into [服务项目]([项目编号],[项目名称],[所属类别],[备注]) values('002','足疗','足部','短')");
+    std::shared_ptr<const report::Document> doc;
+    report::setPreviewHook([&](TVornPreview* p) {
+        doc = p->document();
+        p->close();
+    });
+    inWindow("TfwxmszForm", [&](QWidget* w) { click(w, "BitBtn4"); });
+    ASSERT_TRUE(doc);
+    const auto op = [&](const QString& t) -> const report::Document::Op* {
+        for (const report::Document::Op& o : doc->page(0))
+            if (o.kind == report::Document::Op::Kind::Text && o.text == t) return &o;
+        return nullptr;
+    };
+    const auto* shortName = op(QStringLiteral("足疗"));
+    ASSERT_NE(shortName, nullptr);
+    for (const QString& t : {longName, longCategory}) {
+        const auto* o = op(t);
+        ASSERT_NE(o, nullptr) << t.toStdString();
+        EXPECT_TRUE(o->flags & Qt::TextWordWrap) << t.toStdString();
+        EXPECT_FALSE(o->clip) << t.toStdString();
+        EXPECT_GT(o->rect.height(), shortName->rect.height()) << t.toStdString();
+    }
+}
+
 // ------------------------------------------------------- look-up lists
 
 TEST_F(ItemsTest, CategoryButtonAddsAndPicksIntoTheServiceDialog)

@@ -516,6 +516,42 @@ TEST_F(PackagesTest, ReportPrintsTheFilteredListWithItsCount)
         report::renderToPdf(r->QuickRep1, qEnvironmentVariable("SORVIK_KEEP_PDF"));
 }
 
+// A long package name wraps whole in its column, and an empty list still
+// prints its page with the headings and a count of 0.
+TEST_F(PackagesTest, ReportWrapsLongNamesAndPrintsAnEmptyList)
+{
+    const QString longName = QStringLiteral("尊享全身理疗年卡套餐");
+    addPackage("T01", longName, 199);
+    addPackage("T02", "足疗", 99);
+    std::shared_ptr<const report::Document> shown;
+    report::setPreviewHook([&](TVornPreview* p) {
+        shown = p->document();
+        p->close();
+    });
+    inList([&](TtcszForm* w) { click(w, "BitBtn4"); });
+    ASSERT_TRUE(shown);
+    const report::Document::Op* wide = nullptr;
+    const report::Document::Op* narrow = nullptr;
+    for (const report::Document::Op& o : shown->page(0)) {
+        if (o.kind != report::Document::Op::Kind::Text) continue;
+        if (o.text == longName) wide = &o;
+        if (o.text == QStringLiteral("足疗")) narrow = &o;
+    }
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_TRUE(wide->flags & Qt::TextWordWrap);
+    EXPECT_FALSE(wide->clip);
+    EXPECT_GT(wide->rect.height(), narrow->rect.height());
+
+    exec("delete from [套餐信息]");
+    shown.reset();
+    inList([&](TtcszForm* w) { click(w, "BitBtn4"); });
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->pageCount(), 1);
+    for (const char* s : {"套餐信息", "套餐编号", "备        注", "记录数：0"})
+        EXPECT_TRUE(shown->pageTexts(0).contains(QString::fromUtf8(s))) << s;
+}
+
 // -------------------------------------- the line dialog on the baskets
 
 class RenewalLinesTest : public PackagesTest {

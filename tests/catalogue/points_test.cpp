@@ -9,6 +9,8 @@
 #include "support/testenv.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -323,6 +325,29 @@ TEST_F(PointsTest, PointsEditTakesDigitsOnlyAndAtMostNine)
         }
         EXPECT_EQ(f->Edit2->text(), "123");
     });
+}
+
+// Pasted text that is not a number is refused by the box, so it is never
+// saved as 0 points behind the operator's back; pasted digits get in.
+TEST_F(PointsTest, PastedNonDigitsNeverReachTheSave)
+{
+    addCatalogue();
+    openWindow([this](TjfspszForm* f) {
+        selectRow(f, "S001");
+        f->BitBtn2->click();
+        f->CheckBox1->click();
+        f->Edit2->setText("7");
+        f->Edit2->selectAll();
+        QGuiApplication::clipboard()->setText("12abc");
+        f->Edit2->paste();
+        EXPECT_EQ(f->Edit2->text(), "7");
+        f->Edit2->selectAll();
+        QGuiApplication::clipboard()->setText("25");
+        f->Edit2->paste();
+        EXPECT_EQ(f->Edit2->text(), "25");
+        f->BitBtn4->click();
+    });
+    EXPECT_EQ(scalar("select cast([积分] as integer) from [服务项目] where [项目编号]='S001'").toInt(), 25);
 }
 
 } // namespace
