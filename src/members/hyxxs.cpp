@@ -81,11 +81,14 @@ void countBox(QLineEdit* box, int digits)
     ui::installEmptyBecomesZero(box);
 }
 
+// An amount: like the currency boxes it stands in for, it always holds a
+// number, so an emptied box reads "0" once it is left.
 void decimalBox(QLineEdit* box, int digits, int decimals)
 {
     ui::installDecimalFilter(box);
     box->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(digits).arg(decimals)), box));
+    ui::installEmptyBecomesZero(box);
 }
 
 QString oneDecimal(double v) { return QString::number(text::roundHalfUp(v, 1), 'f', 1); }
@@ -245,7 +248,6 @@ void ThyxxsForm::buildBasics()
     countBox(Edit8, 3);
     countBox(Edit9, 3);
     decimalBox(Edit10, 4, 4);
-    ui::installEmptyBecomesZero(Edit10);
 
     label(g, QStringLiteral("会员顾问："), x1, row(5));
     ComboBox2 = new QComboBox(g);

@@ -80,6 +80,10 @@ bool ThyxxsForm::validate(MemberSave& save)
         return false;
     }
     for (QLineEdit* box : {Edit3, Edit4, Edit8, Edit9, Edit10}) zeroIfEmpty(box);
+    // The amount boxes hold a number as well: one emptied and not yet left
+    // is 0, not a wrong amount.
+    for (QLineEdit* box : MeasureEdits) zeroIfEmpty(box);
+    if (AddMode) zeroIfEmpty(CurrencyEdit2);
 
     // Birthday. A text that is no number is as wrong as a month of 13.
     const qint64 month = boxCount(Edit3, 99);

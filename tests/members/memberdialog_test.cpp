@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -426,6 +427,42 @@ TEST_F(MemberDialogTest, NumericBoxesRefuseWhatIsNoNumber)
         EXPECT_TRUE(messages.empty());
     });
     EXPECT_EQ(value("N1", "身高(cm)").toInt(), 170);
+}
+
+TEST_F(MemberDialogTest, AnEmptiedAmountBoxIsZero)
+{
+    addCardType("金卡", 100, 80);
+    frontDeskAdd([&](ThyxxsForm* d) {
+        fillMinimal(d, "Z1", "零");
+        auto* paid = find<QLineEdit>(d, "CurrencyEdit2");
+        auto* waist = find<QLineEdit>(d, "CurrencyEdit3");
+        // Left empty: the box reads 0, as the other number boxes do.
+        paid->clear();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(paid, &out);
+        EXPECT_EQ(paid->text(), "0");
+        QApplication::sendEvent(waist, &out);
+        waist->clear();
+        QApplication::sendEvent(waist, &out);
+        EXPECT_EQ(waist->text(), "0");
+        // Emptied and "保存" pressed at once: still 0, not a wrong amount.
+        paid->clear();
+        find<QLineEdit>(d, "CurrencyEdit16")->clear();
+        click(d, "BitBtn6");
+        EXPECT_TRUE(messages.empty()) << messages.texts().join(' ').toStdString();
+    });
+    EXPECT_DOUBLE_EQ(value("Z1", "售价").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value("Z1", "卡内余额").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(value("Z1", "腿围右结束").toDouble(), 0);
+
+    exec("update [会员信息] set [腰围开始]=12.345,[腹围开始]=60.5 where [会员卡号]='Z1'");
+    frontDeskEdit("Z1", [&](ThyxxsForm* d) {
+        find<QLineEdit>(d, "CurrencyEdit3")->clear();
+        click(d, "BitBtn6");
+        EXPECT_TRUE(messages.empty()) << messages.texts().join(' ').toStdString();
+    });
+    EXPECT_DOUBLE_EQ(value("Z1", "腰围开始").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value("Z1", "腹围开始").toDouble(), 60.5);
 }
 
 // ------------------------------------------------------------- passwords
