@@ -9,6 +9,17 @@
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 
+bool OpenConnectionAtStart(TdorvexDMForm& dm)
+{
+    try {
+        dm.openDatabase();
+        return true;
+    } catch (const db::Error& e) {
+        ui::messageBox(e.text(), ui::MB_ERROR);
+        return false;
+    }
+}
+
 int runProgram(int argc, char** argv)
 {
     ui::Application app(argc, argv);
@@ -25,10 +36,7 @@ int runProgram(int argc, char** argv)
     QApplication::processEvents();
 
     TdorvexDMForm dm;
-    try {
-        dm.openDatabase();
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
+    if (!OpenConnectionAtStart(dm)) {
         delete splash;
         forms().splashForm = nullptr;
         return 1;

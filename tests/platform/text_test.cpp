@@ -53,7 +53,10 @@ TEST(TextMoney, WholeYuanAndHalfUp)
     EXPECT_EQ(roundYuan(12.5), 13.0);
     EXPECT_EQ(roundYuan(12.49), 12.0);
     EXPECT_EQ(roundYuan(12.495), 13.0); // cents first: 12.50
-    EXPECT_EQ(roundYuan(-12.7), -13.0);
+    // Trunc(amount + 0.5) on both sides of zero.
+    EXPECT_EQ(roundYuan(-12.7), -12.0);
+    EXPECT_EQ(roundYuan(-0.4), 0.0);
+    EXPECT_FALSE(std::signbit(roundYuan(-0.4)));
     EXPECT_DOUBLE_EQ(roundHalfUp(0.125), 0.13);
     EXPECT_DOUBLE_EQ(roundHalfUp(-0.125), -0.13);
     EXPECT_DOUBLE_EQ(roundHalfUp(1.005), 1.01);

@@ -6,11 +6,14 @@
 #include "shell/core/paths.h"
 #include "shell/core/session.h"
 #include "shell/login.h"
+#include "shell/forms.h"
+#include "shell/startup.h"
 #include "platform/ui/msgbox.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <sqlite3.h>
 
 using testenv::ProgramTest;
@@ -55,6 +58,52 @@ TEST_F(ProgramTest, OpeningFailsClearlyForWrongPasswordAndMissingFile)
     QFile::remove(paths::databaseFile());
     EXPECT_THROW(dm_->openDatabase(), db::Error);
     EXPECT_FALSE(QFile::exists(paths::databaseFile())) << "opening must not create the file";
+}
+
+// The start-up's connection step: each reason the file cannot be opened
+// shows its text with the error icon, and the start-up goes no further.
+TEST_F(ProgramTest, StartUpShowsWhyTheDatabaseCannotBeOpened)
+{
+    dm_->closeDatabase();
+    const QString db = paths::databaseFile(), key = paths::databaseKeyFile();
+    const QByteArray goodDb = [&] { QFile f(db); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray goodKey = [&] { QFile f(key); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString reason;
+    } cases[] = {
+        {"missing file", [&] { QFile::remove(db); }, QStringLiteral("文件不存在")},
+        {"wrong password", [&] { put(key, "WRONGpass123"); }, QStringLiteral("密码错误或不是数据库文件")},
+        {"not a database", [&] { put(db, QByteArray(4096, 'x')); }, QStringLiteral("密码错误或不是数据库文件")},
+        {"no password file", [&] { QFile::remove(key); }, QStringLiteral("缺少数据库密码文件")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(db, goodDb);
+        put(key, goodKey);
+        c.spoil();
+        const bool existed = QFile::exists(db);
+        messages.clear();
+        EXPECT_FALSE(OpenConnectionAtStart(*dm_));
+        ASSERT_EQ(messages.all().size(), 1u);
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_TRUE(messages.last().text.contains(c.reason)) << messages.last().text.toStdString();
+        EXPECT_FALSE(messages.last().text.contains("WRONGpass123"));
+        EXPECT_FALSE(dm_->mainADOC.isOpen());
+        EXPECT_EQ(QFile::exists(db), existed) << "opening must not create the file";
+        EXPECT_EQ(forms().LoginForm, nullptr);
+    }
+    put(db, goodDb);
+    put(key, goodKey);
+    messages.clear();
+    EXPECT_TRUE(OpenConnectionAtStart(*dm_));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ProgramTest, MakerRefusesToOverwriteAnExistingDatabase)

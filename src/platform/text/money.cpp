@@ -76,9 +76,9 @@ double truncYuan(double x)
 
 double roundYuan(double x)
 {
-    // Whole part of amount + 0.5; floor keeps a negative amount rounding
-    // to its nearest yuan as well (trunc would move -12.7 to -12).
-    return noNegativeZero(std::floor(roundCents(x) + 0.5));
+    // Trunc(amount + 0.5), as the amount due has always been rounded:
+    // below zero this moves towards zero (-12.7 gives -12).
+    return noNegativeZero(std::trunc(roundCents(x) + 0.5));
 }
 
 QString formatMoney(double x)
