@@ -406,7 +406,13 @@ void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QString&
     ds.setFilter([index, t, fixed = std::move(fixed)](const db::DataSet& d, const db::Row& row) {
         bool hit = false;
         for (int i : index->of(d)) {
-            if (i < row.size() && cellText(row[i]).contains(t, Qt::CaseInsensitive)) {
+            if (i >= row.size()) continue;
+            // Texts are matched in place; numbers as the grid shows them.
+            const QVariant& v = row[i];
+            const bool match = v.typeId() == QMetaType::QString
+                                   ? db::containsText(v, t, Qt::CaseInsensitive)
+                                   : cellText(v).contains(t, Qt::CaseInsensitive);
+            if (match) {
                 hit = true;
                 break;
             }
