@@ -1,6 +1,7 @@
 #include "catalogue/cwsz.h"
 #include "catalogue/cwxx.h"
 #include "shell/core/datamodule.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -21,34 +22,18 @@ TcwszForm::TcwszForm(TcwxxForm* dialog, QWidget* parent) : QDialog(parent), dial
     resize(600, 460);
 
     auto* v = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    const QString captions[] = {QStringLiteral("增加"), QStringLiteral("修改"), QStringLiteral("删除"),
-                                QStringLiteral("退出")};
-    QPushButton** buttonSlots[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
-    for (int i = 0; i < 4; ++i) {
-        *buttonSlots[i] = new QPushButton(captions[i], this);
-        (*buttonSlots[i])->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
-        (*buttonSlots[i])->setAutoDefault(false);
-        (*buttonSlots[i])->setMinimumSize(76, 32);
-        buttons->addWidget(*buttonSlots[i]);
-    }
-    buttons->addStretch(1);
-    v->addLayout(buttons);
+    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("增加")},
+                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
+                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
+                                          {&BitBtn4, "BitBtn4", QStringLiteral("退出")}}));
 
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    DBGrid1 = ui::makeListGrid(this, "DBGrid1");
     v->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    N1 = PopupMenu1->addAction(QStringLiteral("添加座位"));
-    N1->setObjectName("N1");
-    N2 = PopupMenu1->addAction(QStringLiteral("修改座位"));
-    N2->setObjectName("N2");
-    N3 = PopupMenu1->addAction(QStringLiteral("删除座位"));
-    N3->setObjectName("N3");
+    PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
+    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加座位"));
+    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改座位"));
+    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除座位"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TcwszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TcwszForm::BitBtn2Click);
@@ -58,8 +43,7 @@ TcwszForm::TcwszForm(TcwxxForm* dialog, QWidget* parent) : QDialog(parent), dial
     connect(N2, &QAction::triggered, this, &TcwszForm::BitBtn2Click);
     connect(N3, &QAction::triggered, this, &TcwszForm::BitBtn3Click);
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TcwszForm::DBGrid1DblClick);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
     dialog_->ReopenList = [this] { ReopenList(); };
 }
@@ -71,15 +55,13 @@ void TcwszForm::LayoutGrid()
 
 void TcwszForm::ReopenList()
 {
-    list().close();
-    list().open();
-    DBGrid1->setDataSet(&list());
+    ui::reopenInGrid(DBGrid1, list());
     LayoutGrid();
 }
 
 void TcwszForm::FormShow() { ReopenList(); }
 
-bool TcwszForm::listHasRows() const { return list().isOpen() && !list().isEmpty(); }
+bool TcwszForm::listHasRows() const { return ui::hasRows(list()); }
 
 void TcwszForm::BitBtn1Click()
 {

@@ -5,6 +5,7 @@
 #include "shell/core/datamodule.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -41,19 +42,11 @@ TfwxmszForm::TfwxmszForm(TfwxmszsForm* dialog, QWidget* parent)
     resize(900, 560);
 
     auto* v = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    const QString captions[] = {QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除"),
-                                QStringLiteral("打印"), QStringLiteral("退出")};
-    QPushButton** buttonSlots[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5};
-    for (int i = 0; i < 5; ++i) {
-        *buttonSlots[i] = new QPushButton(captions[i], this);
-        (*buttonSlots[i])->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
-        (*buttonSlots[i])->setAutoDefault(false);
-        (*buttonSlots[i])->setMinimumSize(76, 32);
-        buttons->addWidget(*buttonSlots[i]);
-    }
-    buttons->addStretch(1);
-    v->addLayout(buttons);
+    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("添加")},
+                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
+                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
+                                          {&BitBtn4, "BitBtn4", QStringLiteral("打印")},
+                                          {&BitBtn5, "BitBtn5", QStringLiteral("退出")}}));
 
     auto* filter = new QHBoxLayout;
     filter->addWidget(new QLabel(QStringLiteral("项目类别："), this));
@@ -62,40 +55,19 @@ TfwxmszForm::TfwxmszForm(TfwxmszsForm* dialog, QWidget* parent)
     ComboBox1->setMinimumWidth(140);
     filter->addWidget(ComboBox1);
     filter->addSpacing(12);
-    filter->addWidget(new QLabel(QStringLiteral("项目名称："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setMinimumWidth(160);
-    filter->addWidget(Edit1);
-    BitBtn6 = new QPushButton(QStringLiteral("查询"), this);
-    BitBtn6->setObjectName("BitBtn6");
-    BitBtn6->setAutoDefault(false);
-    filter->addWidget(BitBtn6);
-    filter->addSpacing(12);
-    CheckBox1 = new QCheckBox(QStringLiteral("显示禁用项目"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    filter->addWidget(CheckBox1);
-    filter->addStretch(1);
+    ui::addSearchControls(filter, this, QStringLiteral("项目名称："), Edit1, "Edit1", 160, BitBtn6, "BitBtn6",
+                          CheckBox1, "CheckBox1", QStringLiteral("显示禁用项目"));
     v->addLayout(filter);
 
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    DBGrid1 = ui::makeListGrid(this, "DBGrid1", {QStringLiteral("禁用")});
     v->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    N1 = PopupMenu1->addAction(QStringLiteral("添加项目"));
-    N1->setObjectName("N1");
-    N2 = PopupMenu1->addAction(QStringLiteral("修改项目"));
-    N2->setObjectName("N2");
-    N3 = PopupMenu1->addAction(QStringLiteral("删除项目"));
-    N3->setObjectName("N3");
+    PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
+    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加项目"));
+    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改项目"));
+    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除项目"));
     PopupMenu1->addSeparator();
-    N4 = PopupMenu1->addAction(QStringLiteral("禁用"));
-    N4->setObjectName("N4");
+    N4 = ui::addAction(PopupMenu1, "N4", QStringLiteral("禁用"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TfwxmszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfwxmszForm::BitBtn2Click);
@@ -110,8 +82,7 @@ TfwxmszForm::TfwxmszForm(TfwxmszsForm* dialog, QWidget* parent)
     connect(N3, &QAction::triggered, this, &TfwxmszForm::BitBtn3Click);
     connect(N4, &QAction::triggered, this, &TfwxmszForm::N4Click);
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TfwxmszForm::DBGrid1DblClick);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
     dialog_->ReopenList = [this] { ReopenList(); };
 }
@@ -129,9 +100,7 @@ void TfwxmszForm::LayoutGrid()
 
 void TfwxmszForm::ReopenList()
 {
-    list().close();
-    list().open();
-    DBGrid1->setDataSet(&list());
+    ui::reopenInGrid(DBGrid1, list());
     LayoutGrid();
 }
 
@@ -176,7 +145,7 @@ void TfwxmszForm::applyFilter(bool withName)
     }
 }
 
-bool TfwxmszForm::listHasRows() const { return list().isOpen() && !list().isEmpty(); }
+bool TfwxmszForm::listHasRows() const { return ui::hasRows(list()); }
 
 void TfwxmszForm::BitBtn1Click()
 {
@@ -218,12 +187,7 @@ void TfwxmszForm::CheckBox1Click() { applyFilter(false); }
 void TfwxmszForm::N4Click()
 {
     if (!listHasRows()) return;
-    db::DataSet& ds = list();
-    ds.edit();
-    ds.setValue("禁用", !ds.asBool("禁用"));
-    ds.post();
-    // A row just disabled leaves a list of enabled rows at once.
-    if (ds.filtered()) ds.refilter();
+    ui::invertFlag(list(), QStringLiteral("禁用"));
 }
 
 void TfwxmszForm::DBGrid1DblClick() { BitBtn2Click(); }

@@ -5,6 +5,7 @@
 #include "shell/core/datamodule.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -42,55 +43,26 @@ TtcszForm::TtcszForm(TtcxxForm* dialog, QWidget* parent)
     resize(900, 560);
 
     auto* v = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    const QString captions[] = {QStringLiteral("添加"), QStringLiteral("修改"), QStringLiteral("删除"),
-                                QStringLiteral("打印"), QStringLiteral("退出")};
-    QPushButton** buttonSlots[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5};
-    for (int i = 0; i < 5; ++i) {
-        *buttonSlots[i] = new QPushButton(captions[i], this);
-        (*buttonSlots[i])->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
-        (*buttonSlots[i])->setAutoDefault(false);
-        (*buttonSlots[i])->setMinimumSize(76, 32);
-        buttons->addWidget(*buttonSlots[i]);
-    }
-    buttons->addStretch(1);
-    v->addLayout(buttons);
+    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("添加")},
+                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
+                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
+                                          {&BitBtn4, "BitBtn4", QStringLiteral("打印")},
+                                          {&BitBtn5, "BitBtn5", QStringLiteral("退出")}}));
 
     auto* filter = new QHBoxLayout;
-    filter->addWidget(new QLabel(QStringLiteral("请输入套餐名称："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setMinimumWidth(180);
-    filter->addWidget(Edit1);
-    BitBtn6 = new QPushButton(QStringLiteral("查询"), this);
-    BitBtn6->setObjectName("BitBtn6");
-    BitBtn6->setAutoDefault(false);
-    filter->addWidget(BitBtn6);
-    filter->addSpacing(12);
-    CheckBox1 = new QCheckBox(QStringLiteral("显示禁用项目"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    filter->addWidget(CheckBox1);
-    filter->addStretch(1);
+    ui::addSearchControls(filter, this, QStringLiteral("请输入套餐名称："), Edit1, "Edit1", 180, BitBtn6, "BitBtn6",
+                          CheckBox1, "CheckBox1", QStringLiteral("显示禁用项目"));
     v->addLayout(filter);
 
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    DBGrid1 = ui::makeListGrid(this, "DBGrid1", {QStringLiteral("禁用")});
     v->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    N1 = PopupMenu1->addAction(QStringLiteral("添加套餐"));
-    N1->setObjectName("N1");
-    N2 = PopupMenu1->addAction(QStringLiteral("修改套餐"));
-    N2->setObjectName("N2");
-    N3 = PopupMenu1->addAction(QStringLiteral("删除套餐"));
-    N3->setObjectName("N3");
+    PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
+    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加套餐"));
+    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改套餐"));
+    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除套餐"));
     PopupMenu1->addSeparator();
-    N4 = PopupMenu1->addAction(QStringLiteral("禁用"));
-    N4->setObjectName("N4");
+    N4 = ui::addAction(PopupMenu1, "N4", QStringLiteral("禁用"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TtcszForm::BitBtn2Click);
@@ -104,8 +76,7 @@ TtcszForm::TtcszForm(TtcxxForm* dialog, QWidget* parent)
     connect(N3, &QAction::triggered, this, &TtcszForm::BitBtn3Click);
     connect(N4, &QAction::triggered, this, &TtcszForm::N4Click);
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TtcszForm::DBGrid1DblClick);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
     dialog_->ReopenList = [this] { ReopenList(); };
 }
@@ -121,9 +92,7 @@ void TtcszForm::LayoutGrid()
 
 void TtcszForm::ReopenList()
 {
-    list().close();
-    list().open();
-    DBGrid1->setDataSet(&list());
+    ui::reopenInGrid(DBGrid1, list());
     LayoutGrid();
 }
 
@@ -135,7 +104,7 @@ void TtcszForm::FormShow()
     ReopenList();
 }
 
-bool TtcszForm::listHasRows() const { return list().isOpen() && !list().isEmpty(); }
+bool TtcszForm::listHasRows() const { return ui::hasRows(list()); }
 
 void TtcszForm::BitBtn1Click()
 {
@@ -182,12 +151,7 @@ void TtcszForm::CheckBox1Click()
 void TtcszForm::N4Click()
 {
     if (!listHasRows()) return;
-    db::DataSet& ds = list();
-    ds.edit();
-    ds.setValue("禁用", !ds.asBool("禁用"));
-    ds.post();
-    // A package just disabled leaves a list of enabled ones at once.
-    if (ds.filtered()) ds.refilter();
+    ui::invertFlag(list(), QStringLiteral("禁用"));
 }
 
 void TtcszForm::DBGrid1DblClick() { BitBtn2Click(); }

@@ -2,6 +2,7 @@
 #include "catalogue/itemforms.h"
 #include "catalogue/ygxx.h"
 #include "shell/core/datamodule.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -37,55 +38,25 @@ TygglForm::TygglForm(TygxxForm* dialog, QWidget* parent) : QDialog(parent), dial
     resize(720, 500);
 
     auto* v = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    const QString captions[] = {QStringLiteral("增加"), QStringLiteral("修改"), QStringLiteral("删除"),
-                                QStringLiteral("退出")};
-    QPushButton** buttonSlots[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
-    for (int i = 0; i < 4; ++i) {
-        *buttonSlots[i] = new QPushButton(captions[i], this);
-        (*buttonSlots[i])->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
-        (*buttonSlots[i])->setAutoDefault(false);
-        (*buttonSlots[i])->setMinimumSize(76, 32);
-        buttons->addWidget(*buttonSlots[i]);
-    }
-    buttons->addStretch(1);
-    v->addLayout(buttons);
+    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("增加")},
+                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
+                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
+                                          {&BitBtn4, "BitBtn4", QStringLiteral("退出")}}));
 
     auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("请输入员工姓名："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setMinimumWidth(160);
-    search->addWidget(Edit1);
-    BitBtn5 = new QPushButton(QStringLiteral("查询"), this);
-    BitBtn5->setObjectName("BitBtn5");
-    BitBtn5->setAutoDefault(false);
-    search->addWidget(BitBtn5);
-    search->addSpacing(12);
-    CheckBox1 = new QCheckBox(QStringLiteral("显示禁用员工"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    search->addWidget(CheckBox1);
-    search->addStretch(1);
+    ui::addSearchControls(search, this, QStringLiteral("请输入员工姓名："), Edit1, "Edit1", 160, BitBtn5, "BitBtn5",
+                          CheckBox1, "CheckBox1", QStringLiteral("显示禁用员工"));
     v->addLayout(search);
 
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    DBGrid1 = ui::makeListGrid(this, "DBGrid1", {QStringLiteral("禁用")});
     v->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    N1 = PopupMenu1->addAction(QStringLiteral("添加员工"));
-    N1->setObjectName("N1");
-    N2 = PopupMenu1->addAction(QStringLiteral("修改员工"));
-    N2->setObjectName("N2");
-    N3 = PopupMenu1->addAction(QStringLiteral("删除员工"));
-    N3->setObjectName("N3");
+    PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
+    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加员工"));
+    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改员工"));
+    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除员工"));
     PopupMenu1->addSeparator()->setObjectName("N4");
-    N5 = PopupMenu1->addAction(QStringLiteral("禁用"));
-    N5->setObjectName("N5");
+    N5 = ui::addAction(PopupMenu1, "N5", QStringLiteral("禁用"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TygglForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TygglForm::BitBtn2Click);
@@ -98,8 +69,7 @@ TygglForm::TygglForm(TygxxForm* dialog, QWidget* parent) : QDialog(parent), dial
     connect(N3, &QAction::triggered, this, &TygglForm::BitBtn3Click);
     connect(N5, &QAction::triggered, this, &TygglForm::N5Click);
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TygglForm::DBGrid1DblClick);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
     dialog_->ReopenList = [this] { ReopenList(); };
 }
@@ -112,9 +82,7 @@ void TygglForm::LayoutGrid()
 
 void TygglForm::ReopenList()
 {
-    list().close();
-    list().open();
-    DBGrid1->setDataSet(&list());
+    ui::reopenInGrid(DBGrid1, list());
     LayoutGrid();
 }
 
@@ -126,7 +94,7 @@ void TygglForm::FormShow()
     CheckBox1->setChecked(false);
 }
 
-bool TygglForm::listHasRows() const { return list().isOpen() && !list().isEmpty(); }
+bool TygglForm::listHasRows() const { return ui::hasRows(list()); }
 
 void TygglForm::BitBtn1Click()
 {
@@ -166,12 +134,7 @@ void TygglForm::CheckBox1Click()
 void TygglForm::N5Click()
 {
     if (!listHasRows()) return;
-    db::DataSet& ds = list();
-    ds.edit();
-    ds.setValue("禁用", !ds.asBool("禁用"));
-    ds.post();
-    // A row just disabled leaves a list of enabled rows at once.
-    if (ds.filtered()) ds.refilter();
+    ui::invertFlag(list(), QStringLiteral("禁用"));
 }
 
 void TygglForm::DBGrid1DblClick() { BitBtn2Click(); }

@@ -1,6 +1,7 @@
 #include "members/hyksz.h"
 #include "members/hykxx.h"
 #include "shell/core/datamodule.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -22,38 +23,21 @@ ThykszForm::ThykszForm(ThykxxForm* dialog, QWidget* parent) : QDialog(parent), d
     resize(720, 420);
 
     auto* v = new QVBoxLayout(this);
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    DBGrid1 = ui::makeListGrid(this, "DBGrid1", {QStringLiteral("禁用")});
     v->addWidget(DBGrid1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const QString captions[] = {QStringLiteral("增加"), QStringLiteral("修改"), QStringLiteral("删除"),
-                                QStringLiteral("退出")};
-    QPushButton** buttonSlots[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
-    for (int i = 0; i < 4; ++i) {
-        *buttonSlots[i] = new QPushButton(captions[i], this);
-        (*buttonSlots[i])->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
-        (*buttonSlots[i])->setAutoDefault(false);
-        (*buttonSlots[i])->setMinimumSize(76, 32);
-        buttons->addWidget(*buttonSlots[i]);
-    }
-    v->addLayout(buttons);
+    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("增加")},
+                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
+                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
+                                          {&BitBtn4, "BitBtn4", QStringLiteral("退出")}},
+                                   Qt::AlignRight));
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    N1 = PopupMenu1->addAction(QStringLiteral("添加会员卡"));
-    N1->setObjectName("N1");
-    N2 = PopupMenu1->addAction(QStringLiteral("修改会员卡"));
-    N2->setObjectName("N2");
-    N3 = PopupMenu1->addAction(QStringLiteral("删除会员卡"));
-    N3->setObjectName("N3");
+    PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
+    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加会员卡"));
+    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改会员卡"));
+    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除会员卡"));
     PopupMenu1->addSeparator();
-    N4 = PopupMenu1->addAction(QStringLiteral("禁用"));
-    N4->setObjectName("N4");
+    N4 = ui::addAction(PopupMenu1, "N4", QStringLiteral("禁用"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &ThykszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &ThykszForm::BitBtn2Click);
@@ -64,8 +48,7 @@ ThykszForm::ThykszForm(ThykxxForm* dialog, QWidget* parent) : QDialog(parent), d
     connect(N3, &QAction::triggered, this, &ThykszForm::BitBtn3Click);
     connect(N4, &QAction::triggered, this, &ThykszForm::N4Click);
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThykszForm::DBGrid1DblClick);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
     dialog_->ReopenList = [this](const QString& name) { ReopenList(name); };
 }
@@ -89,7 +72,7 @@ void ThykszForm::ReopenList(const QString& name)
 
 void ThykszForm::FormShow() { ReopenList(); }
 
-bool ThykszForm::listHasRows() const { return list().isOpen() && !list().isEmpty(); }
+bool ThykszForm::listHasRows() const { return ui::hasRows(list()); }
 
 void ThykszForm::BitBtn1Click()
 {
@@ -123,9 +106,7 @@ void ThykszForm::BitBtn3Click()
 void ThykszForm::N4Click()
 {
     if (!listHasRows()) return;
-    list().edit();
-    list().setValue("禁用", !list().asBool("禁用"));
-    list().post();
+    ui::invertFlag(list(), QStringLiteral("禁用"));
 }
 
 void ThykszForm::DBGrid1DblClick() { BitBtn2Click(); }
