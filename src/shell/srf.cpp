@@ -2,6 +2,7 @@
 #include "shell/core/paths.h"
 #include "platform/ini/ini.h"
 #include "platform/text/text.h"
+#include "platform/ui/msgbox.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,9 @@ TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
 
 void TsrfForm::BitBtn1Click()
 {
-    ini::IniFile(paths::iniFile()).writeString("dorvex", "Input", text::trimmed(ComboBox1->currentText()));
+    if (!ini::IniFile(paths::iniFile()).writeString("dorvex", "Input", text::trimmed(ComboBox1->currentText()))) {
+        ui::messageBox(QStringLiteral("无法保存输入法设置：") + paths::iniFile(), ui::MB_ERROR);
+        return;
+    }
     accept();
 }

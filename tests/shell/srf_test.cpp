@@ -5,6 +5,8 @@
 #include "shell/srf.h"
 #include "platform/ini/ini.h"
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 using testenv::ProgramTest;
@@ -35,4 +37,18 @@ TEST_F(ProgramTest, InputMethodOkWritesTheChoiceAndCancelWritesNothing)
     list->setCurrentIndex(-1);
     testenv::find<QPushButton>(&w, "BitBtn1")->click();
     EXPECT_EQ(storedInput(), QString());
+}
+
+TEST_F(ProgramTest, InputMethodThatCannotBeSavedSaysSoAndStaysOpen)
+{
+    // A folder where the INI file should be makes the write fail.
+    QFile::remove(paths::iniFile());
+    ASSERT_TRUE(QDir().mkpath(paths::iniFile()));
+    TsrfForm w;
+    w.show();
+    testenv::find<QPushButton>(&w, "BitBtn1")->click();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("无法保存输入法设置：")));
+    EXPECT_EQ(messages.last().flags, 16);
+    EXPECT_TRUE(w.isVisible());
 }

@@ -2,6 +2,7 @@
 #include "platform/crypto/crypto.h"
 #include "platform/db/db.h"
 #include "platform/ini/ini.h"
+#include "platform/text/text.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +47,9 @@ Result makeProgramFolder(const QString& programDir, const QString& schemaDir,
 
     Result r;
     r.databasePassword = crypto::randomPassword(12);
-    r.superUserPassword = superUserPassword.isEmpty() ? crypto::randomPassword(10) : superUserPassword;
+    // Passwords are trimmed when they are set, as the password change does.
+    const QString chosen = text::trimmed(superUserPassword);
+    r.superUserPassword = chosen.isEmpty() ? crypto::randomPassword(10) : chosen;
 
     // Built under a temporary name so that a failure leaves no half-made
     // database that a later run would refuse to replace.
