@@ -236,8 +236,8 @@ void ThyxxsForm::buildBasics()
     Edit6 = edit(g, "Edit6", e1, row(3), 150);
     label(g, QStringLiteral("确认密码："), x2, row(3));
     Edit7 = edit(g, "Edit7", e2, row(3), 166);
-    Edit6->setEchoMode(QLineEdit::Password);
-    Edit7->setEchoMode(QLineEdit::Password);
+    ui::maskWithStars(Edit6);
+    ui::maskWithStars(Edit7);
 
     label(g, QStringLiteral("身高(cm)："), x1, row(4));
     Edit8 = edit(g, "Edit8", e1, row(4), 56);

@@ -26,7 +26,7 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 3; ++i) {
         boxes[i] = new QLineEdit(this);
         boxes[i]->setObjectName(names[i]);
-        boxes[i]->setEchoMode(QLineEdit::Password);
+        ui::maskWithStars(boxes[i]);
         boxes[i]->setFixedWidth(170);
         auto* l = new QLabel(labels[i], this);
         l->setBuddy(boxes[i]);
@@ -59,8 +59,6 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     main->addLayout(buttons);
     setFixedSize(sizeHint());
 
-    // Typed passwords show as "*".
-    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);

@@ -36,8 +36,8 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     Edit2 = boxes[1];
     Edit3 = boxes[2];
     Edit4 = boxes[3];
-    Edit2->setEchoMode(QLineEdit::Password);
-    Edit3->setEchoMode(QLineEdit::Password);
+    ui::maskWithStars(Edit2);
+    ui::maskWithStars(Edit3);
     ui::installDecimalFilter(Edit4);
 
     BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
@@ -62,8 +62,6 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     main->addLayout(buttons);
     setFixedSize(sizeHint());
 
-    // Typed passwords show as "*".
-    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);

@@ -6,6 +6,7 @@
 #include "shell/core/dailyreminders.h"
 #include "shell/core/datamodule.h"
 #include "shell/core/session.h"
+#include "platform/ui/keys.h"
 #include "platform/text/clock.h"
 #include "platform/crypto/crypto.h"
 #include "platform/ui/msgbox.h"
@@ -38,9 +39,7 @@ TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent)
     l2->setGeometry(40, 80, 70, 24);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setEchoMode(QLineEdit::Password);
-    // Typed passwords show as "*", not the platform's bullet.
-    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    ui::maskWithStars(Edit1);
     Edit1->setGeometry(120, 80, 190, 26);
 
     BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);

@@ -56,9 +56,7 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
     l2->setGeometry(36, 74, 80, 26);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setEchoMode(QLineEdit::Password);
-    // Typed passwords show as "*", not the platform's bullet.
-    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    ui::maskWithStars(Edit1);
     Edit1->setGeometry(116, 74, 176, 26);
 
     BitBtn1 = new QPushButton(QStringLiteral("登录"), this);

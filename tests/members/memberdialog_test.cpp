@@ -326,6 +326,9 @@ TEST_F(MemberDialogTest, SaveRefusesInTheOrderOfItsChecks)
         }
         // What the refusals reset: the password pair and the half birthday.
         EXPECT_EQ(find<QLineEdit>(d, "Edit6")->text(), "");
+        type(d, "Edit7", "ab");
+        EXPECT_EQ(find<QLineEdit>(d, "Edit7")->displayText(), "**") << "password boxes show *";
+        type(d, "Edit7", "");
         EXPECT_EQ(find<QLineEdit>(d, "Edit4")->text(), "0");
         EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "张三");
         messages.clear();

@@ -191,4 +191,10 @@ bool boxIntOk(const QLineEdit* box)
     return ok;
 }
 
+void maskWithStars(QLineEdit* box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+}
+
 } // namespace ui

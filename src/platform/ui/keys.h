@@ -12,6 +12,8 @@ namespace ui {
 // Editing and navigation keys (Backspace, Delete, arrows, Home/End, Tab,
 // Enter, Ctrl+C/V/X/A/Z) keep working; pasted text is not filtered.
 void installDigitFilter(QLineEdit* box);
+// A password box: typed characters show as "*" (not the platform's bullet).
+void maskWithStars(QLineEdit* box);
 // DecimalKeyFilter: the same, and the point '.' is let through (a second
 // point too; the reader of the box decides what the text is worth).
 void installDecimalFilter(QLineEdit* box);
