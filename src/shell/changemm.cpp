@@ -1,6 +1,7 @@
 #include "shell/changemm.h"
 #include "shell/core/datamodule.h"
 #include "shell/core/rights.h"
+#include "platform/ui/formkit.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
@@ -17,47 +18,12 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     setObjectName("changemmForm");
     setWindowTitle(QStringLiteral("更改密码"));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    const char* names[] = {"Edit1", "Edit2", "Edit3"};
-    const QString labels[] = {QStringLiteral("原密码："), QStringLiteral("新密码："), QStringLiteral("确认密码：")};
-    QLineEdit* boxes[3];
-    for (int i = 0; i < 3; ++i) {
-        boxes[i] = new QLineEdit(this);
-        boxes[i]->setObjectName(names[i]);
-        ui::maskWithStars(boxes[i]);
-        boxes[i]->setFixedWidth(170);
-        auto* l = new QLabel(labels[i], this);
-        l->setBuddy(boxes[i]);
-        grid->addWidget(l, i, 0, Qt::AlignRight);
-        grid->addWidget(boxes[i], i, 1);
-    }
-    Edit1 = boxes[0];
-    Edit2 = boxes[1];
-    Edit3 = boxes[2];
-
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) {
-        b->setAutoDefault(false);
-        b->setFixedSize(80, 28);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addSpacing(16);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(24, 20, 24, 16);
-    main->addLayout(grid);
-    main->addSpacing(12);
-    main->addLayout(buttons);
-    setFixedSize(sizeHint());
+    ui::layoutBoxDialog(this,
+                        {{&Edit1, "Edit1", QStringLiteral("原密码：")},
+                         {&Edit2, "Edit2", QStringLiteral("新密码：")},
+                         {&Edit3, "Edit3", QStringLiteral("确认密码：")}},
+                        BitBtn1, BitBtn2);
+    for (QLineEdit* box : {Edit1, Edit2, Edit3}) ui::maskWithStars(box);
 
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);

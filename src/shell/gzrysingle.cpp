@@ -1,6 +1,7 @@
 #include "shell/gzrysingle.h"
 #include "shell/core/datamodule.h"
 #include "shell/core/rights.h"
+#include "platform/ui/formkit.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
@@ -16,51 +17,15 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     setObjectName("gzrysingleForm");
     setWindowTitle(QStringLiteral("操作人员"));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
-    const QString labels[] = {QStringLiteral("操作人员："), QStringLiteral("操作密码："),
-                              QStringLiteral("重复密码："), QStringLiteral("签单额度：")};
-    QLineEdit* boxes[4];
-    for (int i = 0; i < 4; ++i) {
-        boxes[i] = new QLineEdit(this);
-        boxes[i]->setObjectName(names[i]);
-        boxes[i]->setFixedWidth(170);
-        auto* l = new QLabel(labels[i], this);
-        l->setBuddy(boxes[i]);
-        grid->addWidget(l, i, 0, Qt::AlignRight);
-        grid->addWidget(boxes[i], i, 1);
-    }
-    Edit1 = boxes[0];
-    Edit2 = boxes[1];
-    Edit3 = boxes[2];
-    Edit4 = boxes[3];
+    ui::layoutBoxDialog(this,
+                        {{&Edit1, "Edit1", QStringLiteral("操作人员：")},
+                         {&Edit2, "Edit2", QStringLiteral("操作密码：")},
+                         {&Edit3, "Edit3", QStringLiteral("重复密码：")},
+                         {&Edit4, "Edit4", QStringLiteral("签单额度：")}},
+                        BitBtn1, BitBtn2);
     ui::maskWithStars(Edit2);
     ui::maskWithStars(Edit3);
     ui::installDecimalFilter(Edit4);
-
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) {
-        b->setAutoDefault(false);
-        b->setFixedSize(80, 28);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addSpacing(16);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(24, 20, 24, 16);
-    main->addLayout(grid);
-    main->addSpacing(12);
-    main->addLayout(buttons);
-    setFixedSize(sizeHint());
 
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
