@@ -11,10 +11,10 @@
 #ifdef SORVIK_CONSOLE_BENCH
 
 #include "shell/memberconsole.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/dbmaker.h"
-#include "shell/core/paths.h"
-#include "shell/core/session.h"
+#include "core/datamodule.h"
+#include "core/dbmaker.h"
+#include "core/paths.h"
+#include "core/session.h"
 #include "platform/db/db.h"
 #include "platform/ui/grid.h"
 

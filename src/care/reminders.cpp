@@ -1,5 +1,5 @@
 #include "care/reminders.h"
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 #include "platform/text/text.h"
 
 #include <QVariantList>

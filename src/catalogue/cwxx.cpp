@@ -1,5 +1,5 @@
 #include "catalogue/cwxx.h"
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"

@@ -1,6 +1,6 @@
 #include "catalogue/jfspsz.h"
 #include "catalogue/itemforms.h"
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"

@@ -1,7 +1,7 @@
 #include "catalogue/packageforms.h"
 #include "catalogue/tcsz.h"
 #include "catalogue/tcxx.h"
-#include "shell/core/registry.h"
+#include "core/registry.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "catalogue/qtsz.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/registry.h"
+#include "core/datamodule.h"
+#include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"

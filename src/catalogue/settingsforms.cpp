@@ -1,6 +1,6 @@
 #include "catalogue/settingsforms.h"
 #include "catalogue/qtsz.h"
-#include "shell/core/registry.h"
+#include "core/registry.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"

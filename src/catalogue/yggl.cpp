@@ -1,7 +1,7 @@
 #include "catalogue/yggl.h"
 #include "catalogue/itemforms.h"
 #include "catalogue/ygxx.h"
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"

@@ -1,7 +1,7 @@
 #include "checkout/packagelineforms.h"
 #include "checkout/tcxftjxm.h"
-#include "shell/core/packageline.h"
-#include "shell/core/registry.h"
+#include "core/packageline.h"
+#include "core/registry.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>

@@ -5,6 +5,6 @@
 namespace checkout {
 // Creates TtcxftjxmForm once (later calls do nothing while it exists),
 // registers it as "TtcxftjxmForm" and installs the package window's hooks
-// of shell/core/packageline.h.
+// of core/packageline.h.
 void createPackageLineForms();
 }

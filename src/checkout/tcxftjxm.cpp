@@ -1,5 +1,5 @@
 #include "checkout/tcxftjxm.h"
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"

@@ -1,7 +1,7 @@
 #include "members/cardtypeforms.h"
 #include "members/hyksz.h"
 #include "members/hykxx.h"
-#include "shell/core/registry.h"
+#include "core/registry.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>

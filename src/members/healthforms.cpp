@@ -2,7 +2,7 @@
 #include "members/jfqk.h"
 #include "members/pflx.h"
 #include "members/pfzk.h"
-#include "shell/core/registry.h"
+#include "core/registry.h"
 
 namespace members {
 

@@ -1,6 +1,6 @@
 #include "members/hljh.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/lookuplists.h"
+#include "core/datamodule.h"
+#include "core/lookuplists.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keys.h"

@@ -2,8 +2,8 @@
 // added to the dialog's list and chosen at once.
 #include "members/hykxx.h"
 #include "members/hyxxs.h"
-#include "shell/core/registry.h"
-#include "shell/core/rights.h"
+#include "core/registry.h"
+#include "core/rights.h"
 #include "platform/text/text.h"
 #include "platform/ui/modal.h"
 

@@ -3,9 +3,9 @@
 // for the next member).
 #include "members/hyxxs.h"
 #include "members/hyxxs_parts.h"
-#include "shell/core/autonumber.h"
-#include "shell/core/console.h"
-#include "shell/core/datamodule.h"
+#include "core/autonumber.h"
+#include "core/console.h"
+#include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"

@@ -1,5 +1,5 @@
 #include "members/memberdialog.h"
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/text.h"
 

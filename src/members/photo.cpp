@@ -1,5 +1,5 @@
 #include "members/photo.h"
-#include "shell/core/registry.h"
+#include "core/registry.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 

@@ -1,5 +1,5 @@
 #include "shell/exitbackup.h"
-#include "shell/core/paths.h"
+#include "core/paths.h"
 #include "platform/ini/ini.h"
 #include "platform/text/dates.h"
 #include <QDateTime>

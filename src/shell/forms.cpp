@@ -14,7 +14,7 @@
 #include "stock/module.h"
 #include "care/module.h"
 #include "stats/module.h"
-#include "shell/core/registry.h"
+#include "core/registry.h"
 #include "platform/ui/modal.h"
 
 Forms& forms() { static Forms f; return f; }

@@ -1,6 +1,6 @@
 #include "shell/gzrysingle.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/rights.h"
+#include "core/datamodule.h"
+#include "core/rights.h"
 #include "platform/ui/formkit.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"

@@ -2,8 +2,8 @@
 #include "shell/changemm.h"
 #include "shell/czsz.h"
 #include "shell/gzrysingle.h"
-#include "shell/core/registry.h"
-#include "shell/core/session.h"
+#include "core/registry.h"
+#include "core/session.h"
 #include "platform/ui/modal.h"
 
 void createRightsForms()

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/paths.h"
+#include "core/datamodule.h"
+#include "core/paths.h"
 #include "shell/forms.h"
 #include "shell/login.h"
 #include "shell/splash.h"

@@ -1,7 +1,7 @@
 #include "shell/userinfo.h"
 #include "shell/forms.h"
 #include "shell/main.h"
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"

@@ -5,11 +5,11 @@
 #include "catalogue/fwxmsz.h"
 #include "catalogue/fwxmszs.h"
 #include "catalogue/itemforms.h"
-#include "shell/core/autonumber.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/lookuplists.h"
-#include "shell/core/registry.h"
-#include "shell/core/session.h"
+#include "core/autonumber.h"
+#include "core/datamodule.h"
+#include "core/lookuplists.h"
+#include "core/registry.h"
+#include "core/session.h"
 
 #include <QCheckBox>
 #include <QDialog>

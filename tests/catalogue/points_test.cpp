@@ -3,8 +3,8 @@
 // other-settings window opens it.
 #include "catalogue/jfspsz.h"
 #include "catalogue/pointsforms.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/registry.h"
+#include "core/datamodule.h"
+#include "core/registry.h"
 #include "platform/ui/grid.h"
 #include "support/testenv.h"
 

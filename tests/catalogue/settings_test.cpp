@@ -2,8 +2,8 @@
 // the window driven through its opener the way the front desk opens it.
 #include "catalogue/qtsz.h"
 #include "catalogue/settingsforms.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/registry.h"
+#include "core/datamodule.h"
+#include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/msgbox.h"
 #include "support/testenv.h"

@@ -4,9 +4,9 @@
 #include "members/cardtypeforms.h"
 #include "members/hyksz.h"
 #include "members/hykxx.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/registry.h"
-#include "shell/core/session.h"
+#include "core/datamodule.h"
+#include "core/registry.h"
+#include "core/session.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
 

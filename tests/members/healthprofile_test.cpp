@@ -5,8 +5,8 @@
 #include "members/healthprofile.h"
 #include "members/pflx.h"
 #include "members/pfzk.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/registry.h"
+#include "core/datamodule.h"
+#include "core/registry.h"
 #include "platform/ui/msgbox.h"
 
 #include <QCheckBox>

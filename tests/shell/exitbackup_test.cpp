@@ -7,7 +7,7 @@
 // QFile::setFileTime); the default reads the birth time where the file
 // system keeps one and falls back to the modification time.
 #include "shell/exitbackup.h"
-#include "shell/core/paths.h"
+#include "core/paths.h"
 #include "platform/ini/ini.h"
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The front desk's member console, driven as the operator drives it:
 // typing a card number, the walk-in button, the search panel, the tabs.
 #include "shell/memberconsole.h"
-#include "shell/core/console.h"
-#include "shell/core/consoletext.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/photoview.h"
-#include "shell/core/registry.h"
-#include "shell/core/session.h"
+#include "core/console.h"
+#include "core/consoletext.h"
+#include "core/datamodule.h"
+#include "core/photoview.h"
+#include "core/registry.h"
+#include "core/session.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "support/testenv.h"

@@ -1,10 +1,10 @@
 // The delivered program folder, opening the database and the sign-in
 // window's refusals.
 #include "support/testenv.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/dbmaker.h"
-#include "shell/core/paths.h"
-#include "shell/core/session.h"
+#include "core/datamodule.h"
+#include "core/dbmaker.h"
+#include "core/paths.h"
+#include "core/session.h"
 #include "shell/login.h"
 #include "shell/forms.h"
 #include "shell/startup.h"

@@ -11,7 +11,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "shell/core/datamodule.h"
+#include "core/datamodule.h"
 
 namespace testenv {
 // Called once by the test main.

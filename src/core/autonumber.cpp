@@ -1,5 +1,5 @@
-#include "shell/core/autonumber.h"
-#include "shell/core/datamodule.h"
+#include "core/autonumber.h"
+#include "core/datamodule.h"
 #include "platform/text/text.h"
 
 namespace {

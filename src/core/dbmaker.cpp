@@ -1,4 +1,4 @@
-#include "shell/core/dbmaker.h"
+#include "core/dbmaker.h"
 #include "platform/crypto/crypto.h"
 #include "platform/db/db.h"
 #include "platform/ini/ini.h"

@@ -1,5 +1,5 @@
-#include "shell/core/ledgers.h"
-#include "shell/core/session.h"
+#include "core/ledgers.h"
+#include "core/session.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 

@@ -1,4 +1,4 @@
-#include "shell/core/consoletext.h"
+#include "core/consoletext.h"
 #include "platform/text/text.h"
 
 namespace console {

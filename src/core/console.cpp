@@ -1,4 +1,4 @@
-#include "shell/core/console.h"
+#include "core/console.h"
 #include <QHash>
 
 namespace console {

@@ -1,4 +1,4 @@
-#include "shell/core/paths.h"
+#include "core/paths.h"
 #include "platform/db/db.h"
 #include <QCoreApplication>
 #include <QDir>

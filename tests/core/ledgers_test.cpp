@@ -1,7 +1,7 @@
 // The one shape of the three member ledgers.
-#include "shell/core/datamodule.h"
-#include "shell/core/ledgers.h"
-#include "shell/core/session.h"
+#include "core/datamodule.h"
+#include "core/ledgers.h"
+#include "core/session.h"
 #include "platform/text/text.h"
 #include "support/testenv.h"
 

@@ -1,6 +1,6 @@
 // The text forms of the console's summary labels and their readers,
 // which cut by GBK bytes (a Chinese character is two bytes).
-#include "shell/core/consoletext.h"
+#include "core/consoletext.h"
 #include "platform/text/gbk.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/core/registry.h"
+#include "core/registry.h"
 #include <QHash>
 #include <QPointer>
 #include <QVector>

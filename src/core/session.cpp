@@ -1,4 +1,4 @@
-#include "shell/core/session.h"
+#include "core/session.h"
 
 namespace session {
 QString& CurrentOperator() { static QString op; return op; }

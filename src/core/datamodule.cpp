@@ -1,5 +1,5 @@
-#include "shell/core/datamodule.h"
-#include "shell/core/paths.h"
+#include "core/datamodule.h"
+#include "core/paths.h"
 
 TdorvexDMForm* dorvexDMForm = nullptr;
 

@@ -1,4 +1,4 @@
-#include "shell/core/photoview.h"
+#include "core/photoview.h"
 #include "platform/ui/msgbox.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/core/lookuplists.h"
+#include "core/lookuplists.h"
 
 namespace {
 LookupListEditor& editor()

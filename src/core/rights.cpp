@@ -1,6 +1,6 @@
-#include "shell/core/rights.h"
-#include "shell/core/datamodule.h"
-#include "shell/core/session.h"
+#include "core/rights.h"
+#include "core/datamodule.h"
+#include "core/session.h"
 #include "platform/crypto/crypto.h"
 #include "platform/ui/msgbox.h"
 
