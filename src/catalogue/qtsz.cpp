@@ -14,120 +14,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace settingsrows {
-namespace {
-// Reads the single row of a settings table; false when it is missing.
-bool openRow(db::DataSet& ds)
-{
-    ds.close();
-    ds.open();
-    return !ds.isEmpty();
-}
-
-int run(const QString& sql, const QHash<QString, QVariant>& params)
-{
-    auto& q = dorvexDMForm->ADOQ_change;
-    q.close();
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
-    return q.execSql();
-}
-}
-
-SystemParams readSystemParams()
-{
-    SystemParams p;
-    auto& ds = dorvexDMForm->ADODS_xtcs;
-    if (openRow(ds)) {
-        p.serviceNumbering = ds.asBool("服务编号");
-        p.serviceWidth = int(ds.asInt("服务长度"));
-        p.productNumbering = ds.asBool("产品编号");
-        p.productWidth = int(ds.asInt("产品长度"));
-        p.packageNumbering = ds.asBool("套餐编号");
-        p.packageWidth = int(ds.asInt("套餐长度"));
-        p.memberNumbering = ds.asBool("会员编号");
-        p.memberWidth = int(ds.asInt("会员长度"));
-        p.truncateDue = ds.asBool("应收取整");
-        p.roundDue = ds.asBool("应收四舍五入");
-        p.kitKeepsStock = ds.asBool("套装计算库存");
-        p.allowNegativeStock = ds.asBool("允许负库存");
-    }
-    ds.close();
-    return p;
-}
-
-PointsRules readPointsRules()
-{
-    PointsRules p;
-    auto& ds = dorvexDMForm->ADODS_jfsz;
-    if (openRow(ds)) {
-        p.enabled = ds.asBool("启用积分");
-        p.serviceStep = ds.asFloat("服务满元");
-        p.servicePoints = ds.asInt("服务积分");
-        p.productStep = ds.asFloat("产品满元");
-        p.productPoints = ds.asInt("产品积分");
-        p.topUpStep = ds.asFloat("充值满元");
-        p.topUpPoints = ds.asInt("充值积分");
-        p.carryRemainder = ds.asBool("余额累计");
-        p.birthdayDouble = ds.asBool("生日双倍积分");
-        p.periodDouble = ds.asBool("日期双倍积分");
-        p.periodFrom = text::parseDate(ds.asString("双倍日期1"));
-        p.periodTo = text::parseDate(ds.asString("双倍日期2"));
-    }
-    ds.close();
-    return p;
-}
-
-ReminderLeads readReminderLeads()
-{
-    ReminderLeads r;
-    auto& ds = dorvexDMForm->ADODS_txsz;
-    if (openRow(ds)) {
-        r.birthdayDays = ds.asInt("会员生日提醒");
-        r.expiryDays = ds.asInt("会员到期提醒");
-        r.followUpDays = ds.asInt("会员回访提醒");
-        r.nursingDays = ds.asInt("会员护理提醒");
-        r.appointmentMinutes = ds.asInt("会员预约提醒");
-        r.daily = ds.asBool("每日提醒");
-    }
-    ds.close();
-    return r;
-}
-
-int writeSystemParams(const SystemParams& p)
-{
-    return run("update [系统参数] set [服务编号]=:fwbh,[服务长度]=:fwcd,[产品编号]=:cpbh,[产品长度]=:cpcd,"
-               "[套餐编号]=:tcbh,[套餐长度]=:tccd,[会员编号]=:hybh,[会员长度]=:hycd,[应收取整]=:ysqz,"
-               "[应收四舍五入]=:yssswr,[套装计算库存]=:tzjskc,[允许负库存]=:yxfkc",
-               {{"fwbh", p.serviceNumbering}, {"fwcd", p.serviceWidth},
-                {"cpbh", p.productNumbering}, {"cpcd", p.productWidth},
-                {"tcbh", p.packageNumbering}, {"tccd", p.packageWidth},
-                {"hybh", p.memberNumbering}, {"hycd", p.memberWidth},
-                {"ysqz", p.truncateDue}, {"yssswr", p.roundDue},
-                {"tzjskc", p.kitKeepsStock}, {"yxfkc", p.allowNegativeStock}});
-}
-
-int writePointsRules(const PointsRules& p)
-{
-    return run("update [积分设置] set [启用积分]=:qyjf,[服务满元]=:fwmy,[服务积分]=:fwjf,[产品满元]=:cpmy,"
-               "[产品积分]=:cpjf,[充值满元]=:czmy,[充值积分]=:czjf,[余额累计]=:yelj,[生日双倍积分]=:srjf,"
-               "[日期双倍积分]=:rqjf,[双倍日期1]=:sbrq1,[双倍日期2]=:sbrq2",
-               {{"qyjf", p.enabled}, {"fwmy", p.serviceStep}, {"fwjf", p.servicePoints},
-                {"cpmy", p.productStep}, {"cpjf", p.productPoints},
-                {"czmy", p.topUpStep}, {"czjf", p.topUpPoints},
-                {"yelj", p.carryRemainder}, {"srjf", p.birthdayDouble}, {"rqjf", p.periodDouble},
-                {"sbrq1", p.periodFrom}, {"sbrq2", p.periodTo}});
-}
-
-int writeReminderLeads(const ReminderLeads& r)
-{
-    return run("update [提醒设置] set [会员生日提醒]=:srtx,[会员到期提醒]=:dqtx,[会员回访提醒]=:hftx,"
-               "[会员护理提醒]=:hltx,[会员预约提醒]=:yytx,[每日提醒]=:mrtx",
-               {{"srtx", r.birthdayDays}, {"dqtx", r.expiryDays}, {"hftx", r.followUpDays},
-                {"hltx", r.nursingDays}, {"yytx", r.appointmentMinutes}, {"mrtx", r.daily}});
-}
-
-} // namespace settingsrows
 
 namespace {
 const QColor GreyText(128, 128, 128);
@@ -369,7 +255,7 @@ QWidget* TqtszForm::buildReminderTab()
 
 void TqtszForm::LoadSettings()
 {
-    using namespace settingsrows;
+    using namespace settings;
     const SystemParams sp = readSystemParams();
     const PointsRules pr = readPointsRules();
     const ReminderLeads rl = readReminderLeads();
@@ -500,7 +386,7 @@ void TqtszForm::BitBtn1Click()
     // The box being typed in may not have been left yet.
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) WidthExit(e);
     if (!checkNumbers({Edit1, Edit2, Edit3, Edit4}, true)) return;
-    settingsrows::SystemParams p;
+    settings::SystemParams p;
     p.serviceNumbering = CheckBox1->isChecked();
     p.serviceWidth = int(ui::boxInt(Edit1));
     p.productNumbering = CheckBox2->isChecked();
@@ -514,7 +400,7 @@ void TqtszForm::BitBtn1Click()
     p.kitKeepsStock = CheckBox7->isChecked();
     p.allowNegativeStock = CheckBox8->isChecked();
     try {
-        reportSaved(settingsrows::writeSystemParams(p));
+        reportSaved(settings::writeSystemParams(p));
     } catch (const db::Error& e) {
         ui::messageBox(QStringLiteral("设置保存失败：") + e.text(), ui::MB_ERROR);
     }
@@ -529,7 +415,7 @@ void TqtszForm::BitBtn4Click()
 {
     for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) setEmptyTo(e, "0");
     if (!checkNumbers({Edit5, Edit7, Edit9}, false) || !checkNumbers({Edit6, Edit8, Edit10}, true)) return;
-    settingsrows::PointsRules p;
+    settings::PointsRules p;
     p.enabled = CheckBox9->isChecked();
     p.serviceStep = ui::boxNumber(Edit5);
     p.servicePoints = ui::boxInt(Edit6);
@@ -543,7 +429,7 @@ void TqtszForm::BitBtn4Click()
     p.periodFrom = DateTimePicker1->date();
     p.periodTo = DateTimePicker2->date();
     try {
-        reportSaved(settingsrows::writePointsRules(p));
+        reportSaved(settings::writePointsRules(p));
     } catch (const db::Error& e) {
         ui::messageBox(QStringLiteral("设置保存失败：") + e.text(), ui::MB_ERROR);
     }
@@ -553,7 +439,7 @@ void TqtszForm::BitBtn6Click()
 {
     for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15}) setEmptyTo(e, "0");
     if (!checkNumbers({Edit11, Edit12, Edit13, Edit14, Edit15}, true)) return;
-    settingsrows::ReminderLeads r;
+    settings::ReminderLeads r;
     r.birthdayDays = ui::boxInt(Edit11);
     r.expiryDays = ui::boxInt(Edit12);
     r.followUpDays = ui::boxInt(Edit13);
@@ -561,7 +447,7 @@ void TqtszForm::BitBtn6Click()
     r.appointmentMinutes = ui::boxInt(Edit15);
     r.daily = CheckBox13->isChecked();
     try {
-        reportSaved(settingsrows::writeReminderLeads(r));
+        reportSaved(settings::writeReminderLeads(r));
     } catch (const db::Error& e) {
         ui::messageBox(QStringLiteral("设置保存失败：") + e.text(), ui::MB_ERROR);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/settings.h"
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -14,52 +15,6 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-// The three single-row settings tables, read and written whole. The
-// window below only edits them; every other user reads its row itself
-// when it needs it, so a saved change applies at the next use.
-namespace settingsrows {
-
-struct SystemParams {           // 系统参数
-    bool serviceNumbering = false;  int serviceWidth = 3;
-    bool productNumbering = false;  int productWidth = 3;
-    bool packageNumbering = false;  int packageWidth = 3;
-    bool memberNumbering = false;   int memberWidth = 3;
-    bool truncateDue = false;       // 应收取整
-    bool roundDue = false;          // 应收四舍五入
-    bool kitKeepsStock = false;     // 套装计算库存
-    bool allowNegativeStock = false;
-};
-
-struct PointsRules {            // 积分设置
-    bool enabled = false;
-    double serviceStep = 0;  qint64 servicePoints = 0;
-    double productStep = 0;  qint64 productPoints = 0;
-    double topUpStep = 0;    qint64 topUpPoints = 0;
-    bool carryRemainder = false;
-    bool birthdayDouble = false;
-    bool periodDouble = false;
-    QDate periodFrom, periodTo;   // invalid when not stored
-};
-
-struct ReminderLeads {          // 提醒设置
-    qint64 birthdayDays = 0, expiryDays = 0, followUpDays = 0, nursingDays = 0;
-    qint64 appointmentMinutes = 0;
-    bool daily = false;
-};
-
-// Reading gives the defaults when the row is missing; a missing table
-// throws db::Error.
-SystemParams readSystemParams();
-PointsRules readPointsRules();
-ReminderLeads readReminderLeads();
-
-// Each returns the number of rows written: 0 means the delivered row is
-// gone and nothing was saved. Throws db::Error.
-int writeSystemParams(const SystemParams& p);
-int writePointsRules(const PointsRules& p);
-int writeReminderLeads(const ReminderLeads& r);
-
-} // namespace settingsrows
 
 // "其它设置": the system parameters, the points rules and the reminder
 // look-ahead, one tab each with its own save and close.

@@ -111,6 +111,8 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bind(ADODS_listsjtx, "ADODS_listsjtx",
          "select [事件提醒].[编号],[事件提醒].[会员卡号],[会员姓名],[联系电话],[提醒类型],[提醒时间],[提醒内容] "
          "from [事件提醒],[会员信息] where [事件提醒].[会员卡号]=[会员信息].[会员卡号] order by [事件提醒].[编号]");
+    bind(ADOQ_xstcsz, "ADOQ_xstcsz",
+         "select * from [销售提成设置] where [类别]=:lb and [编号]=:bh and [员工类型]=:yglx");
     if (!dorvexDMForm) dorvexDMForm = this;
 }
 

@@ -94,6 +94,8 @@ public:
     db::DataSet ADOQ_listhyhf;
     db::DataSet ADOQ_listhyhl;
     db::DataSet ADODS_listsjtx;
+    // --- commission rules ---
+    db::DataSet ADOQ_xstcsz;    // the rule of one item for one employee type
 
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);

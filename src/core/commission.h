@@ -1,0 +1,43 @@
+// The arithmetic of a commission rule, in one place: the card issue, the
+// sale and the renewal price their commission through it, and the rule
+// editor recomputes the other side of a figure with it.
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace commission {
+
+// The methods as stored in 提成方式.
+inline const QString NoCommission = QStringLiteral("不参与提成");
+inline const QString ByPercent = QStringLiteral("按比例提成(%)");
+inline const QString ByAmount = QStringLiteral("按固定金额提成");
+
+// One row of 销售提成设置: the method and, per order kind ("轮单",
+// "点单", "其它" at positions 0, 1, 2), the percentage and the amount.
+struct Rule {
+    QString method = NoCommission;
+    double percent[3] = {0, 0, 0};
+    double amount[3] = {0, 0, 0};
+};
+
+// 0 for "轮单", 1 for "点单", 2 for "其它"; -1 for any other text.
+int orderKindIndex(const QString& orderKind);
+
+// The rule of an item (kind "服务项目", "产品", "会员卡" or "套餐", its
+// number as text) for one employee type; none when no row exists, which
+// earns nothing. Throws db::Error.
+std::optional<Rule> readRule(const QString& kind, const QString& number, const QString& employeeType);
+
+// The commission per unit for the order kind: a percentage of the unit
+// price actually charged, rounded to cents; the stored amount; or 0.
+// Cards and packages are sold with the "轮单" pair. An unknown order kind
+// earns nothing.
+double perUnit(const Rule& rule, const QString& orderKind, double unitPrice);
+
+// The editor's other side: the amount a percentage pays on a price
+// (rounded to cents), and the share of a price an amount is (a percentage
+// rounded to two decimals); 0 when the price is 0.
+double amountForPercent(double percent, double price);
+double percentForAmount(double amount, double price);
+
+} // namespace commission

@@ -1,0 +1,9 @@
+#include "core/services.h"
+
+namespace services {
+Entries& entries()
+{
+    static Entries e;
+    return e;
+}
+}
