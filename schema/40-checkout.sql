@@ -41,3 +41,22 @@ create table [消费明细] (
   [积分] real not null default 0
 );
 create index [消费明细_消费单号] on [消费明细]([消费单号]);
+
+-- The commission ledger: one row per earning employee and item. It has no
+-- card number, so a member's delete or renumbering leaves it alone.
+create table [提成明细] (
+  [编号] integer primary key autoincrement,
+  [员工编号] text collate nocase,
+  [日期] text collate nocase,
+  [提成类型] text collate nocase,
+  [项目编号] text collate nocase,
+  [项目名称] text collate nocase,
+  [业绩] real default 0,
+  [次数/数量] real default 0,
+  [提成方式] text collate nocase,
+  [点单方式] text collate nocase,
+  [提成金额] real default 0,
+  [操作员] text collate nocase,
+  [说明] text collate nocase
+);
+create index [提成明细_日期] on [提成明细]([日期]);
