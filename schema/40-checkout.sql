@@ -45,7 +45,6 @@ create index [消费明细_消费单号] on [消费明细]([消费单号]);
 -- The commission ledger: one row per earning employee and item. It has no
 -- card number, so a member's delete or renumbering leaves it alone.
 create table [提成明细] (
-  [编号] integer primary key autoincrement,
   [员工编号] text collate nocase,
   [日期] text collate nocase,
   [提成类型] text collate nocase,
