@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSysInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,9 +121,63 @@ TEST_F(ProgramTest, StartUpShowsWhyTheDatabaseCannotBeOpened)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ProgramTest, MakerRefusesToOverwriteAnExistingDatabase)
+TEST_F(ProgramTest, MakerRefusesToOverwriteAnExistingDatabaseOrKey)
 {
     EXPECT_THROW(dbmaker::makeProgramFolder(programDir(), dbmaker::defaultSchemaDir(), "x"), db::Error);
+    // The key alone: every backup made with it needs it.
+    dm_->closeDatabase();
+    const QString key = paths::readDatabasePassword();
+    QFile::remove(paths::databaseFile());
+    EXPECT_THROW(dbmaker::makeProgramFolder(programDir(), dbmaker::defaultSchemaDir(), "x"), db::Error);
+    EXPECT_EQ(paths::readDatabasePassword(), key);
+    EXPECT_FALSE(QFile::exists(paths::databaseFile()));
+}
+
+// The run command makes a database only in a fresh program folder; with
+// the key or the database there it starts the program, which says what
+// is missing. Run on a copy of the script with stand-ins for the build.
+TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
+{
+    const struct {
+        const char* what;
+        QStringList present;
+        const char* ran;
+    } cases[] = {
+        {"fresh folder", {}, "makedb sorvik"},
+        {"key only", {"data/dorv.key"}, "sorvik"},
+        {"database only", {"data/dorv.vqd"}, "sorvik"},
+        {"both", {"data/dorv.key", "data/dorv.vqd"}, "sorvik"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tree;
+        const QString root = tree.path();
+        QDir().mkpath(root + "/scripts");
+        QDir().mkpath(root + "/build/program/data");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVIK_SOURCE_DIR "/scripts/run.sh"), root + "/scripts/run.sh"));
+        auto stub = [&](const QString& path, const QByteArray& body) {
+            QFile f(root + path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n" + body + "\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        stub("/scripts/build.sh", "exit 0");
+        stub("/build/makedb", "printf 'makedb ' >> \"$(dirname \"$0\")/ran\"");
+        stub("/build/program/sorvik", "printf 'sorvik' >> \"$(dirname \"$0\")/../ran\"");
+        for (const QString& p : c.present) {
+            QFile f(root + "/build/program/" + p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        QProcess run;
+        run.start("bash", {root + "/scripts/run.sh"});
+        ASSERT_TRUE(run.waitForFinished(10000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile ran(root + "/build/ran");
+        ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ran.readAll(), QByteArray(c.ran));
+    }
 }
 
 TEST_F(ProgramTest, SignInRefusesUnknownOperatorAndWrongPassword)
