@@ -90,9 +90,6 @@ TsztcForm::TsztcForm(TxgtcForm* rowEditor, QWidget* parent) : QDialog(parent), r
     connect(RadioButton1, &QRadioButton::clicked, this, &TsztcForm::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TsztcForm::RadioButton2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TsztcForm::BitBtn3Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, [this] {
-        if (BitBtn3->isEnabled()) BitBtn3Click();
-    });
     connect(BitBtn1, &QPushButton::clicked, this, &TsztcForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
