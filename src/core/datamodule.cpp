@@ -113,6 +113,11 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
          "from [事件提醒],[会员信息] where [事件提醒].[会员卡号]=[会员信息].[会员卡号] order by [事件提醒].[编号]");
     bind(ADOQ_xstcsz, "ADOQ_xstcsz",
          "select * from [销售提成设置] where [类别]=:lb and [编号]=:bh and [员工类型]=:yglx");
+    // --- SMS ---
+    bind(ADODS_dxhy, "ADODS_dxhy",
+         "select [会员卡号],[会员姓名],[会员类型],[会员生日] as [生日],[已消费金额] as [累计消费],[卡内余额],"
+         "[积分] as [会员积分],[联系电话] from [会员信息] where [禁用]=0 order by [会员卡号]");
+    bind(ADODS_dxhylx, "ADODS_dxhylx", "select [会员卡名称] from [会员卡信息] order by [编号]");
     if (!dorvexDMForm) dorvexDMForm = this;
 }
 

@@ -95,7 +95,10 @@ public:
     db::DataSet ADOQ_listhyhl;
     db::DataSet ADODS_listsjtx;
     // --- commission rules ---
-    db::DataSet ADOQ_xstcsz;    // the rule of one item for one employee type
+    db::DataSet ADOQ_xstcsz;
+    // --- SMS ---
+    db::DataSet ADODS_dxhy;     // the recipients of the SMS window: members not disabled
+    db::DataSet ADODS_dxhylx;   // the card type names of its advanced filter    // the rule of one item for one employee type
 
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);
