@@ -4,7 +4,16 @@
 #include "support/httpserver.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +92,58 @@ TEST(HttpPost, AServerThatNeverAnswersEndsAtTheTimeLimit)
     // Well before the server lets go (it never does while the test runs).
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// A port nobody listens on right now.
+int freePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+bool accepts(int port)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(s);
+    return ok;
+}
+
+TEST(HttpPost, AnHttpsServerMustShowATrustedCertificate)
+{
+    const QString openssl = QStandardPaths::findExecutable("openssl");
+    if (openssl.isEmpty()) GTEST_SKIP() << "no openssl to play the server";
+    QTemporaryDir dir;
+    const QString key = dir.filePath("k.pem"), cert = dir.filePath("c.pem");
+    ASSERT_EQ(QProcess::execute(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                          "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj",
+                                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}),
+              0);
+    const int port = freePort();
+    QProcess server;
+    server.start(openssl, {"s_server", "-quiet", "-www", "-accept", QString::number(port), "-cert", cert, "-key", key});
+    ASSERT_TRUE(server.waitForStarted());
+    for (int i = 0; i < 100 && !accepts(port); ++i) QThread::msleep(50);
+
+    // Its own, self-signed certificate: refused before anything is sent.
+    const net::PostResult r =
+        net::postHttp10(QStringLiteral("https://127.0.0.1:%1/sms.aspx").arg(port), {}, "x", {3000, 5000});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.error.contains("certificate", Qt::CaseInsensitive)) << r.error.toStdString();
+    server.kill();
+    server.waitForFinished();
 }
 
 } // namespace
