@@ -20,3 +20,28 @@ create table [销售提成设置] (
   [其它提成] real default 0
 );
 create index [销售提成设置_项目] on [销售提成设置]([类别],[编号],[员工类型]);
+
+-- Top-up and renewal commission: the scheme in force (1 brackets, 2 flat
+-- percentages) in one delivered row, and a bracket table per kind read in
+-- table order.
+create table [充值提成设置] (
+  [充值方案] integer default 1,
+  [充值提成] real default 0,
+  [套餐提成] real default 0,
+  [套餐储值提成] integer default 0
+);
+insert into [充值提成设置] values(1, 0, 0, 0);
+
+create table [储值卡充值提成设置] (
+  [编号] integer primary key autoincrement,
+  [起始金额] real default 0,
+  [结束金额] real default 0,
+  [提成比率] real default 0
+);
+
+create table [套餐续费提成设置] (
+  [编号] integer primary key autoincrement,
+  [起始金额] real default 0,
+  [结束金额] real default 0,
+  [提成比率] real default 0
+);
