@@ -1,6 +1,7 @@
 #include "core/commission.h"
 #include "core/datamodule.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "platform/text/text.h"
 
 #include <cmath>
@@ -73,32 +74,60 @@ Earner earnerByName(const QString& name)
     return e;
 }
 
-TopUpShare topUpCommission(double x)
+QVector<Bracket> readBrackets(BracketKind kind)
 {
-    db::Connection& c = dorvexDMForm->mainADOC;
-    db::DataSet settingsRow(&c, QStringLiteral("select * from [充值提成设置]"));
-    settingsRow.open();
-    if (settingsRow.isEmpty()) return {};
-    const qint64 scheme = settingsRow.asInt("充值方案");
+    // A data set of its own: the console's bracket grids keep their rows
+    // and cursor while a dialog or a posting reads the table.
+    db::DataSet q(&dorvexDMForm->mainADOC, kind == BracketKind::TopUp
+                                               ? QStringLiteral("select * from [储值卡充值提成设置]")
+                                               : QStringLiteral("select * from [套餐续费提成设置]"));
+    q.open();
+    QVector<Bracket> out;
+    for (q.first(); !q.eof(); q.next())
+        out.push_back({q.asInt("编号"), q.asFloat("起始金额"), q.asFloat("结束金额"), q.asFloat("提成比率")});
+    return out;
+}
+
+int overlappingBracket(const QVector<Bracket>& brackets, double from, double to, qint64 skipId)
+{
+    for (int i = 0; i < brackets.size(); ++i) {
+        const Bracket& b = brackets[i];
+        if (b.id == skipId) continue;
+        if (b.from <= to && b.to >= from) return i;
+    }
+    return -1;
+}
+
+TopUpShare schemeShare(qint64 scheme, double flatPercent, const QVector<Bracket>& brackets, double amount)
+{
     TopUpShare share;
     if (scheme == 1) {
-        // Table order: the brackets are never sorted.
-        db::DataSet brackets(&c, QStringLiteral("select * from [储值卡充值提成设置]"));
-        brackets.open();
-        for (brackets.first(); !brackets.eof(); brackets.next()) {
-            if (brackets.asFloat("起始金额") <= x && x <= brackets.asFloat("结束金额")) {
-                const double rate = brackets.asFloat("提成比率");
-                share.amount = text::roundCents(x * rate);
-                share.shownRate = rate * 100;
+        for (const Bracket& b : brackets) {
+            if (b.from <= amount && amount <= b.to) {
+                share.amount = text::roundCents(amount * b.rate);
+                share.shownRate = b.rate * 100;
                 break;
             }
         }
     } else if (scheme == 2) {
-        const double percent = settingsRow.asFloat("充值提成");
-        share.amount = text::roundCents(x * percent / 100.0);
-        share.shownRate = percent;
+        share.amount = text::roundCents(amount * flatPercent / 100.0);
+        share.shownRate = flatPercent;
     }
     return share;
+}
+
+TopUpShare topUpCommission(double amountPaid)
+{
+    const settings::CommissionScheme s = settings::readCommissionScheme();
+    const QVector<Bracket> b = s.scheme == 1 ? readBrackets(BracketKind::TopUp) : QVector<Bracket>{};
+    return schemeShare(s.scheme, s.topUpPercent, b, amountPaid);
+}
+
+TopUpShare renewalCommission(double amountDue)
+{
+    const settings::CommissionScheme s = settings::readCommissionScheme();
+    const QVector<Bracket> b = s.scheme == 1 ? readBrackets(BracketKind::Renewal) : QVector<Bracket>{};
+    return schemeShare(s.scheme, s.renewalPercent, b, amountDue);
 }
 
 void addEarning(db::Connection& c, const Earning& r)

@@ -208,17 +208,15 @@ TEST_F(ConsoleTest, UnknownCardKeepsThePreviousMember)
     EXPECT_EQ(messages.all().size(), 1u);
 }
 
-// "查询" with a card number typed looks it up as Enter does.
-TEST_F(ConsoleTest, QueryButtonWithATypedCardLoadsIt)
+// "查询" opens the search panel whatever the card-number box holds.
+TEST_F(ConsoleTest, QueryButtonOpensTheSearchPanelAlsoWithATypedCard)
 {
     QTest::keyClicks(c->Edit1, "hy002");
     QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(c->label("Label11"), QStringLiteral("Hy002"));
-    EXPECT_TRUE(c->Panel11->isHidden());
-    QTest::keyClicks(c->Edit1, "none");
-    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(messages.last().text, QStringLiteral("会员卡号不存在！"));
-    EXPECT_TRUE(c->Panel11->isHidden());
+    EXPECT_FALSE(c->Panel11->isHidden());
+    EXPECT_EQ(rows(c->DBGrid7), 3);
+    EXPECT_EQ(c->label("Label11"), QString());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ConsoleTest, WalkIn)
@@ -287,10 +285,11 @@ TEST_F(ConsoleTest, SearchPanelNarrowsOnEveryKeystroke)
     QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
     ASSERT_FALSE(c->Panel11->isHidden());
     EXPECT_EQ(c->Panel11->geometry(), QRect(118, 44, 620, 250));
-    // Neither the disabled member nor the walk-in row is listed.
-    ASSERT_EQ(rows(c->DBGrid7), 2);
-    EXPECT_EQ(cell(c->DBGrid7, 0, "会员卡号"), QStringLiteral("HY001"));
-    EXPECT_EQ(cell(c->DBGrid7, 1, "会员卡号"), QStringLiteral("Hy002"));
+    // The disabled member is left out; the walk-in row is listed like any member.
+    ASSERT_EQ(rows(c->DBGrid7), 3);
+    EXPECT_EQ(cell(c->DBGrid7, 0, "会员卡号"), QStringLiteral("00000"));
+    EXPECT_EQ(cell(c->DBGrid7, 1, "会员卡号"), QStringLiteral("HY001"));
+    EXPECT_EQ(cell(c->DBGrid7, 2, "会员卡号"), QStringLiteral("Hy002"));
 
     QTest::keyClick(c->Edit2, '\'');  // a quote matches literally
     ASSERT_EQ(rows(c->DBGrid7), 1);
@@ -300,11 +299,12 @@ TEST_F(ConsoleTest, SearchPanelNarrowsOnEveryKeystroke)
     QTest::keyClicks(c->Edit2, "x");
     EXPECT_EQ(rows(c->DBGrid7), 0);
     c->Edit2->clear();
-    EXPECT_EQ(rows(c->DBGrid7), 2);
+    EXPECT_EQ(rows(c->DBGrid7), 3);
     QTest::keyClicks(c->Edit2, "   ");
-    EXPECT_EQ(rows(c->DBGrid7), 2);
+    EXPECT_EQ(rows(c->DBGrid7), 3);
     c->Edit2->setText("散客");
-    EXPECT_EQ(rows(c->DBGrid7), 0);   // the walk-in row never
+    ASSERT_EQ(rows(c->DBGrid7), 1);
+    EXPECT_EQ(cell(c->DBGrid7, 0, "会员卡号"), QStringLiteral("00000"));
     c->Edit2->setText("金卡");
     EXPECT_EQ(rows(c->DBGrid7), 1);
     c->Edit2->setText("1390000");
@@ -338,7 +338,7 @@ TEST_F(ConsoleTest, SearchPanelPickCancelAndEmptyList)
     // Reopened: the old search text is gone.
     QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(c->Edit2->text(), QString());
-    EXPECT_EQ(rows(c->DBGrid7), 2);
+    EXPECT_EQ(rows(c->DBGrid7), 3);
     c->Edit2->setText("nobody");
     QTest::mouseClick(c->SpeedButton21, Qt::LeftButton);  // empty list: nothing
     EXPECT_FALSE(c->Panel11->isHidden());
