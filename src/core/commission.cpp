@@ -116,6 +116,15 @@ TopUpShare schemeShare(qint64 scheme, double flatPercent, const QVector<Bracket>
     return share;
 }
 
+QStringList activeEmployeeNames()
+{
+    db::DataSet q(&dorvexDMForm->mainADOC, QStringLiteral("select [员工姓名] from [员工信息] where [禁用]=0"));
+    q.open();
+    QStringList names;
+    for (q.first(); !q.eof(); q.next()) names << q.asString("员工姓名");
+    return names;
+}
+
 TopUpShare topUpCommission(double amountPaid)
 {
     const settings::CommissionScheme s = settings::readCommissionScheme();

@@ -4,6 +4,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 #include <optional>
@@ -52,6 +53,9 @@ struct Earner {
     QString type;     // 员工类型
 };
 Earner earnerByName(const QString& name);
+// The names of the employees a picker offers (禁用 off), in table order.
+// Throws db::Error.
+QStringList activeEmployeeNames();
 
 // --- top-up and renewal ---
 

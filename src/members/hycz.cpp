@@ -2,6 +2,7 @@
 #include "members/hyjfreport.h"
 #include "members/hykxx.h"
 #include "members/storedvalue.h"
+#include "core/commission.h"
 #include "core/console.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
@@ -14,21 +15,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
-
-namespace {
-// The employees offered, in the order the table gives them.
-void fillEmployees(QComboBox* box)
-{
-    db::DataSet& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql(QStringLiteral("select [员工姓名] from [员工信息] where [禁用]=0"));
-    q.open();
-    box->clear();
-    for (q.first(); !q.eof(); q.next()) box->addItem(q.asString("员工姓名"));
-    q.close();
-    box->setCurrentIndex(-1);
-}
-}
 
 ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent)
 {
@@ -48,7 +34,9 @@ ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent)
 void ThyczForm::prepare(const QString& card, const QString& name, const QString& phone, const QString& balance,
                         const QString& cardType, int callerMode)
 {
-    fillEmployees(ComboBox2);
+    ComboBox2->clear();
+    ComboBox2->addItems(commission::activeEmployeeNames());
+    ComboBox2->setCurrentIndex(-1);
     ComboBox1->setCurrentIndex(0);
     Edit1->setText(card);
     Edit2->setText(name);

@@ -1,6 +1,7 @@
 #include "members/hytk.h"
 #include "members/hyjfreport.h"
 #include "members/storedvalue.h"
+#include "core/commission.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/session.h"
@@ -27,13 +28,8 @@ bool ThytkForm::PrepareFromList()
 {
     const db::DataSet& list = dorvexDMForm->ADODS_hyxx;
     if (!ui::hasRows(list)) return false;
-    db::DataSet& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql(QStringLiteral("select [员工姓名] from [员工信息] where [禁用]=0"));
-    q.open();
     ComboBox1->clear();
-    for (q.first(); !q.eof(); q.next()) ComboBox1->addItem(q.asString("员工姓名"));
-    q.close();
+    ComboBox1->addItems(commission::activeEmployeeNames());
     ComboBox1->setCurrentIndex(-1);
     Edit1->setText(list.asString("会员卡号"));
     Edit2->setText(list.asString("会员姓名"));
