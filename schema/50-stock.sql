@@ -38,3 +38,81 @@ create table [套装产品] (
   [价值] real default 0
 );
 create index [套装产品_套装编号] on [套装产品]([套装编号],[产品编号]);
+
+-- Stock notes: the daily counters that number them, their headers and
+-- lines. Written only by a note's save, emptied only by the clean-up.
+create table [入库单号] (
+  [日期] text collate nocase,
+  [单据号] text collate nocase
+);
+create index [入库单号_日期] on [入库单号]([日期]);
+
+create table [出库单号] (
+  [日期] text collate nocase,
+  [单据号] text collate nocase
+);
+create index [出库单号_日期] on [出库单号]([日期]);
+
+create table [单据汇总] (
+  [单据号] text collate nocase,
+  [日期] text collate nocase,
+  [应付金额] real default 0,
+  [实付金额] real default 0,
+  [出入类型] text collate nocase,
+  [业务类型] text collate nocase,
+  [操作员] text collate nocase,
+  [备注] text collate nocase
+);
+create index [单据汇总_单据号] on [单据汇总]([单据号]);
+create index [单据汇总_日期] on [单据汇总]([日期]);
+
+create table [单据明细] (
+  [编号] integer primary key autoincrement,
+  [单据号] text collate nocase,
+  [产品编号] text collate nocase,
+  [产品名称] text collate nocase,
+  [单位] text collate nocase,
+  [规格] text collate nocase,
+  [单价] real default 0,
+  [数量] real default 0,
+  [金额] real default 0,
+  [备注] text collate nocase,
+  [变动前库存] real default 0
+);
+create index [单据明细_单据号] on [单据明细]([单据号]);
+
+-- Goods customers leave with the parlour, and what they took out again.
+create table [商品寄存] (
+  [编号] integer primary key autoincrement,
+  [寄存单号] text collate nocase,
+  [卡号] text collate nocase,
+  [客人姓名] text collate nocase,
+  [联系电话] text collate nocase,
+  [商品名称] text collate nocase,
+  [数量] real default 0,
+  [剩余数量] real default 0,
+  [单位] text collate nocase,
+  [寄存时间] text collate nocase,
+  [有效期] text collate nocase,
+  [操作员] text collate nocase,
+  [备注] text collate nocase
+);
+create index [商品寄存_卡号] on [商品寄存]([卡号]);
+
+create table [商品取出] (
+  [编号] integer primary key autoincrement,
+  [取出时间] text collate nocase,
+  [寄存单号] text collate nocase,
+  [卡号] text collate nocase,
+  [客人姓名] text collate nocase,
+  [联系电话] text collate nocase,
+  [商品名称] text collate nocase,
+  [取出数量] real default 0,
+  [剩余数量] real default 0,
+  [单位] text collate nocase,
+  [寄存时间] text collate nocase,
+  [操作员] text collate nocase,
+  [备注] text collate nocase,
+  [原编号] integer default 0
+);
+create index [商品取出_卡号] on [商品取出]([卡号]);

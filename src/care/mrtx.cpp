@@ -1,6 +1,8 @@
 #include "care/mrtx.h"
+#include "ui_mrtx.h"
 #include "care/reminders.h"
 #include "core/datamodule.h"
+#include "core/services.h"
 #include "core/smsstate.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
@@ -13,7 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,67 +44,39 @@ QPixmap bellPicture()
 
 using reminders::Kind;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& at)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setGeometry(at);
-    return b;
-}
-
 } // namespace
 
 TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("mrtxForm");
-    setWindowTitle(QStringLiteral("每日提醒"));
-    setFixedSize(600, 400);
-
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 104, 400);
-    Panel1->setAutoFillBackground(true);
+    Ui::TmrtxForm form;
+    form.setupUi(this);
+    Panel1 = form.Panel1;
+    Image1 = form.Image1;
+    PageControl1 = form.PageControl1;
+    TabSheet1 = form.TabSheet1;
+    TabSheet2 = form.TabSheet2;
+    TabSheet3 = form.TabSheet3;
+    TabSheet4 = form.TabSheet4;
+    TabSheet5 = form.TabSheet5;
+    DBGrid1 = form.DBGrid1;
+    DBGrid2 = form.DBGrid2;
+    DBGrid3 = form.DBGrid3;
+    DBGrid4 = form.DBGrid4;
+    DBGrid5 = form.DBGrid5;
+    CheckBox1 = form.CheckBox1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     Panel1->setPalette(pal);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName("Image1");
     Image1->setPixmap(bellPicture());
-    Image1->setGeometry(20, 40, 64, 72);
+    for (ui::DataGrid* grid : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5}) grid->setRowSelect(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(600);
     connect(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(112, 8, 480, 326);
-    const QString titles[] = {QStringLiteral("生日提醒"), QStringLiteral("到期提醒"), QStringLiteral("回访提醒"),
-                              QStringLiteral("护理提醒"), QStringLiteral("自定义提醒")};
-    QWidget** sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5};
-    ui::DataGrid** grids[] = {&DBGrid1, &DBGrid2, &DBGrid3, &DBGrid4, &DBGrid5};
-    for (int i = 0; i < 5; ++i) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        auto* grid = new ui::DataGrid(sheet);
-        grid->setObjectName(QStringLiteral("DBGrid%1").arg(i + 1));
-        grid->setRowSelect(true);
-        auto* v = new QVBoxLayout(sheet);
-        v->setContentsMargins(2, 2, 2, 2);
-        v->addWidget(grid);
-        PageControl1->addTab(sheet, titles[i]);
-        *sheets[i] = sheet;
-        *grids[i] = grid;
-    }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TmrtxForm::PageControl1Change);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("软件启动显示提醒窗口"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(116, 350, 180, 26);
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("给会员发送生日祝福短信"), QRect(300, 346, 196, 32));
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("关闭"), QRect(504, 346, 88, 32));
     connect(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TmrtxForm::BitBtn2Click);
 }
@@ -153,7 +126,7 @@ void TmrtxForm::PageControl1Change(int page)
 void TmrtxForm::showEvent(QShowEvent* e)
 {
     // The greetings need the SMS sender; without it the button is only shown.
-    BitBtn1->setEnabled(bool(reminders::smsSender()));
+    BitBtn1->setEnabled(bool(services::entries().sendSms));
     Image1->show();
     Timer1->start();
     QDialog::showEvent(e);
@@ -167,40 +140,37 @@ void TmrtxForm::hideEvent(QHideEvent* e)
 
 void TmrtxForm::BitBtn1Click()
 {
-    const reminders::SmsSender& send = reminders::smsSender();
+    const auto& send = services::entries().sendSms;
     if (!send) return;
-    SmsState& sms = smsState();
     // Only a login the gateway accepted can send; a state never filled counts as logged out.
-    if (sms.SmsStatus != QStringLiteral("已登录")) {
+    if (smsState().SmsStatus != QStringLiteral("已登录")) {
         ui::messageBox(QStringLiteral("短信账户没有登录！"), ui::MB_EXCLAMATION);
         return;
     }
-    int sent = 0;
+    // One failed member does not keep the greetings from the others; the
+    // sender lowers the count of each success and says nothing per member.
+    int sent = 0, failed = 0;
     try {
         db::DataSet& list = reminders::listOf(Kind::Birthday);
         if (!list.isOpen()) list.open();
         for (list.first(); !list.eof(); list.next()) {
             const QString phone = text::trimmed(list.asString(QStringLiteral("联系电话")));
             if (phone.isEmpty()) continue;
-            const QString content = QStringLiteral("尊敬的会员") + list.asString(QStringLiteral("会员姓名")) +
-                                    QStringLiteral("(卡号") + list.asString(QStringLiteral("会员卡号")) +
-                                    QStringLiteral("),") + list.asString(QStringLiteral("会员生日")) +
-                                    QStringLiteral("是您的生日,祝您生日快乐") + QStringLiteral("【") +
-                                    sms.SmsSignature + QStringLiteral("】");
-            const std::optional<QString> reply = send(phone, content);
-            // A request that failed has been reported by the sender; the
-            // members after it get nothing and there is no summary.
-            if (!reply) return;
-            if (*reply == QStringLiteral("操作成功")) {
-                sms.SmsBalance = QString::number(sms.SmsBalance.toLongLong() - 1);
-                ++sent;
-            }
+            const QString greeting = QStringLiteral("尊敬的会员") + list.asString(QStringLiteral("会员姓名")) +
+                                     QStringLiteral("(卡号") + list.asString(QStringLiteral("会员卡号")) +
+                                     QStringLiteral("),") + list.asString(QStringLiteral("会员生日")) +
+                                     QStringLiteral("是您的生日,祝您生日快乐");
+            const services::SmsResult r = send(phone, greeting, true);
+            // Logged out on the way: the sender has said so.
+            if (r == services::SmsResult::NotLoggedIn) return;
+            ++(r == services::SmsResult::Sent ? sent : failed);
         }
     } catch (const db::Error& e) {
         ui::messageBox(e.text(), ui::MB_ERROR);
         return;
     }
-    ui::messageBox(sent > 0 ? QStringLiteral("生日短信发送成功！") : QStringLiteral("生日短信发送失败！"),
+    const QString counts = QStringLiteral("（成功%1条，失败%2条）").arg(sent).arg(failed);
+    ui::messageBox((sent > 0 ? QStringLiteral("生日短信发送成功！") : QStringLiteral("生日短信发送失败！")) + counts,
                    ui::MB_EXCLAMATION);
 }
 

@@ -732,11 +732,15 @@ void ThyxxsForm::showEvent(QShowEvent* e)
 void ThyxxsForm::hideEvent(QHideEvent* e)
 {
     // However the dialog is left: the package grid and the plan are
-    // closed and the gallery's panels freed.
-    if (dorvexDMForm) {
-        dorvexDMForm->ADOQ_tcbhmx.close();
-        dorvexDMForm->ADODS_tmphljh.close();
+    // closed and the gallery's panels freed. Minimising sends a
+    // spontaneous hide too; the dialog is still open then, and a save
+    // after restoring must find its plan and photos.
+    if (!e->spontaneous()) {
+        if (dorvexDMForm) {
+            dorvexDMForm->ADOQ_tcbhmx.close();
+            dorvexDMForm->ADODS_tmphljh.close();
+        }
+        clearGallery();
     }
-    clearGallery();
     QDialog::hideEvent(e);
 }

@@ -763,26 +763,13 @@ void TmemberConsole::SpeedButton5Click()
 
 // ---------------------------------------------------------------- search
 
-// The search list never offers the walk-in row: it is taken with "散客".
 void TmemberConsole::Edit2Change()
 {
-    guarded([&] {
-        db::DataSet& list = dm().ADODS_xfhy;
-        const int cardField = list.fieldIndex(QStringLiteral("会员卡号"));
-        ui::ApplyTextFilter(list, SearchColumns, Edit2, [cardField](const db::DataSet& d, const db::Row& row) {
-            const int i = cardField >= 0 ? cardField : d.fieldIndex(QStringLiteral("会员卡号"));
-            return i < 0 || i >= row.size() || db::asText(row[i]) != WalkInCard;
-        });
-    });
+    guarded([&] { ui::ApplyTextFilter(dm().ADODS_xfhy, SearchColumns, Edit2); });
 }
 
 void TmemberConsole::SpeedButton1Click()
 {
-    // With a card number typed, "查询" looks it up as Enter does.
-    if (!text::trimmed(Edit1->text()).isEmpty()) {
-        Edit1KeyPress();
-        return;
-    }
     guarded([&] {
         db::DataSet& list = dm().ADODS_xfhy;
         list.close();

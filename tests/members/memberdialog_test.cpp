@@ -601,6 +601,32 @@ TEST_F(MemberDialogTest, EditKeepsPlanPhotosAndStoredMeasurements)
               "0正面说明一;1侧面说明二");
 }
 
+TEST_F(MemberDialogTest, MinimisingAndRestoringKeepsPlanAndPhotosForTheSave)
+{
+    addMember("E1", "旧名");
+    exec("insert into [会员护理计划] values('E1','面部护理','每周一次')");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString a = programDir() + "a.png";
+    ASSERT_TRUE(picture.save(a, "PNG"));
+    exec(QStringLiteral("insert into [会员照片] values('E1',0,'%1','正面','说明')").arg(a));
+
+    frontDeskEdit("E1", [&](ThyxxsForm* d) {
+        d->setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        d->setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        EXPECT_EQ(find<ui::DataGrid>(d, "DBGrid2")->model()->rowCount(), 1);
+        EXPECT_EQ(d->PhotoCount, 1);
+        click(d, "BitBtn6");
+        EXPECT_TRUE(messages.empty());
+    });
+    EXPECT_EQ(scalar("select group_concat([护理项目名称]||'='||[护理内容]) from [会员护理计划] where [会员卡号]='E1'")
+                  .toString(),
+              "面部护理=每周一次");
+    EXPECT_EQ(scalar("select group_concat([序号]||[简要说明]) from [会员照片] where [会员卡号]='E1'").toString(), "0正面");
+}
+
 TEST_F(MemberDialogTest, FrontDeskEditRefusesWalkInProspectsAndMissingMembers)
 {
     addMember("P1", "意向", "意向会员");

@@ -259,6 +259,22 @@ TEST(UiModal, WithoutHookTheWindowBlocksUntilItEnds)
     EXPECT_FALSE(plain.isVisible());
 }
 
+TEST(UiModal, MinimisingAPlainWindowDoesNotEndItsModalShowing)
+{
+    QWidget plain;
+    bool stillShowing = false;
+    QTimer::singleShot(0, &plain, [&] {
+        plain.setWindowState(Qt::WindowMinimized);
+        QTimer::singleShot(0, &plain, [&] {
+            stillShowing = true;  // reached only while showModal still waits
+            plain.setWindowState(Qt::WindowNoState);
+            plain.hide();
+        });
+    });
+    EXPECT_EQ(ui::showModal(&plain), 0);
+    EXPECT_TRUE(stillShowing);
+}
+
 // ------------------------------------------------------------ keys
 
 TEST(UiKeys, DigitFilterKeepsOnlyDigitsAndEditingKeys)

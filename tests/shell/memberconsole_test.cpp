@@ -1,6 +1,8 @@
 // The front desk's member console, driven as the operator drives it:
 // typing a card number, the walk-in button, the search panel, the tabs.
 #include "shell/memberconsole.h"
+#include "members/storedvalueforms.h"
+#include "core/services.h"
 #include "core/console.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -208,17 +211,15 @@ TEST_F(ConsoleTest, UnknownCardKeepsThePreviousMember)
     EXPECT_EQ(messages.all().size(), 1u);
 }
 
-// "查询" with a card number typed looks it up as Enter does.
-TEST_F(ConsoleTest, QueryButtonWithATypedCardLoadsIt)
+// "查询" opens the search panel whatever the card-number box holds.
+TEST_F(ConsoleTest, QueryButtonOpensTheSearchPanelAlsoWithATypedCard)
 {
     QTest::keyClicks(c->Edit1, "hy002");
     QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(c->label("Label11"), QStringLiteral("Hy002"));
-    EXPECT_TRUE(c->Panel11->isHidden());
-    QTest::keyClicks(c->Edit1, "none");
-    QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(messages.last().text, QStringLiteral("会员卡号不存在！"));
-    EXPECT_TRUE(c->Panel11->isHidden());
+    EXPECT_FALSE(c->Panel11->isHidden());
+    EXPECT_EQ(rows(c->DBGrid7), 3);
+    EXPECT_EQ(c->label("Label11"), QString());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ConsoleTest, WalkIn)
@@ -287,10 +288,11 @@ TEST_F(ConsoleTest, SearchPanelNarrowsOnEveryKeystroke)
     QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
     ASSERT_FALSE(c->Panel11->isHidden());
     EXPECT_EQ(c->Panel11->geometry(), QRect(118, 44, 620, 250));
-    // Neither the disabled member nor the walk-in row is listed.
-    ASSERT_EQ(rows(c->DBGrid7), 2);
-    EXPECT_EQ(cell(c->DBGrid7, 0, "会员卡号"), QStringLiteral("HY001"));
-    EXPECT_EQ(cell(c->DBGrid7, 1, "会员卡号"), QStringLiteral("Hy002"));
+    // The disabled member is left out; the walk-in row is listed like any member.
+    ASSERT_EQ(rows(c->DBGrid7), 3);
+    EXPECT_EQ(cell(c->DBGrid7, 0, "会员卡号"), QStringLiteral("00000"));
+    EXPECT_EQ(cell(c->DBGrid7, 1, "会员卡号"), QStringLiteral("HY001"));
+    EXPECT_EQ(cell(c->DBGrid7, 2, "会员卡号"), QStringLiteral("Hy002"));
 
     QTest::keyClick(c->Edit2, '\'');  // a quote matches literally
     ASSERT_EQ(rows(c->DBGrid7), 1);
@@ -300,11 +302,12 @@ TEST_F(ConsoleTest, SearchPanelNarrowsOnEveryKeystroke)
     QTest::keyClicks(c->Edit2, "x");
     EXPECT_EQ(rows(c->DBGrid7), 0);
     c->Edit2->clear();
-    EXPECT_EQ(rows(c->DBGrid7), 2);
+    EXPECT_EQ(rows(c->DBGrid7), 3);
     QTest::keyClicks(c->Edit2, "   ");
-    EXPECT_EQ(rows(c->DBGrid7), 2);
+    EXPECT_EQ(rows(c->DBGrid7), 3);
     c->Edit2->setText("散客");
-    EXPECT_EQ(rows(c->DBGrid7), 0);   // the walk-in row never
+    ASSERT_EQ(rows(c->DBGrid7), 1);
+    EXPECT_EQ(cell(c->DBGrid7, 0, "会员卡号"), QStringLiteral("00000"));
     c->Edit2->setText("金卡");
     EXPECT_EQ(rows(c->DBGrid7), 1);
     c->Edit2->setText("1390000");
@@ -338,7 +341,7 @@ TEST_F(ConsoleTest, SearchPanelPickCancelAndEmptyList)
     // Reopened: the old search text is gone.
     QTest::mouseClick(c->SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(c->Edit2->text(), QString());
-    EXPECT_EQ(rows(c->DBGrid7), 2);
+    EXPECT_EQ(rows(c->DBGrid7), 3);
     c->Edit2->setText("nobody");
     QTest::mouseClick(c->SpeedButton21, Qt::LeftButton);  // empty list: nothing
     EXPECT_FALSE(c->Panel11->isHidden());
@@ -545,4 +548,30 @@ TEST_F(ConsoleTest, PhotoShownWhenItsFileExists)
     EXPECT_EQ(c->MemberPhotoPath, QString());
     QTest::mouseDClick(c->Image1, Qt::LeftButton);
     EXPECT_EQ(messages.all().size(), 2u);
+}
+
+// "会员交费" opens the top-up on the member shown; afterwards the panel
+// shows the new balance and total and the payment tab the new row.
+TEST_F(ConsoleTest, TopUpFromThePaymentTabShowsTheNewFigures)
+{
+    members::createStoredValueForms();
+    c->UpdateCommandStates();
+    typeCard("HY001");
+    ASSERT_TRUE(c->SpeedButton10->isEnabled());
+    const int before = rows(c->DBGrid3);
+    modals.next([](QWidget* w) {
+        EXPECT_EQ(find<QLineEdit>(w, "Edit4")->text(), "350.50元");
+        find<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+        find<QLineEdit>(w, "CurrencyEdit2")->setText("120");
+        find<QCheckBox>(w, "CheckBox1")->setChecked(false);
+        find<QPushButton>(w, "BitBtn1")->click();
+        return 0;
+    });
+    QTest::mouseClick(c->SpeedButton10, Qt::LeftButton);
+    EXPECT_EQ(c->label("Label15"), "2100.00元");
+    EXPECT_EQ(c->label("Label16"), "470.50元");
+    ASSERT_EQ(rows(c->DBGrid3), before + 1);
+    EXPECT_EQ(cell(c->DBGrid3, 0, "实际到账"), "120");
+    registry::destroyForms();
+    services::entries() = {};
 }

@@ -22,7 +22,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Hide)
+        // Minimising hides the window spontaneously; it is still open.
+        if (e->type() == QEvent::Hide && !e->spontaneous())
             loop_->quit();
         return false;
     }
