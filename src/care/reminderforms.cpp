@@ -1,7 +1,6 @@
 #include "care/reminderforms.h"
 #include "care/mrtx.h"
 #include "care/reminders.h"
-#include "core/dailyreminders.h"
 #include "core/registry.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
@@ -72,7 +71,9 @@ void createReminderForms()
     registry::setOpener("TmrtxForm", [form] {
         if (form) openFromToolbar(form);
     });
-    care_hooks::showDailyReminders() = [form] {
-        if (form) showAtSignIn(form);
-    };
+}
+
+void showDailyReminders()
+{
+    if (auto* w = registry::form<TmrtxForm>("TmrtxForm")) showAtSignIn(w);
 }

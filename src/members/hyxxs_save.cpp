@@ -4,7 +4,7 @@
 #include "members/hyxxs.h"
 #include "members/hyxxs_parts.h"
 #include "core/autonumber.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
@@ -220,7 +220,9 @@ void ThyxxsForm::BitBtn6Click()
         resetForNext(card);
         return;
     }
-    if (CallerMode == 2) console::LoadConsoleMember(card);
+    if (CallerMode == 2) {
+        if (const auto& load = services::entries().loadConsoleMember) load(card);
+    }
     accept();
 }
 

@@ -3,7 +3,7 @@
 #include "shell/main.h"
 #include "shell/splash.h"
 #include "shell/userinfo.h"
-#include "core/dailyreminders.h"
+#include "care/reminderforms.h"
 #include "core/datamodule.h"
 #include "core/session.h"
 #include "platform/ui/keys.h"
@@ -141,8 +141,7 @@ void TLoginForm::EnterFrontDesk()
     c.setParam("dqsj", text::now());
     c.execSql();
 
-    if (dailyRemindersOn() && care_hooks::showDailyReminders())
-        care_hooks::showDailyReminders()();
+    if (dailyRemindersOn()) showDailyReminders();
 
     desk->LayoutPictureButtons();
 }

@@ -7,7 +7,6 @@
 #include "shell/forms.h"
 #include "shell/login.h"
 #include "shell/main.h"
-#include "core/dailyreminders.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/session.h"
@@ -257,7 +256,6 @@ protected:
     }
     void TearDown() override
     {
-        care_hooks::showDailyReminders() = nullptr;
         reminders::smsSender() = nullptr;
         smsState() = SmsState{};
         destroyAllForms();
