@@ -1,5 +1,6 @@
 #include "core/commission.h"
 #include "core/datamodule.h"
+#include "core/settings.h"
 #include "platform/text/money.h"
 
 namespace commission {
@@ -55,6 +56,62 @@ double percentForAmount(double amount, double price)
 {
     if (price == 0) return 0;
     return text::roundCents(amount / price * 100.0);
+}
+
+QVector<Bracket> readBrackets(BracketKind kind)
+{
+    // A data set of its own: the console's bracket grids keep their rows
+    // and cursor while a dialog or a posting reads the table.
+    db::DataSet q(&dorvexDMForm->mainADOC, kind == BracketKind::TopUp
+                                               ? QStringLiteral("select * from [储值卡充值提成设置]")
+                                               : QStringLiteral("select * from [套餐续费提成设置]"));
+    q.open();
+    QVector<Bracket> out;
+    for (q.first(); !q.eof(); q.next())
+        out.push_back({q.asInt("编号"), q.asFloat("起始金额"), q.asFloat("结束金额"), q.asFloat("提成比率")});
+    return out;
+}
+
+int overlappingBracket(const QVector<Bracket>& brackets, double from, double to, qint64 skipId)
+{
+    for (int i = 0; i < brackets.size(); ++i) {
+        const Bracket& b = brackets[i];
+        if (b.id == skipId) continue;
+        if (b.from <= to && b.to >= from) return i;
+    }
+    return -1;
+}
+
+TopUpShare schemeShare(qint64 scheme, double flatPercent, const QVector<Bracket>& brackets, double amount)
+{
+    TopUpShare share;
+    if (scheme == 1) {
+        for (const Bracket& b : brackets) {
+            if (b.from <= amount && amount <= b.to) {
+                share.amount = text::roundCents(amount * b.rate);
+                share.shownRate = b.rate * 100;
+                break;
+            }
+        }
+    } else if (scheme == 2) {
+        share.amount = text::roundCents(amount * flatPercent / 100.0);
+        share.shownRate = flatPercent;
+    }
+    return share;
+}
+
+TopUpShare topUpCommission(double amountPaid)
+{
+    const settings::CommissionScheme s = settings::readCommissionScheme();
+    const QVector<Bracket> b = s.scheme == 1 ? readBrackets(BracketKind::TopUp) : QVector<Bracket>{};
+    return schemeShare(s.scheme, s.topUpPercent, b, amountPaid);
+}
+
+TopUpShare renewalCommission(double amountDue)
+{
+    const settings::CommissionScheme s = settings::readCommissionScheme();
+    const QVector<Bracket> b = s.scheme == 1 ? readBrackets(BracketKind::Renewal) : QVector<Bracket>{};
+    return schemeShare(s.scheme, s.renewalPercent, b, amountDue);
 }
 
 } // namespace commission

@@ -3,6 +3,8 @@
 // editor recomputes the other side of a figure with it.
 #pragma once
 #include <QString>
+#include <QVector>
+#include <QtGlobal>
 #include <optional>
 
 namespace commission {
@@ -39,5 +41,45 @@ double perUnit(const Rule& rule, const QString& orderKind, double unitPrice);
 // rounded to two decimals); 0 when the price is 0.
 double amountForPercent(double percent, double price);
 double percentForAmount(double amount, double price);
+
+// --- top-up and renewal ---
+
+// One amount bracket of 储值卡充值提成设置 (top-ups) or 套餐续费提成设置
+// (renewals): amounts from..to, both included, earn rate x the amount.
+struct Bracket {
+    qint64 id = 0;     // 编号
+    double from = 0;   // 起始金额
+    double to = 0;     // 结束金额
+    double rate = 0;   // 提成比率, a fraction: 0.05 is 5%
+};
+enum class BracketKind { TopUp = 1, Renewal = 2 };
+
+// The brackets of a kind in table order (they are never sorted). Throws
+// db::Error.
+QVector<Bracket> readBrackets(BracketKind kind);
+
+// The position of the first bracket, other than the one with skipId,
+// that shares at least one amount with from..to (bounds included, so
+// brackets may not even touch); -1 when none does.
+int overlappingBracket(const QVector<Bracket>& brackets, double from, double to, qint64 skipId = 0);
+
+// A commission on an amount paid in, and the percentage the commission
+// ledger names for it ("按充值金额的" + shownRate + "%提成").
+struct TopUpShare {
+    double amount = 0;
+    double shownRate = 0;
+};
+
+// The arithmetic of both schemes: 1, the first bracket in the given order
+// that holds the amount pays amount x rate (none: 0); 2, the flat
+// percentage; any other scheme pays 0. Rounded to cents, halves to even.
+TopUpShare schemeShare(qint64 scheme, double flatPercent, const QVector<Bracket>& brackets, double amount);
+
+// The commission of a top-up and of a package renewal by the settings in
+// force (充值提成设置 and the kind's brackets, read now). Whether a renewal
+// paid from stored value earns at all is the caller's check
+// (settings::CommissionScheme::renewalOnStoredValue). Throws db::Error.
+TopUpShare topUpCommission(double amountPaid);
+TopUpShare renewalCommission(double amountDue);
 
 } // namespace commission

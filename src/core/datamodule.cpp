@@ -111,8 +111,17 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bind(ADODS_listsjtx, "ADODS_listsjtx",
          "select [事件提醒].[编号],[事件提醒].[会员卡号],[会员姓名],[联系电话],[提醒类型],[提醒时间],[提醒内容] "
          "from [事件提醒],[会员信息] where [事件提醒].[会员卡号]=[会员信息].[会员卡号] order by [事件提醒].[编号]");
+    // --- commission ---
     bind(ADOQ_xstcsz, "ADOQ_xstcsz",
          "select * from [销售提成设置] where [类别]=:lb and [编号]=:bh and [员工类型]=:yglx");
+    bind(ADODS_tmptcxm, "ADODS_tmptcxm", "select * from [临时提成项目]");
+    bind(ADODS_tmpxstc1, "ADODS_tmpxstc1", "select * from [临时销售提成1]");
+    bind(ADODS_tmpxstc2, "ADODS_tmpxstc2", "select * from [临时销售提成2]");
+    bind(ADODS_listhyk, "ADODS_listhyk", "select * from [会员卡信息]");
+    bind(ADODS_listtcxx, "ADODS_listtcxx", "select * from [套餐信息] order by [套餐编号]");
+    bind(ADODS_cztcsz, "ADODS_cztcsz", "select * from [充值提成设置]");
+    bind(ADODS_czkcztcsz, "ADODS_czkcztcsz", "select * from [储值卡充值提成设置]");
+    bind(ADODS_tcxftcsz, "ADODS_tcxftcsz", "select * from [套餐续费提成设置]");
     if (!dorvexDMForm) dorvexDMForm = this;
 }
 

@@ -94,8 +94,16 @@ public:
     db::DataSet ADOQ_listhyhf;
     db::DataSet ADOQ_listhyhl;
     db::DataSet ADODS_listsjtx;
-    // --- commission rules ---
+    // --- commission ---
     db::DataSet ADOQ_xstcsz;    // the rule of one item for one employee type
+    db::DataSet ADODS_tmptcxm;  // items that can get a rule (also the promotions')
+    db::DataSet ADODS_tmpxstc1; // the console's rules of the selected item
+    db::DataSet ADODS_tmpxstc2; // the rule editor's working copy
+    db::DataSet ADODS_listhyk;  // card types, in table order
+    db::DataSet ADODS_listtcxx; // packages, in code order
+    db::DataSet ADODS_cztcsz;   // the top-up and renewal scheme row
+    db::DataSet ADODS_czkcztcsz; // top-up brackets
+    db::DataSet ADODS_tcxftcsz; // renewal brackets
 
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);

@@ -161,4 +161,25 @@ int writeUserInfo(const UserInfo& u)
                {{"yhmc", u.name}, {"lxdh", u.phone}, {"dzyx", u.email}, {"gswz", u.website}, {"lxdz", u.address}});
 }
 
+CommissionScheme readCommissionScheme()
+{
+    CommissionScheme s;
+    auto& ds = dorvexDMForm->ADODS_cztcsz;
+    if (openRow(ds)) {
+        s.scheme = ds.asInt("充值方案");
+        s.topUpPercent = ds.asFloat("充值提成");
+        s.renewalPercent = ds.asFloat("套餐提成");
+        s.renewalOnStoredValue = ds.asBool("套餐储值提成");
+    }
+    ds.close();
+    return s;
+}
+
+int writeCommissionScheme(const CommissionScheme& s)
+{
+    return run("update [充值提成设置] set [充值方案]=:czfa,[充值提成]=:cztc,[套餐提成]=:tctc,[套餐储值提成]=:tccztc",
+               {{"czfa", s.scheme}, {"cztc", s.topUpPercent}, {"tctc", s.renewalPercent},
+                {"tccztc", s.renewalOnStoredValue}});
+}
+
 } // namespace settings

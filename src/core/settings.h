@@ -67,4 +67,16 @@ UserInfo readUserInfo();
 int writeSmsSwitches(const SmsSwitches& s);
 int writeUserInfo(const UserInfo& u);
 
+struct CommissionScheme {       // 充值提成设置
+    // 1 brackets, 2 flat percentages; kept as stored, so a row holding
+    // any other value is seen as it is (it pays nothing until saved).
+    qint64 scheme = 1;              // 充值方案
+    double topUpPercent = 0;        // 充值提成: 5 means 5%
+    double renewalPercent = 0;      // 套餐提成
+    bool renewalOnStoredValue = false;  // 套餐储值提成
+};
+
+CommissionScheme readCommissionScheme();
+int writeCommissionScheme(const CommissionScheme& s);
+
 } // namespace settings

@@ -7,6 +7,7 @@
 #include "shell/rightsforms.h"
 #include "shell/splash.h"
 #include "shell/srf.h"
+#include "shell/upkeepforms.h"
 #include "shell/userinfo.h"
 #include "shell/xtjs.h"
 #include "members/module.h"
@@ -57,6 +58,7 @@ void createAllForms()
 {
     createShellForms();
     createRightsForms();
+    createUpkeepForms();
     members::createForms();
     catalogue::createForms();
     checkout::createForms();

@@ -9,6 +9,7 @@
 #include "platform/ui/keys.h"
 #include "platform/text/clock.h"
 #include "platform/crypto/crypto.h"
+#include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 #include <QCloseEvent>
 #include <QComboBox>
@@ -82,29 +83,42 @@ void TLoginForm::ComboBox1Select(int index)
 
 void TLoginForm::BitBtn1Click()
 {
-    auto& q = dorvexDMForm->ADOQ_findsamery;
-    q.close();
-    q.setParam("czry", session::CurrentOperator());
-    q.open();
-    if (q.isEmpty()) {
+    // Everything that reads or writes the database runs before the
+    // sign-in window hides: a failure shows its reason and leaves the
+    // operator here, never without a window.
+    QString company;
+    bool reminders = false;
+    try {
+        auto& q = dorvexDMForm->ADOQ_findsamery;
         q.close();
-        ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setFocus();
+        q.setParam("czry", session::CurrentOperator());
+        q.open();
+        if (q.isEmpty()) {
+            q.close();
+            ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
+            ComboBox1->setCurrentIndex(-1);
+            ComboBox1->setFocus();
+            return;
+        }
+        const QVariant stored = q.value("操作密码");
+        q.close();
+        if (!crypto::passwordMatches(Edit1->text(), stored)) {
+            ui::messageBox(QStringLiteral("您输入的密码不对，不能登录！"), ui::MB_ERROR);
+            Edit1->clear();
+            Edit1->setFocus();
+            return;
+        }
+        ReplacePlainPassword(session::CurrentOperator(), Edit1->text(), stored);
+        company = companyName();
+        startShift();
+        reminders = dailyRemindersOn();
+    } catch (const db::Error& e) {
+        ui::reportUnhandled(e);
         return;
     }
-    const QVariant stored = q.value("操作密码");
-    q.close();
-    if (!crypto::passwordMatches(Edit1->text(), stored)) {
-        ui::messageBox(QStringLiteral("您输入的密码不对，不能登录！"), ui::MB_ERROR);
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    }
-    ReplacePlainPassword(session::CurrentOperator(), Edit1->text(), stored);
-    EnterFrontDesk();
+    Edit1->clear();
+    EnterFrontDesk(company, reminders);
 }
-
 void ReplacePlainPassword(const QString& operatorName, const QString& typed, const QVariant& stored)
 {
     if (stored.isNull() || crypto::isHashed(stored.toString())) return;
@@ -116,32 +130,46 @@ void ReplacePlainPassword(const QString& operatorName, const QString& typed, con
     q.execSql();
 }
 
-void TLoginForm::EnterFrontDesk()
+QString TLoginForm::companyName()
 {
-    Forms& f = forms();
-    delete f.splashForm;
-    f.splashForm = nullptr;
-    hide();
-
     auto& q = dorvexDMForm->ADODS_list;
     q.close();
     q.setSql("select * from [用户信息]");
     q.open();
     const QString company = q.isEmpty() ? QString() : q.asString("用户名称");
     q.close();
+    return company;
+}
+
+void TLoginForm::startShift()
+{
+    auto& c = dorvexDMForm->ADOQ_change;
+    c.close();
+    c.setSql("update [当前时间] set [当前时间]=:dqsj");
+    c.setParam("dqsj", text::now());
+    c.execSql();
+}
+
+void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
+{
+    Forms& f = forms();
+    delete f.splashForm;
+    f.splashForm = nullptr;
+    hide();
+
     TmainForm* desk = f.mainForm;
     desk->setCompanyName(company);
     if (f.userinfoForm) f.userinfoForm->CompanyName = company;
     desk->setOperatorName(session::CurrentOperator());
     desk->showMaximized();
 
-    auto& c = dorvexDMForm->ADOQ_change;
-    c.close();
-    c.setSql("update [当前时间] set [当前时间]=:dqsj");
-    c.setParam("dqsj", text::now());
-    c.execSql();
-
-    if (dailyRemindersOn()) showDailyReminders();
+    // The front desk is open now: a failure of the reminders is shown
+    // and the front desk stays.
+    try {
+        if (dailyReminders) showDailyReminders();
+    } catch (const db::Error& e) {
+        ui::reportUnhandled(e);
+    }
 
     desk->LayoutPictureButtons();
 }
@@ -165,7 +193,9 @@ void TLoginForm::BitBtn2Click()
 void TLoginForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        BitBtn1->click();
+        // Enter presses the button that has the focus, else "用户登录".
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused ? focused : BitBtn1)->click();
         return;
     }
     QWidget::keyPressEvent(e);

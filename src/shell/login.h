@@ -22,10 +22,13 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-    // What follows a matched password: the front desk opens.
-    void EnterFrontDesk();
+    // What follows a matched password, once the database work is done:
+    // the front desk opens.
+    void EnterFrontDesk(const QString& company, bool dailyReminders);
 
 private:
+    QString companyName();
+    void startShift();
     bool dailyRemindersOn();
 
 protected:

@@ -8,6 +8,7 @@
 #include "platform/crypto/crypto.h"
 #include "platform/text/clock.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 #include <QComboBox>
 #include <QLabel>
@@ -94,6 +95,15 @@ void TreloginForm::ComboBox1Select(int)
 
 void TreloginForm::BitBtn1Click()
 {
+    try {
+        signInIncoming();
+    } catch (const db::Error& e) {
+        ui::reportUnhandled(e);
+    }
+}
+
+void TreloginForm::signInIncoming()
+{
     const QString incoming = ComboBox1->currentText();
     auto& q = dorvexDMForm->ADOQ_findsamery;
     q.close();
@@ -117,8 +127,15 @@ void TreloginForm::BitBtn1Click()
 
     const ShiftHandover h{ShiftStart, ShiftEnd, HandoverCash, HandoverStoredValue,
                           HandoverAlipay, HandoverWeChat, HandoverCreditCard, HandoverVoucher};
-    RecordShiftChange(h, session::CurrentOperator(), text::now());
-    ReplacePlainPassword(incoming, Edit1->text(), stored);
+    {
+        // The stored plain password is replaced with the hand-over, so a
+        // failure of either leaves no hand-over row behind and the
+        // outgoing operator in charge.
+        db::Transaction t(dorvexDMForm->mainADOC);
+        RecordShiftChange(h, session::CurrentOperator(), text::now());
+        ReplacePlainPassword(incoming, Edit1->text(), stored);
+        t.commit();
+    }
 
     session::CurrentOperator() = incoming;
     if (forms().mainForm) forms().mainForm->setOperatorName(incoming);

@@ -56,4 +56,7 @@ public:
     void FillOperators();
     void ComboBox1Select(int index);
     void BitBtn1Click();
+
+private:
+    void signInIncoming();
 };

@@ -2,6 +2,7 @@
 // editor and the sale.
 #include "core/commission.h"
 #include "core/datamodule.h"
+#include "core/settings.h"
 #include "support/testenv.h"
 
 namespace {
@@ -60,4 +61,79 @@ TEST_F(CommissionTest, ReadsTheRuleOfItemAndEmployeeType)
     EXPECT_DOUBLE_EQ(commission::perUnit(*r, "点单", 80), 20);
     EXPECT_FALSE(commission::readRule("服务项目", "001", "顾问").has_value());
     EXPECT_FALSE(commission::readRule("产品", "001", "技师").has_value());
+}
+
+namespace {
+class BracketCommissionTest : public testenv::ProgramTest {
+protected:
+    void addBracket(const char* table, double from, double to, double rate)
+    {
+        dm_->mainADOC.exec(QStringLiteral("insert into [%1]([起始金额],[结束金额],[提成比率]) values(:a,:b,:r)")
+                               .arg(QString::fromUtf8(table)),
+                           {{"a", from}, {"b", to}, {"r", rate}});
+    }
+    void setScheme(qint64 scheme, double topUp, double renewal)
+    {
+        settings::CommissionScheme s;
+        s.scheme = scheme;
+        s.topUpPercent = topUp;
+        s.renewalPercent = renewal;
+        ASSERT_EQ(settings::writeCommissionScheme(s), 1);
+    }
+};
+}
+
+TEST_F(BracketCommissionTest, BracketsHoldBothBoundsAndGapsEarnNothing)
+{
+    addBracket("储值卡充值提成设置", 0, 1000, 0.05);
+    addBracket("储值卡充值提成设置", 1000.01, 5000, 0.08);
+    addBracket("储值卡充值提成设置", 500, 500, 0.5);   // never reached: table order decides
+    addBracket("套餐续费提成设置", 0, 10000, 0.01);
+    setScheme(1, 99, 99);
+    struct Case { double amount, commission, shown; } cases[] = {
+        {1000, 50, 5},
+        {1000.01, 80, 8},      // 8000.08 cents round to 8000
+        {0, 0, 5},
+        {500, 25, 5},
+        {5000.01, 0, 0},
+        {6000, 0, 0},
+        {-1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto s = commission::topUpCommission(c.amount);
+        EXPECT_DOUBLE_EQ(s.amount, c.commission) << c.amount;
+        EXPECT_DOUBLE_EQ(s.shownRate, c.shown) << c.amount;
+    }
+    // The renewal reads its own table.
+    EXPECT_DOUBLE_EQ(commission::renewalCommission(6000).amount, 60);
+}
+
+TEST_F(BracketCommissionTest, FlatSchemeRoundsHalvesToEvenAndOtherSchemesPayNothing)
+{
+    addBracket("储值卡充值提成设置", 0, 1000, 0.05);
+    setScheme(2, 3, 1.5);
+    EXPECT_DOUBLE_EQ(commission::topUpCommission(333.5).amount, 10.00);  // 1000.5 cents to the even 1000
+    EXPECT_DOUBLE_EQ(commission::topUpCommission(333.5).shownRate, 3);
+    EXPECT_DOUBLE_EQ(commission::renewalCommission(1000).amount, 15);
+    setScheme(0, 3, 1.5);
+    EXPECT_DOUBLE_EQ(commission::topUpCommission(333.5).amount, 0);
+    EXPECT_DOUBLE_EQ(commission::renewalCommission(1000).amount, 0);
+    EXPECT_EQ(settings::readCommissionScheme().scheme, 0);
+}
+
+TEST(BracketOverlap, RefusesEveryRangeThatSharesAnAmount)
+{
+    const QVector<commission::Bracket> b = {{7, 0, 1000, 0.05}, {9, 1000.01, 2000, 0.08}};
+    struct Case { double from, to; qint64 skip; int expected; } cases[] = {
+        {1000, 3000, 0, 0},        // touches at 1000
+        {2000.01, 3000, 0, -1},
+        {200, 300, 0, 0},          // inside a bracket
+        {-10, 5000, 0, 0},         // holds both
+        {1500, 2500, 0, 1},
+        {0, 999, 7, -1},           // a bracket is not compared with itself
+        {0, 1000.01, 7, 1},
+        {3000, 3000, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(commission::overlappingBracket(b, c.from, c.to, c.skip), c.expected) << c.from << "-" << c.to;
 }

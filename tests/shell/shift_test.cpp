@@ -161,4 +161,30 @@ TEST_F(ShiftTest, HandOverAndNewShiftStartAreOneTransaction)
     EXPECT_EQ(shiftStart(), QStringLiteral("2024-03-14 20:00:00"));
 }
 
+// The incoming operator's plain password is replaced with the hand-over:
+// when that fails nothing is kept, and the next "登录" writes one row.
+TEST_F(ShiftTest, APlainPasswordReplacedWithTheHandOverOrNotAtAll)
+{
+    dm_->mainADOC.exec("insert into [操作人员]([操作人员],[操作密码],[签单额度]) values('赵六','plain',0)");
+    exec("create trigger [refuse] before update on [操作人员] begin select raise(abort, '拒绝'); end");
+    modals.next([&](QWidget* w) {
+        fill(w, QStringLiteral("赵六"), "plain");
+        EXPECT_NO_THROW(testenv::find<QPushButton>(w, "BitBtn1")->click());
+        EXPECT_EQ(messages.all().size(), 1u);
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_EQ(handovers(), 0);
+        EXPECT_EQ(session::CurrentOperator(), session::SuperUser);
+        EXPECT_TRUE(w->isVisible());
+
+        exec("drop trigger [refuse]");
+        fill(w, QStringLiteral("赵六"), "plain");
+        testenv::find<QPushButton>(w, "BitBtn1")->click();
+        return 0;
+    });
+    registry::open("TreloginForm");
+    EXPECT_EQ(handovers(), 1);
+    EXPECT_EQ(session::CurrentOperator(), QStringLiteral("赵六"));
+    EXPECT_TRUE(crypto::isHashed(scalar("select [操作密码] from [操作人员] where [操作人员]='赵六'").toString()));
+}
+
 }

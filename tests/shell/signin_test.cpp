@@ -96,6 +96,7 @@ TEST_F(SignInTest, MatchedPasswordOpensTheFrontDesk)
     EXPECT_TRUE(messages.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(forms().splashForm, nullptr);
     EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(login->Edit1->text().isEmpty()) << "the password must not wait in the hidden window";
     EXPECT_TRUE(desk->isVisible());
     EXPECT_EQ(session::CurrentOperator(), session::SuperUser);
     EXPECT_EQ(desk->windowTitle(), Caption + QStringLiteral("Sorvik保健养生馆"));
@@ -197,6 +198,58 @@ TEST_F(SignInTest, EmptyOrganisationNameStillSetsTheCaption)
     signIn(session::SuperUser, testenv::SuperPassword);
     EXPECT_EQ(desk->windowTitle(), Caption);
     EXPECT_EQ(desk->panelText(2), QStringLiteral(" 本软件使用单位："));
+}
+
+// A database failure at any step of the sign-in shows its reason and
+// leaves the operator at the sign-in window, never without a window.
+TEST_F(SignInTest, AFailingReadOrWriteReturnsToTheSignInWindow)
+{
+    const struct {
+        const char* what;
+        const char* spoil;
+    } cases[] = {
+        {"operators", "alter table [操作人员] rename to [x操作人员]"},
+        {"organisation", "alter table [用户信息] rename to [x用户信息]"},
+        {"shift start", "create trigger [refuse] before update on [当前时间] begin select raise(abort, '拒绝'); end"},
+        {"reminder settings", "alter table [提醒设置] rename to [x提醒设置]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_THROW(dm_->mainADOC.exec("savepoint spoil"));
+        exec(QString::fromUtf8(c.spoil));
+        forms().splashForm = new TsplashForm;
+        login->show();
+        messages.clear();
+        login->Edit1->setText(testenv::SuperPassword);
+        EXPECT_NO_THROW(login->BitBtn1->click());
+        ASSERT_EQ(messages.all().size(), 1u);
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_TRUE(login->isVisible());
+        EXPECT_FALSE(desk->isVisible());
+        EXPECT_NE(forms().splashForm, nullptr);
+        delete forms().splashForm;
+        forms().splashForm = nullptr;
+        exec("rollback to spoil");
+        exec("release spoil");
+    }
+    EXPECT_TRUE(modals.shown().isEmpty());
+    EXPECT_EQ(shiftStart(), QStringLiteral("2000-01-01 00:00:00"));
+    // Once the database answers again, the same window signs in.
+    login->Edit1->setText(testenv::SuperPassword);
+    login->BitBtn1->click();
+    EXPECT_TRUE(desk->isVisible());
+}
+
+TEST_F(SignInTest, EnterPressesTheButtonWithTheFocus)
+{
+    login->show();
+    login->activateWindow();
+    login->Edit1->setText(testenv::SuperPassword);
+    login->BitBtn2->setFocus();
+    QTest::keyClick(login->BitBtn2, Qt::Key_Return);
+    EXPECT_FALSE(desk->isVisible()) << "Enter on 关闭系统 signed in";
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_FALSE(dm_->mainADOC.isOpen());
 }
 
 }

@@ -73,6 +73,13 @@ void backupPages(Connection& from, const QString& part, const QString& password)
 
 void exportCompacted(Connection& from, const QString& part, const QString& password)
 {
+    // The program's connection may not create files, and ATTACH opens with
+    // its flags: the empty file is made here (SQLite takes it for an empty
+    // database).
+    QFile empty(part);
+    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw Error(empty.errorString());
+    empty.close();
     from.exec("ATTACH DATABASE :path AS [compacted] KEY :key", {{"path", part}, {"key", password}});
     try {
         from.exec("PRAGMA [compacted].cipher_page_size = 4096");
