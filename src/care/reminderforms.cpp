@@ -28,7 +28,7 @@ bool anyRows()
 void openFromToolbar(TmrtxForm* w)
 {
     try {
-        const reminders::LeadDays days = reminders::readLeadDays();
+        const settings::ReminderLeads days = settings::readReminderLeads();
         reminders::RebuildAllReminderLists(days);
         w->LayoutGrids();
         w->CheckBox1->setChecked(days.daily);
@@ -46,7 +46,7 @@ void openFromToolbar(TmrtxForm* w)
 void showAtSignIn(TmrtxForm* w)
 {
     try {
-        reminders::RebuildAllReminderLists(reminders::readLeadDays());
+        reminders::RebuildAllReminderLists(settings::readReminderLeads());
         if (!anyRows()) return;
         w->LayoutGrids();
     } catch (const db::Error& e) {

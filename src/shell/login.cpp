@@ -6,6 +6,7 @@
 #include "care/reminderforms.h"
 #include "core/datamodule.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "platform/ui/keys.h"
 #include "platform/text/clock.h"
 #include "platform/crypto/crypto.h"
@@ -132,13 +133,7 @@ void ReplacePlainPassword(const QString& operatorName, const QString& typed, con
 
 QString TLoginForm::companyName()
 {
-    auto& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql("select * from [用户信息]");
-    q.open();
-    const QString company = q.isEmpty() ? QString() : q.asString("用户名称");
-    q.close();
-    return company;
+    return settings::readUserInfo().name;
 }
 
 void TLoginForm::startShift()
@@ -177,12 +172,7 @@ void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
 // 每日提醒 of the reminder settings.
 bool TLoginForm::dailyRemindersOn()
 {
-    auto& q = dorvexDMForm->ADODS_txsz;
-    q.close();
-    q.open();
-    const bool on = !q.isEmpty() && q.asBool("每日提醒");
-    q.close();
-    return on;
+    return settings::readReminderLeads().daily;
 }
 
 void TLoginForm::BitBtn2Click()
