@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, makes the delivered database when the
-# program folder has none (printing the initial password of "超级用户"
+# program folder has neither database nor key (printing the initial password of "超级用户"
 # once), and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-if [ ! -f build/program/data/dorv.vqd ]; then
+# Only a fresh program folder gets a new database: with either file there
+# the program starts and says what is missing, so the key of an
+# installation (which reads its backups) is never replaced.
+if [ ! -e build/program/data/dorv.vqd ] && [ ! -e build/program/data/dorv.key ]; then
   build/makedb build/program
 fi
 exec build/program/sorvik "$@"

@@ -8,7 +8,8 @@ pkgs=(
   qt6-charts-dev libqt6svg6
   libsqlcipher-dev sqlcipher libsodium-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk poppler-utils x11-apps imagemagick
+  qt6-translations-l10n
+  xvfb xauth xdotool fonts-noto-cjk poppler-utils x11-apps imagemagick
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,9 +1,11 @@
 #include "care/module.h"
 #include "care/reminderforms.h"
+#include "care/smsforms.h"
 
 namespace care {
 void createForms()
 {
     createReminderForms();
+    createSmsForms();
 }
 }

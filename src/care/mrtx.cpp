@@ -2,6 +2,7 @@
 #include "care/reminders.h"
 #include "core/datamodule.h"
 #include "core/settings.h"
+#include "core/services.h"
 #include "core/smsstate.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
@@ -154,7 +155,7 @@ void TmrtxForm::PageControl1Change(int page)
 void TmrtxForm::showEvent(QShowEvent* e)
 {
     // The greetings need the SMS sender; without it the button is only shown.
-    BitBtn1->setEnabled(bool(reminders::smsSender()));
+    BitBtn1->setEnabled(bool(services::entries().sendSms));
     Image1->show();
     Timer1->start();
     QDialog::showEvent(e);
@@ -168,40 +169,37 @@ void TmrtxForm::hideEvent(QHideEvent* e)
 
 void TmrtxForm::BitBtn1Click()
 {
-    const reminders::SmsSender& send = reminders::smsSender();
+    const auto& send = services::entries().sendSms;
     if (!send) return;
-    SmsState& sms = smsState();
     // Only a login the gateway accepted can send; a state never filled counts as logged out.
-    if (sms.SmsStatus != QStringLiteral("已登录")) {
+    if (smsState().SmsStatus != QStringLiteral("已登录")) {
         ui::messageBox(QStringLiteral("短信账户没有登录！"), ui::MB_EXCLAMATION);
         return;
     }
-    int sent = 0;
+    // One failed member does not keep the greetings from the others; the
+    // sender lowers the count of each success and says nothing per member.
+    int sent = 0, failed = 0;
     try {
         db::DataSet& list = reminders::listOf(Kind::Birthday);
         if (!list.isOpen()) list.open();
         for (list.first(); !list.eof(); list.next()) {
             const QString phone = text::trimmed(list.asString(QStringLiteral("联系电话")));
             if (phone.isEmpty()) continue;
-            const QString content = QStringLiteral("尊敬的会员") + list.asString(QStringLiteral("会员姓名")) +
-                                    QStringLiteral("(卡号") + list.asString(QStringLiteral("会员卡号")) +
-                                    QStringLiteral("),") + list.asString(QStringLiteral("会员生日")) +
-                                    QStringLiteral("是您的生日,祝您生日快乐") + QStringLiteral("【") +
-                                    sms.SmsSignature + QStringLiteral("】");
-            const std::optional<QString> reply = send(phone, content);
-            // A request that failed has been reported by the sender; the
-            // members after it get nothing and there is no summary.
-            if (!reply) return;
-            if (*reply == QStringLiteral("操作成功")) {
-                sms.SmsBalance = QString::number(sms.SmsBalance.toLongLong() - 1);
-                ++sent;
-            }
+            const QString greeting = QStringLiteral("尊敬的会员") + list.asString(QStringLiteral("会员姓名")) +
+                                     QStringLiteral("(卡号") + list.asString(QStringLiteral("会员卡号")) +
+                                     QStringLiteral("),") + list.asString(QStringLiteral("会员生日")) +
+                                     QStringLiteral("是您的生日,祝您生日快乐");
+            const services::SmsResult r = send(phone, greeting, true);
+            // Logged out on the way: the sender has said so.
+            if (r == services::SmsResult::NotLoggedIn) return;
+            ++(r == services::SmsResult::Sent ? sent : failed);
         }
     } catch (const db::Error& e) {
         ui::messageBox(e.text(), ui::MB_ERROR);
         return;
     }
-    ui::messageBox(sent > 0 ? QStringLiteral("生日短信发送成功！") : QStringLiteral("生日短信发送失败！"),
+    const QString counts = QStringLiteral("（成功%1条，失败%2条）").arg(sent).arg(failed);
+    ui::messageBox((sent > 0 ? QStringLiteral("生日短信发送成功！") : QStringLiteral("生日短信发送失败！")) + counts,
                    ui::MB_EXCLAMATION);
 }
 

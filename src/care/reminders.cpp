@@ -242,10 +242,4 @@ void closeLists()
     for (Kind k : {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing, Kind::CustomAll}) listOf(k).close();
 }
 
-SmsSender& smsSender()
-{
-    static SmsSender sender;
-    return sender;
-}
-
 } // namespace reminders

@@ -6,8 +6,6 @@
 #include "core/settings.h"
 #include <QDate>
 #include <QString>
-#include <functional>
-#include <optional>
 
 namespace db { class DataSet; }
 
@@ -43,13 +41,5 @@ void closeLists();
 bool birthdayDue(const QString& mmdd, const QDate& today, int days);
 // A custom reminder of its kind's name and time text.
 bool customDue(const QString& kind, const QString& time, const QDate& today);
-
-// The SMS sender of the birthday greetings: sends one message and gives
-// the reply's message text ("操作成功" on success), or no value when the
-// request failed and the sender has already said why. Empty until the SMS
-// gateway client installs itself; the greetings button stays disabled
-// until then.
-using SmsSender = std::function<std::optional<QString>(const QString& mobile, const QString& content)>;
-SmsSender& smsSender();
 
 } // namespace reminders

@@ -1,7 +1,10 @@
 #include "core/commission.h"
 #include "core/datamodule.h"
+#include "core/session.h"
 #include "core/settings.h"
-#include "platform/text/money.h"
+#include "platform/text/text.h"
+
+#include <cmath>
 
 namespace commission {
 
@@ -58,6 +61,19 @@ double percentForAmount(double amount, double price)
     return text::roundCents(amount / price * 100.0);
 }
 
+Earner earnerByName(const QString& name)
+{
+    db::DataSet q(&dorvexDMForm->mainADOC, QStringLiteral("select * from [员工信息] where [员工姓名]=:ygxm"));
+    q.setParam("ygxm", name);
+    q.open();
+    Earner e;
+    if (!q.isEmpty()) {
+        e.number = q.asString("员工编号");
+        e.type = q.asString("员工类型");
+    }
+    return e;
+}
+
 QVector<Bracket> readBrackets(BracketKind kind)
 {
     // A data set of its own: the console's bracket grids keep their rows
@@ -100,6 +116,15 @@ TopUpShare schemeShare(qint64 scheme, double flatPercent, const QVector<Bracket>
     return share;
 }
 
+QStringList activeEmployeeNames()
+{
+    db::DataSet q(&dorvexDMForm->mainADOC, QStringLiteral("select [员工姓名] from [员工信息] where [禁用]=0"));
+    q.open();
+    QStringList names;
+    for (q.first(); !q.eof(); q.next()) names << q.asString("员工姓名");
+    return names;
+}
+
 TopUpShare topUpCommission(double amountPaid)
 {
     const settings::CommissionScheme s = settings::readCommissionScheme();
@@ -112,6 +137,30 @@ TopUpShare renewalCommission(double amountDue)
     const settings::CommissionScheme s = settings::readCommissionScheme();
     const QVector<Bracket> b = s.scheme == 1 ? readBrackets(BracketKind::Renewal) : QVector<Bracket>{};
     return schemeShare(s.scheme, s.renewalPercent, b, amountDue);
+}
+
+void addEarning(db::Connection& c, const Earning& r)
+{
+    auto textOf = [](const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); };
+    auto number = [](double x) {
+        if (!std::isfinite(x)) throw db::Error(QStringLiteral("金额无效"));
+        return QVariant(x);
+    };
+    c.exec(QStringLiteral("insert into [提成明细] ([员工编号],[日期],[提成类型],[项目编号],[项目名称],[业绩],"
+                          "[次数/数量],[提成方式],[点单方式],[提成金额],[操作员],[说明]) "
+                          "values(:ygbh,:rq,:tclx,:xmbh,:xmmc,:yj,:cs,:tcfs,:ddfs,:tcje,:czy,:sm)"),
+           {{"ygbh", textOf(r.employeeNo)},
+            {"rq", text::dateTimeText(r.when.isValid() ? r.when : text::now())},
+            {"tclx", textOf(r.kind)},
+            {"xmbh", textOf(r.itemNo)},
+            {"xmmc", textOf(r.itemName)},
+            {"yj", number(r.turnover)},
+            {"cs", number(r.quantity)},
+            {"tcfs", textOf(r.method)},
+            {"ddfs", textOf(r.orderKind)},
+            {"tcje", number(r.amount)},
+            {"czy", textOf(r.operatorName.isEmpty() ? session::CurrentOperator() : r.operatorName)},
+            {"sm", textOf(r.note)}});
 }
 
 } // namespace commission

@@ -2,10 +2,14 @@
 // sale and the renewal price their commission through it, and the rule
 // editor recomputes the other side of a figure with it.
 #pragma once
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 #include <optional>
+
+namespace db { class Connection; }
 
 namespace commission {
 
@@ -41,6 +45,17 @@ double perUnit(const Rule& rule, const QString& orderKind, double unitPrice);
 // rounded to two decimals); 0 when the price is 0.
 double amountForPercent(double percent, double price);
 double percentForAmount(double amount, double price);
+
+// The employee who earns: 员工编号 and 员工类型 of the first 员工信息 row
+// with the name; both empty when there is none. Throws db::Error.
+struct Earner {
+    QString number;   // 员工编号
+    QString type;     // 员工类型
+};
+Earner earnerByName(const QString& name);
+// The names of the employees a picker offers (禁用 off), in table order.
+// Throws db::Error.
+QStringList activeEmployeeNames();
 
 // --- top-up and renewal ---
 
@@ -81,5 +96,24 @@ TopUpShare schemeShare(qint64 scheme, double flatPercent, const QVector<Bracket>
 // (settings::CommissionScheme::renewalOnStoredValue). Throws db::Error.
 TopUpShare topUpCommission(double amountPaid);
 TopUpShare renewalCommission(double amountDue);
+
+// One row of 提成明细, the commission ledger.
+struct Earning {
+    QString employeeNo;    // 员工编号
+    QDateTime when;        // 日期; the clock's now when left invalid
+    QString kind;          // 提成类型
+    QString itemNo;        // 项目编号
+    QString itemName;      // 项目名称
+    double turnover = 0;   // 业绩
+    double quantity = 0;   // 次数/数量
+    QString method;        // 提成方式
+    QString orderKind;     // 点单方式
+    double amount = 0;     // 提成金额
+    QString operatorName;  // 操作员; the current operator when left empty
+    QString note;          // 说明
+};
+// Appends the row on the caller's connection, inside the caller's
+// transaction; no column is left Null. Throws db::Error.
+void addEarning(db::Connection& c, const Earning& row);
 
 } // namespace commission

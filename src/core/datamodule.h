@@ -104,6 +104,9 @@ public:
     db::DataSet ADODS_cztcsz;   // the top-up and renewal scheme row
     db::DataSet ADODS_czkcztcsz; // top-up brackets
     db::DataSet ADODS_tcxftcsz; // renewal brackets
+    // --- SMS ---
+    db::DataSet ADODS_dxhy;     // the recipients of the SMS window: members not disabled
+    db::DataSet ADODS_dxhylx;   // the card type names of its advanced filter
 
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);

@@ -36,8 +36,12 @@ Result makeProgramFolder(const QString& programDir, const QString& schemaDir,
     const QString dataDir = dir.filePath("data");
     const QString dbFile = dir.filePath("data/dorv.vqd");
     const QString keyFile = dir.filePath("data/dorv.key");
+    // A key file alone is still an installation: its key reads every
+    // backup made with it, so it is never replaced.
     if (QFileInfo::exists(dbFile))
         throw db::Error(QStringLiteral("数据库文件已存在，不能覆盖：") + dbFile);
+    if (QFileInfo::exists(keyFile))
+        throw db::Error(QStringLiteral("数据库密码文件已存在，不能覆盖：") + keyFile);
     if (!dir.mkpath("data") || !dir.mkpath("backup"))
         throw db::Error(QStringLiteral("无法建立程序文件夹：") + programDir);
 

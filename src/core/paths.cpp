@@ -21,6 +21,7 @@ void setProgramDir(const QString& dir) { dirOverride() = dir.isEmpty() ? QString
 
 QString databaseFile() { return programDir() + "data/dorv.vqd"; }
 QString databaseKeyFile() { return programDir() + "data/dorv.key"; }
+QString databaseLockFile() { return programDir() + "data/dorv.lock"; }
 QString backupDir() { return programDir() + "backup"; }
 
 QString iniFile()
@@ -32,9 +33,16 @@ QString iniFile()
 
 QString readDatabasePassword()
 {
-    QFile f(databaseKeyFile());
+    const QString path = databaseKeyFile();
+    QFile f(path);
+    if (!QFileInfo::exists(path))
+        throw db::Error(QStringLiteral("无法打开数据库：缺少数据库密码文件 ") + path);
     if (!f.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("无法打开数据库：缺少数据库密码文件 ") + databaseKeyFile());
-    return QString::fromUtf8(f.readAll()).trimmed();
+        throw db::Error(QStringLiteral("无法打开数据库：不能读取数据库密码文件 ") + path + QStringLiteral("（")
+                        + f.errorString() + QStringLiteral("）"));
+    const QString password = QString::fromUtf8(f.readAll()).trimmed();
+    if (password.isEmpty())
+        throw db::Error(QStringLiteral("无法打开数据库：数据库密码文件是空的 ") + path);
+    return password;
 }
 }

@@ -159,6 +159,7 @@ private:
     QVariant keptNumber(QLineEdit* box, bool integer) const;
     void setPasswordBoxes(bool hasPassword);
     void resetForNext(const QString& savedCard);
+    void previewCardIssueReceipt(const members::MemberRecord& m);
 
     // Gallery panels.
     void clearGallery();

@@ -3,9 +3,12 @@
 // for the next member).
 #include "members/hyxxs.h"
 #include "members/hyxxs_parts.h"
+#include "members/cardissue.h"
+#include "members/hyjfreport.h"
 #include "core/autonumber.h"
 #include "core/services.h"
 #include "core/datamodule.h"
+#include "core/session.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
@@ -165,7 +168,8 @@ bool ThyxxsForm::validate(MemberSave& save)
     m.paid = paid;
     if (AddMode) {
         m.packagePrice = text::toDouble(Label34->text());
-        m.packageCode = packageCodeOf(ComboBox4->currentIndex() >= 0 ? ComboBox4->currentText() : NoPackage);
+        m.packageName = ComboBox4->currentIndex() >= 0 ? ComboBox4->currentText() : NoPackage;
+        m.packageCode = packageCodeOf(m.packageName);
     }
     m.height = keptNumber(Edit8, true);
     m.age = keptNumber(Edit9, true);
@@ -214,8 +218,7 @@ void ThyxxsForm::BitBtn6Click()
         list.locate(QStringLiteral("会员卡号"), card, true);
         if (MemberListLayout) MemberListLayout();
     }
-    // The card-issue receipt ("打印会员办卡信息") comes with the card-issue
-    // postings.
+    if (AddMode && !CheckBox3->isHidden() && CheckBox3->isChecked()) previewCardIssueReceipt(save.member);
     if (AddMode && !CheckBox2->isHidden() && CheckBox2->isChecked()) {
         resetForNext(card);
         return;
@@ -224,6 +227,26 @@ void ThyxxsForm::BitBtn6Click()
         if (const auto& load = services::entries().loadConsoleMember) load(card);
     }
     accept();
+}
+
+void ThyxxsForm::previewCardIssueReceipt(const MemberRecord& m)
+{
+    // The receipt shows the stored value only; a package bought in the
+    // same save is not on it.
+    PaymentReceipt r;
+    r.cardNo = m.cardNo;
+    r.name = m.name;
+    r.cardType = m.cardType;
+    r.balance = m.storedValue;
+    r.paid = m.paid;
+    r.bonus = text::roundCents(m.storedValue - m.paid);
+    r.stored = m.storedValue;
+    r.note = CardIssueNote;
+    r.total = m.paid;
+    r.cash = m.paid;
+    r.operatorName = session::CurrentOperator();
+    r.printed = text::now();
+    previewPaymentReceipt(r);
 }
 
 void ThyxxsForm::resetForNext(const QString& savedCard)

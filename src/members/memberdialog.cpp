@@ -1,4 +1,5 @@
 #include "members/memberdialog.h"
+#include "members/cardissue.h"
 #include "core/datamodule.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/text.h"
@@ -79,34 +80,7 @@ void bindPersonalData(db::DataSet& q, const MemberRecord& m)
     for (int i = 0; i < MeasurementCount; ++i) q.setParam(MeasurementParams[i], m.measurements[i]);
 }
 
-// The uses of the package's lines; a line whose service no longer exists
-// grants nothing (the lines are read joined with the services).
-void grantPackageUses(const MemberRecord& m)
-{
-    if (m.packageCode == NoPackage) return;
-    db::DataSet& lines = dorvexDMForm->ADOQ_tcbhmx;
-    lines.close();
-    lines.setParam("tcbh", m.packageCode);
-    lines.open();
-    struct Use { QString item; qint64 count; qint64 cycle; QString note; };
-    QVector<Use> uses;
-    for (lines.first(); !lines.eof(); lines.next())
-        uses.push_back({lines.asString("项目编号"), lines.asInt("服务次数"), lines.asInt("周期"), lines.asString("备注")});
-    lines.close();
-    for (const Use& u : uses) {
-        db::DataSet& q = change();
-        q.setSql("insert into [会员套餐] ([会员卡号],[项目编号],[剩余次数],[周期(天)],[备注]) "
-                 "values(:hykh,:xmbh,:sycs,:zq,:bz)");
-        q.setParam("hykh", m.cardNo);
-        q.setParam("xmbh", u.item);
-        q.setParam("sycs", u.count);
-        q.setParam("zq", u.cycle);
-        q.setParam("bz", u.note);
-        q.execSql();
-    }
-}
-
-void insertMember(const MemberRecord& m)
+void insertMember(const MemberRecord& m, const CardIssueResult& issue)
 {
     db::DataSet& q = change();
     q.setSql("insert into [会员信息] ([会员卡号],[会员姓名],[性别],[会员类型],[卡内余额],[已消费金额],[积分],"
@@ -124,12 +98,12 @@ void insertMember(const MemberRecord& m)
     q.setParam("hylx", m.cardType);
     q.setParam("knye", m.storedValue);
     q.setParam("xfje", 0.0);
-    q.setParam("jf", 0);
+    q.setParam("jf", issue.points);
     q.setParam("sj", m.paid);
     q.setParam("jy", false);
     q.setParam("blsj", text::now());
     q.setParam("tcbh", m.packageCode);
-    q.setParam("yelj", 0.0);
+    q.setParam("yelj", issue.carried);
     q.setParam("ljjf", text::roundCents(m.paid + m.packagePrice));
     q.setParam("xfsj", QVariant());
     q.execSql();
@@ -187,8 +161,8 @@ void saveMember(const MemberSave& save)
     const MemberRecord& m = save.member;
     db::Transaction t(dorvexDMForm->mainADOC);
     if (save.addMode) {
-        grantPackageUses(m);
-        insertMember(m);
+        const CardIssueResult issue = issueCard(dorvexDMForm->mainADOC, m);
+        insertMember(m, issue);
     } else {
         updateMember(m);
     }

@@ -57,6 +57,7 @@ struct MemberRecord {
     double paid = 0;         // 售价: the amount paid for the card
     double packagePrice = 0; // the package price added to 累计交费
     QString packageCode = NoPackage;  // 套餐编号
+    QString packageName;     // the package chosen ("无" for none)
     // Height, weight and age as they go to the table. A value the
     // operator left untouched is the stored value itself, so an edit
     // never rewrites a measurement rounded for display.
@@ -97,8 +98,9 @@ struct MemberSave {
 // and the walk-in row alike). Throws db::Error.
 bool cardNumberExists(const QString& cardNo);
 
-// Writes the member in one transaction: a new member with the package
-// uses of its package and its row (opening balances), or the changed
+// Writes the member in one transaction: a new member with its card issue
+// (package uses, payments, commission, points) and its row with the
+// opening balances, or the changed
 // personal data of an existing one; then its nursing plan and photos,
 // each rewritten whole. On failure nothing is written. Throws db::Error.
 void saveMember(const MemberSave& save);

@@ -2,6 +2,7 @@
 #include "members/cardtypeforms.h"
 #include "members/healthforms.h"
 #include "members/memberforms.h"
+#include "members/storedvalueforms.h"
 
 namespace members {
 void createForms()
@@ -9,5 +10,6 @@ void createForms()
     createCardTypeForms();
     createHealthForms();
     createMemberForms();
+    createStoredValueForms();
 }
 }

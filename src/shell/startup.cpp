@@ -8,6 +8,11 @@
 #include "platform/ini/ini.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLockFile>
+#include <QTranslator>
 
 bool OpenConnectionAtStart(TdorvexDMForm& dm)
 {
@@ -20,12 +25,68 @@ bool OpenConnectionAtStart(TdorvexDMForm& dm)
     }
 }
 
+void SetUpApplication()
+{
+    // Only the name: a display name would be appended to every caption.
+    QApplication::setApplicationName(QStringLiteral("Sorvik保健养生馆管理系统"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Dates, the calendar and Qt's own dialogs (print set-up, file
+    // dialog) speak Chinese like the rest of the program.
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    static QTranslator qtbase;
+    if (qtbase.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtbase);
+}
+
+QString LockDatabase(QLockFile& lock)
+{
+    // A lock left by a copy that crashed names a process that is gone;
+    // it is taken over. Age alone never makes a lock stale.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) return {};
+    const QString folder = QDir::toNativeSeparators(QFileInfo(lock.fileName()).absolutePath());
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("本系统已经在运行，同一个数据库只能由一个程序使用！");
+    case QLockFile::PermissionError:
+        return QStringLiteral("数据文件夹不能写入，无法保存任何数据：") + folder;
+    default:
+        return QStringLiteral("无法锁定数据库，程序不能启动：") + folder;
+    }
+}
+
+int StartProgram(TdorvexDMForm& dm, QLockFile& lock)
+{
+    const QString refused = LockDatabase(lock);
+    if (!refused.isEmpty()) {
+        ui::messageBox(refused, ui::MB_ERROR);
+        return 2;
+    }
+    if (!OpenConnectionAtStart(dm)) {
+        lock.unlock();
+        return 1;
+    }
+    try {
+        createAllForms();
+    } catch (const db::Error& e) {
+        // A window's creation reads the database: a failure there ends the
+        // start-up with its reason rather than aborting.
+        destroyAllForms();
+        dm.closeDatabase();
+        lock.unlock();
+        ui::messageBox(e.text(), ui::MB_ERROR);
+        return 1;
+    }
+    ApplyInputMethod(ini::IniFile(paths::iniFile()).readString("dorvex", "Input", QString()));
+    return 0;
+}
+
 int runProgram(int argc, char** argv)
 {
     ui::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Sorvik保健养生馆管理系统"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sorvik保健养生馆管理系统"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
 
     // The splash is painted before anything is loaded, so it shows while
     // the database opens.
@@ -36,14 +97,12 @@ int runProgram(int argc, char** argv)
     QApplication::processEvents();
 
     TdorvexDMForm dm;
-    if (!OpenConnectionAtStart(dm)) {
-        delete splash;
+    QLockFile lock(paths::databaseLockFile());
+    if (const int rc = StartProgram(dm, lock); rc != 0) {
+        delete forms().splashForm;
         forms().splashForm = nullptr;
-        return 1;
+        return rc;
     }
-
-    createAllForms();
-    ApplyInputMethod(ini::IniFile(paths::iniFile()).readString("dorvex", "Input", QString()));
 
     forms().LoginForm->show();
     forms().LoginForm->activateWindow();

@@ -118,7 +118,11 @@ QString cleanUp()
     auto& q = dorvexDMForm->ADOQ_change;
     try {
         db::Transaction t(dorvexDMForm->mainADOC);
-        for (const QString& table : cleanUpTables()) {
+        // The register of numbers already issued goes with the documents,
+        // so the day's numbering starts again at 0001.
+        QStringList tables = cleanUpTables();
+        tables << QStringLiteral("已发单号");
+        for (const QString& table : tables) {
             q.close();
             q.setSql(QStringLiteral("Delete From [") + table + QStringLiteral("]"));
             q.execSql();

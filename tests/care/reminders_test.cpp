@@ -4,16 +4,19 @@
 #include "care/mrtx.h"
 #include "care/reminderforms.h"
 #include "care/reminders.h"
+#include "care/smsgateway.h"
 #include "shell/forms.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
+#include "core/services.h"
 #include "core/session.h"
 #include "core/smsstate.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
+#include "support/httpserver.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <ostream>
 
 // Readable failures for the Chinese texts.
@@ -256,7 +260,7 @@ protected:
     }
     void TearDown() override
     {
-        reminders::smsSender() = nullptr;
+        services::entries().sendSms = nullptr;
         smsState() = SmsState{};
         destroyAllForms();
         registry::clear();
@@ -468,12 +472,18 @@ protected:
     void SetUp() override
     {
         DailyReminderTest::SetUp();
-        smsState().SmsStatus = QStringLiteral("已登录");
-        smsState().SmsBalance = QStringLiteral("10");
-        smsState().SmsSignature = QStringLiteral("康乐馆");
+        services::entries().sendSms = &sms::SendSmsAndCheck;
+        SmsState& s = smsState();
+        s.SmsStatus = QStringLiteral("已登录");
+        s.SmsAccount = "kl01";
+        s.SmsPassword = "pw";
+        s.SmsBalance = QStringLiteral("10");
+        s.SmsSignature = QStringLiteral("康乐馆");
+        s.SmsGatewayUrl = gateway.url();
         addMember({"G1", "李娜", "13900000001", "03-15"});
         addMember({"G2", "无电话", "  ", "03-16"});
         addMember({"G3", "王芳", "13900000003", "03-17"});
+        addMember({"G4", "赵敏", "13900000004", "03-17"});
     }
     // Opens from the toolbar and presses the greetings button.
     void pressGreetings()
@@ -486,54 +496,68 @@ protected:
         });
         ASSERT_TRUE(registry::open("TmrtxForm"));
     }
-    QStringList sent;
+    // The texts sent, one per request, as the gateway's form decoder reads them.
+    QStringList contents() const
+    {
+        QStringList out;
+        for (const QByteArray& r : gateway.requests()) {
+            const QString body = text::fromGbk(r.mid(r.indexOf("\r\n\r\n") + 4));
+            for (const QString& part : body.split('&'))
+                if (part.startsWith("mobile=") || part.startsWith("content="))
+                    out << QUrl::fromPercentEncoding(part.section('=', 1).toUtf8());
+        }
+        return out;
+    }
+    static QByteArray answer(const char* message, const char* overage = "0")
+    {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><returnsms><message>") + message +
+               "</message><overage>" + overage + "</overage></returnsms>";
+    }
+    testenv::HttpServer gateway;
 };
 
-TEST_F(GreetingsTest, SendsOnePerPhoneAndCountsTheSuccesses)
+TEST_F(GreetingsTest, OneFailedSendOfThreeLeavesTheOthers)
 {
-    reminders::smsSender() = [this](const QString& mobile, const QString& content) -> std::optional<QString> {
-        sent << mobile + ">" + content;
-        return sent.size() == 1 ? QStringLiteral("操作成功") : QStringLiteral("余额不足");
-    };
+    gateway.reply(answer("操作成功", "9"));
+    gateway.reply(answer("余额不足"));
+    gateway.reply(answer("操作成功", "8"));
     pressGreetings();
-    EXPECT_EQ(sent, QStringList({"13900000001>尊敬的会员李娜(卡号G1),03-15是您的生日,祝您生日快乐【康乐馆】",
-                                 "13900000003>尊敬的会员王芳(卡号G3),03-17是您的生日,祝您生日快乐【康乐馆】"}));
-    EXPECT_EQ(smsState().SmsBalance, "9");
-    ASSERT_EQ(messages.all().size(), 1u);
-    EXPECT_EQ(messages.last().text, QStringLiteral("生日短信发送成功！"));
+    EXPECT_EQ(contents(), QStringList({"13900000001", "尊敬的会员李娜(卡号G1),03-15是您的生日,祝您生日快乐【康乐馆】",
+                                       "13900000003", "尊敬的会员王芳(卡号G3),03-17是您的生日,祝您生日快乐【康乐馆】",
+                                       "13900000004", "尊敬的会员赵敏(卡号G4),03-17是您的生日,祝您生日快乐【康乐馆】"}));
+    // Each success lowered the count once, in the sender alone.
+    EXPECT_EQ(smsState().SmsBalance, "8");
+    EXPECT_EQ(messages.texts(), QStringList{"生日短信发送成功！（成功2条，失败1条）"});
     EXPECT_EQ(messages.last().flags, ui::MB_EXCLAMATION);
 }
 
-TEST_F(GreetingsTest, NoSuccessLoggedOutOrFailedRequest)
+TEST_F(GreetingsTest, NoSuccessAGatewayDownOrLoggedOut)
 {
-    reminders::smsSender() = [this](const QString& mobile, const QString&) -> std::optional<QString> {
-        sent << mobile;
-        return QStringLiteral("密码错误");
-    };
+    // Refusals, a reply that is not XML and no gateway at all: every
+    // member is tried and one message sums it up.
+    gateway.reply(answer("密码错误"));
+    gateway.reply("<html>busy");
+    gateway.reply("", "HTTP/1.0 503 Service Unavailable");
     pressGreetings();
-    EXPECT_EQ(messages.texts(), QStringList{"生日短信发送失败！"});
+    EXPECT_EQ(gateway.requests().size(), 3);
+    EXPECT_EQ(messages.texts(), QStringList{"生日短信发送失败！（成功0条，失败3条）"});
     EXPECT_EQ(smsState().SmsBalance, "10");
 
-    // A request that fails stops at that member without a summary.
     messages.clear();
-    sent.clear();
-    reminders::smsSender() = [this](const QString& mobile, const QString&) -> std::optional<QString> {
-        sent << mobile;
-        return std::nullopt;
-    };
+    smsState().SmsGatewayUrl = "http://127.0.0.1:1/sms.aspx";
     pressGreetings();
-    EXPECT_EQ(sent, QStringList{"13900000001"});
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages.texts(), QStringList{"生日短信发送失败！（成功0条，失败3条）"});
 
-    sent.clear();
+    messages.clear();
     smsState().SmsStatus = QStringLiteral("未登录");
     pressGreetings();
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(gateway.requests().size(), 3);
     EXPECT_EQ(messages.texts(), QStringList{"短信账户没有登录！"});
 }
 
 TEST_F(GreetingsTest, WithoutASenderTheButtonDoesNothing)
 {
+    services::entries().sendSms = nullptr;
     modals.next([](QWidget* win) {
         auto* b = testenv::find<QPushButton>(win, "BitBtn1");
         EXPECT_FALSE(b->isHidden());

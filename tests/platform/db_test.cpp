@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTime>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -96,6 +97,63 @@ TEST_F(DbTest, OpenRefusesWrongPasswordForeignAndMissingFiles)
     EXPECT_EQ(c.scalar("select count(*) from [会员]").toLongLong(), 3);
     EXPECT_EQ(c.scalar("pragma cipher_page_size").toLongLong(), 4096);
     EXPECT_EQ(QFileInfo(path).size() % 4096, 0);
+}
+
+// Damage is told apart from a wrong password: a damaged first page still
+// leaves later pages that check with the password, a damaged later page
+// fails the statement that reads it.
+TEST_F(DbTest, DamagedFileIsReportedAsDamagedNotAsAWrongPassword)
+{
+    for (int i = 0; i < 400; ++i)
+        addMember(QStringLiteral("C%1").arg(i), QString(200, QChar(u'长')), i, "2026-01-01 00:00:00");
+    c.close();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    ASSERT_GE(good.size(), 8 * 4096);
+    auto spoilAt = [&](qint64 offset) {
+        QByteArray bytes = good;
+        for (int i = 0; i < 32; ++i) bytes[offset + i] = char(bytes[offset + i] ^ 0x5a);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+
+    spoilAt(2000);  // inside the first page
+    const QString first = openError(path, Password);
+    EXPECT_TRUE(first.contains(QStringLiteral("数据库文件已损坏"))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("密码错误"))) << first.toStdString();
+    EXPECT_TRUE(openError(path, "WrongPass999").contains(QStringLiteral("密码错误或不是数据库文件")));
+
+    spoilAt(good.size() - 4096 + 100);  // inside the last page
+    c.open(path, Password);
+    try {
+        c.scalar("select sum(length([会员姓名])) from [会员]");
+        FAIL() << "a damaged page was read";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("数据库文件已损坏"))) << e.text().toStdString();
+    }
+}
+
+// The busy time-out is in force from the first read on: another
+// connection's short write lock delays the opening, it does not fail it.
+TEST_F(DbTest, OpeningWaitsForAShortWriteLock)
+{
+    c.exec("PRAGMA locking_mode = EXCLUSIVE");
+    c.exec("begin exclusive");
+    c.exec("update [会员] set [余额]=1");
+    QThread* releaser = QThread::create([this] {
+        QThread::msleep(300);
+        c.exec("commit");
+        c.exec("PRAGMA locking_mode = NORMAL");
+        c.scalar("select count(*) from [会员]");  // the mode takes effect at the next access
+    });
+    releaser->start();
+    db::Connection other;
+    EXPECT_NO_THROW(other.open(path, Password));
+    releaser->wait();
+    delete releaser;
 }
 
 TEST_F(DbTest, CreateRefusesAnExistingFile)

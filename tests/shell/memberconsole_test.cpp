@@ -2,6 +2,8 @@
 // typing a card number, the walk-in button, the search panel, the tabs.
 #include "shell/memberconsole.h"
 #include "members/photo.h"
+#include "members/storedvalueforms.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -35,6 +38,7 @@ protected:
         page_ = std::make_unique<QWidget>();
         page_->resize(1000, 620);
         c = createMemberConsole(page_.get());
+        fillConsoleEntries(c);
         page_->show();
     }
     void TearDown() override
@@ -549,4 +553,30 @@ TEST_F(ConsoleTest, PhotoShownWhenItsFileExists)
     EXPECT_EQ(c->MemberPhotoPath, QString());
     QTest::mouseDClick(c->Image1, Qt::LeftButton);
     EXPECT_EQ(messages.all().size(), 2u);
+}
+
+// "会员交费" opens the top-up on the member shown; afterwards the panel
+// shows the new balance and total and the payment tab the new row.
+TEST_F(ConsoleTest, TopUpFromThePaymentTabShowsTheNewFigures)
+{
+    members::createStoredValueForms();
+    c->UpdateCommandStates();
+    typeCard("HY001");
+    ASSERT_TRUE(c->SpeedButton10->isEnabled());
+    const int before = rows(c->DBGrid3);
+    modals.next([](QWidget* w) {
+        EXPECT_EQ(find<QLineEdit>(w, "Edit4")->text(), "350.50元");
+        find<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+        find<QLineEdit>(w, "CurrencyEdit2")->setText("120");
+        find<QCheckBox>(w, "CheckBox1")->setChecked(false);
+        find<QPushButton>(w, "BitBtn1")->click();
+        return 0;
+    });
+    QTest::mouseClick(c->SpeedButton10, Qt::LeftButton);
+    EXPECT_EQ(c->label("Label15"), "2100.00元");
+    EXPECT_EQ(c->label("Label16"), "470.50元");
+    ASSERT_EQ(rows(c->DBGrid3), before + 1);
+    EXPECT_EQ(cell(c->DBGrid3, 0, "实际到账"), "120");
+    registry::destroyForms();
+    services::entries() = {};
 }

@@ -10,7 +10,13 @@
 #include "shell/startup.h"
 #include "platform/ui/msgbox.h"
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QSysInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -82,9 +88,17 @@ TEST_F(ProgramTest, StartUpShowsWhyTheDatabaseCannotBeOpened)
         {"wrong password", [&] { put(key, "WRONGpass123"); }, QStringLiteral("密码错误或不是数据库文件")},
         {"not a database", [&] { put(db, QByteArray(4096, 'x')); }, QStringLiteral("密码错误或不是数据库文件")},
         {"no password file", [&] { QFile::remove(key); }, QStringLiteral("缺少数据库密码文件")},
+        {"empty password file", [&] { put(key, "\n"); }, QStringLiteral("数据库密码文件是空的")},
+        {"unreadable password file", [&] { QFile::remove(key); QDir().mkdir(key); }, QStringLiteral("不能读取数据库密码文件")},
+        {"damaged first page", [&] {
+             QByteArray bytes = goodDb;
+             for (int i = 1000; i < 1040; ++i) bytes[i] = char(bytes[i] ^ 0x33);
+             put(db, bytes);
+         }, QStringLiteral("数据库文件已损坏")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        QDir(key).removeRecursively();
         put(db, goodDb);
         put(key, goodKey);
         c.spoil();
@@ -99,6 +113,7 @@ TEST_F(ProgramTest, StartUpShowsWhyTheDatabaseCannotBeOpened)
         EXPECT_EQ(QFile::exists(db), existed) << "opening must not create the file";
         EXPECT_EQ(forms().LoginForm, nullptr);
     }
+    QDir(key).removeRecursively();
     put(db, goodDb);
     put(key, goodKey);
     messages.clear();
@@ -106,9 +121,63 @@ TEST_F(ProgramTest, StartUpShowsWhyTheDatabaseCannotBeOpened)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ProgramTest, MakerRefusesToOverwriteAnExistingDatabase)
+TEST_F(ProgramTest, MakerRefusesToOverwriteAnExistingDatabaseOrKey)
 {
     EXPECT_THROW(dbmaker::makeProgramFolder(programDir(), dbmaker::defaultSchemaDir(), "x"), db::Error);
+    // The key alone: every backup made with it needs it.
+    dm_->closeDatabase();
+    const QString key = paths::readDatabasePassword();
+    QFile::remove(paths::databaseFile());
+    EXPECT_THROW(dbmaker::makeProgramFolder(programDir(), dbmaker::defaultSchemaDir(), "x"), db::Error);
+    EXPECT_EQ(paths::readDatabasePassword(), key);
+    EXPECT_FALSE(QFile::exists(paths::databaseFile()));
+}
+
+// The run command makes a database only in a fresh program folder; with
+// the key or the database there it starts the program, which says what
+// is missing. Run on a copy of the script with stand-ins for the build.
+TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
+{
+    const struct {
+        const char* what;
+        QStringList present;
+        const char* ran;
+    } cases[] = {
+        {"fresh folder", {}, "makedb sorvik"},
+        {"key only", {"data/dorv.key"}, "sorvik"},
+        {"database only", {"data/dorv.vqd"}, "sorvik"},
+        {"both", {"data/dorv.key", "data/dorv.vqd"}, "sorvik"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tree;
+        const QString root = tree.path();
+        QDir().mkpath(root + "/scripts");
+        QDir().mkpath(root + "/build/program/data");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVIK_SOURCE_DIR "/scripts/run.sh"), root + "/scripts/run.sh"));
+        auto stub = [&](const QString& path, const QByteArray& body) {
+            QFile f(root + path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n" + body + "\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        stub("/scripts/build.sh", "exit 0");
+        stub("/build/makedb", "printf 'makedb ' >> \"$(dirname \"$0\")/ran\"");
+        stub("/build/program/sorvik", "printf 'sorvik' >> \"$(dirname \"$0\")/../ran\"");
+        for (const QString& p : c.present) {
+            QFile f(root + "/build/program/" + p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        QProcess run;
+        run.start("bash", {root + "/scripts/run.sh"});
+        ASSERT_TRUE(run.waitForFinished(10000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile ran(root + "/build/ran");
+        ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ran.readAll(), QByteArray(c.ran));
+    }
 }
 
 TEST_F(ProgramTest, SignInRefusesUnknownOperatorAndWrongPassword)
@@ -133,4 +202,58 @@ TEST_F(ProgramTest, SignInRefusesUnknownOperatorAndWrongPassword)
     testenv::find<QPushButton>(&w, "BitBtn1")->click();
     EXPECT_EQ(messages.last().text, QStringLiteral("查无此人！"));
     EXPECT_EQ(list->currentIndex(), -1);
+}
+
+// A window's creation that cannot read the database ends the start-up
+// with the reason shown and a failure status, not with an abort.
+TEST_F(ProgramTest, StartUpEndsWithTheReasonWhenWindowsCannotReadTheDatabase)
+{
+    dm_->closeDatabase();
+    for (const char* table : {"操作人员", "短信设置"}) {
+        SCOPED_TRACE(table);
+        {
+            db::Connection c;
+            c.open(paths::databaseFile(), paths::readDatabasePassword());
+            c.exec(QStringLiteral("alter table [%1] rename to [damaged]").arg(QString::fromUtf8(table)));
+        }
+        QLockFile lock(paths::databaseLockFile());
+        messages.clear();
+        EXPECT_NE(StartProgram(*dm_, lock), 0);
+        ASSERT_EQ(messages.all().size(), 1u);
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_TRUE(messages.last().text.contains(QString::fromUtf8(table))) << messages.last().text.toStdString();
+        EXPECT_EQ(forms().LoginForm, nullptr);
+        EXPECT_FALSE(dm_->mainADOC.isOpen());
+        EXPECT_FALSE(lock.isLocked());
+        db::Connection c;
+        c.open(paths::databaseFile(), paths::readDatabasePassword());
+        c.exec(QStringLiteral("alter table [damaged] rename to [%1]").arg(QString::fromUtf8(table)));
+    }
+}
+
+// One copy of the program per database; a lock left by a crashed copy is
+// taken over.
+TEST_F(ProgramTest, ASecondCopyOnTheSameDatabaseIsRefused)
+{
+    dm_->closeDatabase();
+    QLockFile first(paths::databaseLockFile());
+    ASSERT_EQ(LockDatabase(first), QString());
+    TdorvexDMForm secondDm;
+    QLockFile second(paths::databaseLockFile());
+    EXPECT_EQ(StartProgram(secondDm, second), 2);
+    ASSERT_EQ(messages.all().size(), 1u);
+    EXPECT_EQ(messages.last().text, QStringLiteral("本系统已经在运行，同一个数据库只能由一个程序使用！"));
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_FALSE(secondDm.mainADOC.isOpen());
+    first.unlock();
+
+    // What a copy that crashed leaves: its process is gone.
+    QFile stale(paths::databaseLockFile());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("999999\n" + QCoreApplication::applicationName().toUtf8() + "\n"
+                + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    QLockFile next(paths::databaseLockFile());
+    EXPECT_EQ(LockDatabase(next), QString());
+    EXPECT_TRUE(next.isLocked());
 }

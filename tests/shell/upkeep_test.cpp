@@ -1,6 +1,7 @@
 // Backup, restore, compaction and clean-up, through their windows.
 #include "support/testenv.h"
 #include "core/datamodule.h"
+#include "core/docnumber.h"
 #include "core/paths.h"
 #include "platform/db/copy.h"
 #include "shell/backup.h"
@@ -126,8 +127,8 @@ TEST_F(UpkeepTest, RestoreRefusesFilesThatAreNotOursAndKeepsTheDatabase)
 TEST_F(UpkeepTest, CompactionReplacesTheFileOnlyWhenTheNewOneIsGood)
 {
     // Free pages to drop.
-    for (int i = 0; i < 200; ++i)
-        exec(QStringLiteral("insert into [事件提醒]([提醒内容]) values('%1')").arg(QString(300, 'x')));
+    exec("with recursive n(i) as (select 1 union all select i+1 from n where i<200) "
+         "insert into [事件提醒]([提醒内容]) select printf('%.300c', 'x') from n");
     exec("delete from [事件提醒]");
     const QString dataDir = QFileInfo(paths::databaseFile()).absolutePath();
     writeFile("data/dorv1.vqd", "left from an earlier run");
@@ -160,6 +161,8 @@ TEST_F(UpkeepTest, CleanUpEmptiesTheHistoryAndKeepsTheMasterData)
 {
     for (const QString& t : upkeep::cleanUpTables())
         exec(QStringLiteral("insert into [%1] default values").arg(t));
+    const QString firstBill = docnumber::IssueDocumentNumber(dm_->mainADOC, "XF");
+    docnumber::IssueDocumentNumber(dm_->mainADOC, "RK");
     exec("insert into [会员交费]([会员卡号]) values('8001')");
     exec("insert into [会员余额变动]([会员卡号]) values('8001')");
     exec("insert into [会员套餐]([会员卡号],[项目编号],[剩余次数]) values('8001','001',3)");
@@ -171,6 +174,9 @@ TEST_F(UpkeepTest, CleanUpEmptiesTheHistoryAndKeepsTheMasterData)
     for (const QString& t : upkeep::cleanUpTables())
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from [%1]").arg(t)).toInt(), 0) << t.toStdString();
     EXPECT_EQ(scalar("select [卡内余额] from [会员信息] where [会员卡号]='8001'").toDouble(), 300);
+    // The day's numbering starts again.
+    EXPECT_EQ(docnumber::NextDocumentNumber(dm_->mainADOC, "XF"), firstBill);
+    EXPECT_TRUE(docnumber::NextDocumentNumber(dm_->mainADOC, "RK").endsWith("0001"));
     for (const char* kept : {"会员交费", "会员余额变动", "会员套餐", "操作人员", "系统参数"})
         EXPECT_GT(scalar(QStringLiteral("select count(*) from [%1]").arg(kept)).toInt(), 0) << kept;
 }

@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QTime>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -38,7 +40,69 @@ Error failure(const QString& message, const QString& sql)
     return Error(QStringLiteral("数据库操作失败：") + message + QStringLiteral(" [") + shownSql(sql) + QStringLiteral("]"));
 }
 
-Error failure(sqlite3* h, const QString& sql) { return failure(lastMessage(h), sql); }
+const QString DamagedFile = QStringLiteral("数据库文件已损坏");
+const QString WrongKey = QStringLiteral("密码错误或不是数据库文件");
+
+Error failure(sqlite3* h, const QString& sql)
+{
+    // A page that fails its check or its structure is damage of the file,
+    // not a fault of the statement.
+    const int primary = h ? (sqlite3_extended_errcode(h) & 0xff) : 0;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return failure(DamagedFile + QStringLiteral("（") + lastMessage(h) + QStringLiteral("）"), sql);
+    return failure(lastMessage(h), sql);
+}
+
+// PBKDF2 with HMAC-SHA1, the key derivation of the file format.
+QByteArray pbkdf2Sha1(const QByteArray& secret, const QByteArray& salt, int iterations, int length)
+{
+    QByteArray out;
+    for (quint32 block = 1; out.size() < length; ++block) {
+        QByteArray counter(4, 0);
+        qToBigEndian(block, counter.data());
+        QMessageAuthenticationCode mac(QCryptographicHash::Sha1, secret);
+        mac.addData(salt);
+        mac.addData(counter);
+        QByteArray u = mac.result(), t = u;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (int j = 0; j < t.size(); ++j) t[j] = char(t[j] ^ u[j]);
+        }
+        out += t;
+    }
+    return out.left(length);
+}
+
+// When the first page does not open, whether the password still fits the
+// file: a later page whose authentication code checks with it shows that
+// only the file is damaged. Mirrors the cipher's defaults of this format
+// (4 KiB pages, 64000 rounds, 16-byte IV and 20-byte HMAC per page).
+bool passwordFitsALaterPage(const QString& path, const QString& password)
+{
+    constexpr int pageSize = 4096, reserve = 48, ivSize = 16, hmacSize = 20;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 2 * pageSize) return false;
+    const QByteArray salt = f.read(16);
+    const QByteArray key = pbkdf2Sha1(password.toUtf8(), salt, 64000, 32);
+    QByteArray hmacSalt = salt;
+    for (char& c : hmacSalt) c = char(c ^ 0x3a);
+    const QByteArray hmacKey = pbkdf2Sha1(key, hmacSalt, 2, 32);
+    const quint32 pages = quint32(f.size() / pageSize);
+    for (quint32 pgno : {quint32(2), pages / 2 + 1, pages}) {
+        if (pgno < 2 || !f.seek(qint64(pgno - 1) * pageSize)) continue;
+        const QByteArray page = f.read(pageSize);
+        if (page.size() != pageSize) continue;
+        QByteArray number(4, 0);
+        qToLittleEndian(pgno, number.data());
+        QMessageAuthenticationCode mac(QCryptographicHash::Sha1, hmacKey);
+        mac.addData(page.left(pageSize - reserve + ivSize));
+        mac.addData(number);
+        if (mac.result() == page.mid(pageSize - reserve + ivSize, hmacSize)) return true;
+    }
+    return false;
+}
 
 Error openFailure(const QString& path, const QString& reason)
 {
@@ -500,11 +564,13 @@ void Connection::configure(const QString& password)
         throw Error(lastMessage(db_));
     // 4 KiB pages and a 64 MiB cache: SQLCipher 3's defaults make the
     // period sums many times slower.
+    // Set before the first read, so that another process's short write
+    // lock makes the opening wait rather than fail.
+    sqlite3_busy_timeout(db_, 2000);
     run("PRAGMA cipher_page_size = 4096");
     verify();
     run("PRAGMA cache_size = -65536");
     run("PRAGMA foreign_keys = OFF");
-    sqlite3_busy_timeout(db_, 2000);
     if (!cache_) cache_ = std::make_unique<Cache>();
 }
 
@@ -520,8 +586,8 @@ void Connection::verify()
     sqlite3_finalize(s);
     if (rc == SQLITE_OK) return;
     const int primary = rc & 0xff;
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-        throw Error(QStringLiteral("密码错误或不是数据库文件"));
+    if (primary == SQLITE_CORRUPT) throw Error(DamagedFile);
+    if (primary == SQLITE_NOTADB) throw Error(WrongKey);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw Error(QStringLiteral("数据库文件被占用"));
     throw Error(lastMessage(db_));
@@ -534,7 +600,7 @@ void Connection::open(const QString& path, const QString& password)
     if (!fi.exists()) throw openFailure(path, QStringLiteral("文件不存在"));
     if (!fi.isFile()) throw openFailure(path, QStringLiteral("不是文件"));
     // SQLite takes an empty file for an empty database; ours never is.
-    if (fi.size() == 0) throw openFailure(path, QStringLiteral("密码错误或不是数据库文件"));
+    if (fi.size() == 0) throw openFailure(path, WrongKey);
 
     sqlite3* h = nullptr;
     const QByteArray name = path.toUtf8();
@@ -549,6 +615,8 @@ void Connection::open(const QString& path, const QString& password)
         if (sqlite3_db_readonly(db_, "main") == 1) throw Error(QStringLiteral("文件只读，不能写入"));
     } catch (const Error& e) {
         close();
+        if (e.text() == WrongKey && passwordFitsALaterPage(path, password))
+            throw openFailure(path, DamagedFile);
         throw openFailure(path, e.text());
     }
     path_ = path;
