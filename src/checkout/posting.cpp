@@ -394,16 +394,13 @@ PostedSale PostSale(db::Connection& c, const SaleBill& bill)
 
 void refreshConsole(db::Connection& c, const SaleBill& bill, const PostedSale& posted)
 {
-    const services::Entries& e = services::entries();
-    if (!e.setConsoleLabel || !e.reopenMemberGrids) return;
-    const auto setLabel = e.setConsoleLabel;
-    setLabel("Label20", console::consumptionTotalText(posted.newConsumed));
+    services::setConsoleLabel("Label20", console::consumptionTotalText(posted.newConsumed));
     if (bill.cardNo != WalkInCard) {
-        setLabel("Label16", console::balanceText(posted.newBalance));
-        setLabel("Label18", console::pointsLabelText(posted.newPoints));
-        setLabel("Label22", console::debtNoticeText(ledgers::memberDebt(c, bill.cardNo)));
+        services::setConsoleLabel("Label16", console::balanceText(posted.newBalance));
+        services::setConsoleLabel("Label18", console::pointsLabelText(posted.newPoints));
+        services::setConsoleLabel("Label22", console::debtNoticeText(ledgers::memberDebt(c, bill.cardNo)));
     }
-    e.reopenMemberGrids(bill.cardNo);
+    services::reopenMemberGrids(bill.cardNo);
 }
 
 QString saleNoticeText(const SaleBill& bill, const PostedSale& posted, const QString& operatorName)

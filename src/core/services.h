@@ -75,4 +75,14 @@ struct Entries {
 
 Entries& entries();
 
+// The console entries as callers use them: each runs its entry and does
+// nothing (reads "") while the entry is empty, as in a window tested alone.
+QString consoleLabel(const QString& name);
+void setConsoleLabel(const QString& name, const QString& text);
+// The current member's card number ("" none, "00000" walk-in): Label11.
+QString currentCard();
+void loadConsoleMember(const QString& cardNo);
+void reopenMemberGrids(const QString& cardNo);
+void clearMemberPanel(bool showMemberButtons = false);
+
 } // namespace services

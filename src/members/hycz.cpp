@@ -15,15 +15,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 
-namespace {
-// The front desk's console labels; "" while no console is there.
-QString consoleLabel(const QString& name)
-{
-    const auto& label = services::entries().consoleLabel;
-    return label ? label(name) : QString();
-}
-}
-
 ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
@@ -60,8 +51,8 @@ void ThyczForm::prepare(const QString& card, const QString& name, const QString&
 
 void ThyczForm::PrepareFromFrontDesk()
 {
-    prepare(consoleLabel(QStringLiteral("Label11")), consoleLabel(QStringLiteral("Label12")), consoleLabel(QStringLiteral("Label17")),
-            consoleLabel(QStringLiteral("Label16")), consoleLabel(QStringLiteral("Label13")), 2);
+    prepare(services::currentCard(), services::consoleLabel(QStringLiteral("Label12")), services::consoleLabel(QStringLiteral("Label17")),
+            services::consoleLabel(QStringLiteral("Label16")), services::consoleLabel(QStringLiteral("Label13")), 2);
 }
 
 bool ThyczForm::PrepareFromList()
@@ -87,12 +78,9 @@ void ThyczForm::refreshCaller(const QString& card, double balance, double total)
         list.locate(QStringLiteral("会员卡号"), card, true);
         if (MemberListLayout) MemberListLayout();
     } else if (CallerMode == 2) {
-        const services::Entries& e = services::entries();
-        if (e.setConsoleLabel) {
-            e.setConsoleLabel(QStringLiteral("Label15"), console::balanceText(total));
-            e.setConsoleLabel(QStringLiteral("Label16"), console::balanceText(balance));
-        }
-        if (e.reopenMemberGrids) e.reopenMemberGrids(card);
+        services::setConsoleLabel(QStringLiteral("Label15"), console::balanceText(total));
+        services::setConsoleLabel(QStringLiteral("Label16"), console::balanceText(balance));
+        services::reopenMemberGrids(card);
     }
 }
 
@@ -164,12 +152,12 @@ void ThyczForm::BitBtn1Click()
 namespace members {
 void openTopUpFromFrontDesk(ThyczForm* w)
 {
-    const QString card = consoleLabel(QStringLiteral("Label11"));
+    const QString card = services::currentCard();
     if (card.isEmpty()) {
         ui::messageBox(QStringLiteral("请先选择会员，再进行交费！"), ui::MB_EXCLAMATION);
         return;
     }
-    if (consoleLabel(QStringLiteral("Label13")) == ProspectCardType) {
+    if (services::consoleLabel(QStringLiteral("Label13")) == ProspectCardType) {
         ui::messageBox(QStringLiteral("意向会员不能进行充值，请先将意向会员转为正式会员！"), ui::MB_EXCLAMATION);
         return;
     }

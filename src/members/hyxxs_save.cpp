@@ -223,9 +223,7 @@ void ThyxxsForm::BitBtn6Click()
         resetForNext(card);
         return;
     }
-    if (CallerMode == 2) {
-        if (const auto& load = services::entries().loadConsoleMember) load(card);
-    }
+    if (CallerMode == 2) services::loadConsoleMember(card);
     accept();
 }
 

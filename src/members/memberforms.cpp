@@ -17,8 +17,7 @@ namespace {
 // "修改会员" of the front desk on its current member.
 void openEditFromFrontDesk(ThyxxsForm* w)
 {
-    const auto& label = services::entries().consoleLabel;
-    const QString card = label ? label(QStringLiteral("Label11")) : QString();
+    const QString card = services::currentCard();
     if (card.isEmpty()) return;
     if (card == WalkInCard) {
         ui::messageBox(QStringLiteral("不能对散客进行修改！"), ui::MB_EXCLAMATION);

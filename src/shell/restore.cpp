@@ -37,7 +37,7 @@ void TrestoreForm::BitBtn1Click()
     }
     const QString failed = upkeep::restoreFrom(Edit1->text());
     // Whatever file is in place now, the member shown may not match it.
-    if (const auto& clear = services::entries().clearMemberPanel) clear(true);
+    services::clearMemberPanel(true);
     if (!failed.isEmpty()) {
         ui::messageBox(QStringLiteral("恢复失败：") + failed + QStringLiteral("\n当前数据库没有改动。"), ui::MB_EXCLAMATION);
         Edit1->setFocus();

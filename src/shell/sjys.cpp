@@ -20,7 +20,7 @@ void TsjysForm::BitBtn1Click()
                        ui::MB_EXCLAMATION);
         return;
     }
-    if (const auto& clear = services::entries().clearMemberPanel) clear(true);
+    services::clearMemberPanel(true);
     ui::messageBox(QStringLiteral("恭喜，您已经压缩数据成功！"), ui::MB_EXCLAMATION);
     accept();
 }
