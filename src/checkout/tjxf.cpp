@@ -633,12 +633,11 @@ void TtjxfForm::sendNotice(const checkout::SaleBill& bill, const checkout::Poste
     const SmsState& sms = smsState();
     const QString phone = console::label("Label17");
     if (!sms.SmsOnConsumption || bill.cardNo == checkout::WalkInCard || phone.isEmpty()) return;
-    if (sms.SmsStatus != QStringLiteral("已登录")) {
-        ui::showNotice(QStringLiteral("短信账户没有登录！"));
-        return;
-    }
+    // The sender checks the login itself ("短信账户没有登录！") and reports;
+    // the sale is posted whatever it answers.
     const auto& send = services::entries().sendSms;
     if (send) send(phone, checkout::saleNoticeText(bill, posted, session::CurrentOperator()), false);
+    else if (sms.SmsStatus != QStringLiteral("已登录")) ui::showNotice(QStringLiteral("短信账户没有登录！"));
 }
 
 void TtjxfForm::closeAll()

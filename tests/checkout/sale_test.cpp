@@ -2,6 +2,7 @@
 // pickers and by barcode, package uses, staff, the sign-bill discount,
 // every payment dialog, and what the posting leaves in the tables, on
 // the front desk, on the receipt and in the SMS notice.
+#include "care/smsgateway.h"
 #include "checkout/module.h"
 #include "checkout/tjxf.h"
 #include "core/console.h"
@@ -588,11 +589,7 @@ TEST_F(SaleTest, LoggedOutSmsAccountStillEndsThePostedSale)
 {
     smsState().SmsOnConsumption = true;
     smsState().SmsStatus = "未登录";
-    bool called = false;
-    services::entries().sendSms = [&](const QString&, const QString&, bool) {
-        called = true;
-        return services::SmsResult::Sent;
-    };
+    services::entries().sendSms = &sms::SendSmsAndCheck;
     bool open = true;
     sale([&](QWidget* w) {
         pickService(w, "S02", okAsProposed());
@@ -600,10 +597,10 @@ TEST_F(SaleTest, LoggedOutSmsAccountStillEndsThePostedSale)
         open = w->isVisible();
         click(w, "BitBtn7");   // a second press posts nothing
     });
-    EXPECT_FALSE(called);
     EXPECT_FALSE(open);
     EXPECT_EQ(messages.texts(), QStringList{"短信账户没有登录！"});
     EXPECT_EQ(count("会员消费"), 1);
+    EXPECT_EQ(consoleLabels(), (QStringList{"500.00元", "80分", "消费总额：1072.00元", ""}));
 }
 
 TEST_F(SaleTest, FailedPostingKeepsTheWindowAndItsBasket)
