@@ -1,4 +1,5 @@
 #include "care/mrtx.h"
+#include "ui_mrtx.h"
 #include "care/reminders.h"
 #include "core/datamodule.h"
 #include "core/services.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,67 +44,39 @@ QPixmap bellPicture()
 
 using reminders::Kind;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& at)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setGeometry(at);
-    return b;
-}
-
 } // namespace
 
 TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("mrtxForm");
-    setWindowTitle(QStringLiteral("每日提醒"));
-    setFixedSize(600, 400);
-
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 104, 400);
-    Panel1->setAutoFillBackground(true);
+    Ui::TmrtxForm form;
+    form.setupUi(this);
+    Panel1 = form.Panel1;
+    Image1 = form.Image1;
+    PageControl1 = form.PageControl1;
+    TabSheet1 = form.TabSheet1;
+    TabSheet2 = form.TabSheet2;
+    TabSheet3 = form.TabSheet3;
+    TabSheet4 = form.TabSheet4;
+    TabSheet5 = form.TabSheet5;
+    DBGrid1 = form.DBGrid1;
+    DBGrid2 = form.DBGrid2;
+    DBGrid3 = form.DBGrid3;
+    DBGrid4 = form.DBGrid4;
+    DBGrid5 = form.DBGrid5;
+    CheckBox1 = form.CheckBox1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     Panel1->setPalette(pal);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName("Image1");
     Image1->setPixmap(bellPicture());
-    Image1->setGeometry(20, 40, 64, 72);
+    for (ui::DataGrid* grid : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5}) grid->setRowSelect(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(600);
     connect(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(112, 8, 480, 326);
-    const QString titles[] = {QStringLiteral("生日提醒"), QStringLiteral("到期提醒"), QStringLiteral("回访提醒"),
-                              QStringLiteral("护理提醒"), QStringLiteral("自定义提醒")};
-    QWidget** sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5};
-    ui::DataGrid** grids[] = {&DBGrid1, &DBGrid2, &DBGrid3, &DBGrid4, &DBGrid5};
-    for (int i = 0; i < 5; ++i) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        auto* grid = new ui::DataGrid(sheet);
-        grid->setObjectName(QStringLiteral("DBGrid%1").arg(i + 1));
-        grid->setRowSelect(true);
-        auto* v = new QVBoxLayout(sheet);
-        v->setContentsMargins(2, 2, 2, 2);
-        v->addWidget(grid);
-        PageControl1->addTab(sheet, titles[i]);
-        *sheets[i] = sheet;
-        *grids[i] = grid;
-    }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TmrtxForm::PageControl1Change);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("软件启动显示提醒窗口"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(116, 350, 180, 26);
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("给会员发送生日祝福短信"), QRect(300, 346, 196, 32));
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("关闭"), QRect(504, 346, 88, 32));
     connect(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TmrtxForm::BitBtn2Click);
 }

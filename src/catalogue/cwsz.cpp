@@ -5,11 +5,10 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "ui_cwsz.h"
 
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 db::DataSet& list() { return dorvexDMForm->ADODS_cwxx; }
@@ -17,23 +16,19 @@ db::DataSet& list() { return dorvexDMForm->ADODS_cwxx; }
 
 TcwszForm::TcwszForm(TcwxxForm* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog)
 {
-    setObjectName("cwszForm");
-    setWindowTitle(QStringLiteral("床位设置"));
-    resize(600, 460);
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("增加")},
-                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
-                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
-                                          {&BitBtn4, "BitBtn4", QStringLiteral("退出")}}));
-
-    DBGrid1 = ui::makeListGrid(this, "DBGrid1");
-    v->addWidget(DBGrid1, 1);
-
+    Ui::TcwszForm form;
+    form.setupUi(this);
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
+    DBGrid1 = form.DBGrid1;
+    DBGrid1->setRowSelect(true);
+    N1 = form.N1;
+    N2 = form.N2;
+    N3 = form.N3;
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
-    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加座位"));
-    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改座位"));
-    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除座位"));
+    PopupMenu1->addActions({N1, N2, N3});
 
     connect(BitBtn1, &QPushButton::clicked, this, &TcwszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TcwszForm::BitBtn2Click);

@@ -3,10 +3,10 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "ui_cwxx.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -47,34 +47,14 @@ void UpdateBed(const QString& seat, const QString& remark)
 
 TcwxxForm::TcwxxForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("cwxxForm");
-    setWindowTitle(QStringLiteral("座位信息"));
-    setFixedSize(380, 220);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("座号信息"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(16, 12, 348, 110);
-    auto* l1 = new QLabel(QStringLiteral("座号："), GroupBox1);
-    l1->setGeometry(20, 30, 60, 24);
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(80, 29, 150, 26);
-    auto* l2 = new QLabel(QStringLiteral("备注："), GroupBox1);
-    l2->setGeometry(20, 68, 60, 24);
-    Edit2 = new QLineEdit(GroupBox1);
-    Edit2->setObjectName("Edit2");
-    Edit2->setGeometry(80, 67, 248, 26);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("保存后继续添加"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(20, 146, 130, 24);
-    CheckBox1->setChecked(true);
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(170, 142, 86, 32);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(274, 142, 86, 32);
+    Ui::TcwxxForm form;
+    form.setupUi(this);
+    GroupBox1 = form.GroupBox1;
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    CheckBox1 = form.CheckBox1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
 
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TcwxxForm::BitBtn1Click);

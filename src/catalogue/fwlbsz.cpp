@@ -4,11 +4,10 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "ui_fwlbsz.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const LookupListInfo kLists[] = {
@@ -47,27 +46,14 @@ db::DataSet* lookupListDataSet(int kind)
 
 TfwlbszForm::TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent) : QDialog(parent), addDialog_(addDialog)
 {
-    setObjectName("fwlbszForm");
-    setWindowTitle(QStringLiteral("服务项目类别"));
-    resize(330, 380);
-
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
+    Ui::TfwlbszForm form;
+    form.setupUi(this);
+    DBGrid1 = form.DBGrid1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
     DBGrid1->setRowSelect(true);
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(DBGrid1, 1);
-    auto* h = new QHBoxLayout;
-    const char* names[] = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
-    const QString captions[] = {QStringLiteral("添加"), QStringLiteral("删除"), QStringLiteral("确定"),
-                                QStringLiteral("退出")};
-    QPushButton** buttons[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4};
-    for (int i = 0; i < 4; ++i) {
-        *buttons[i] = new QPushButton(captions[i], this);
-        (*buttons[i])->setObjectName(names[i]);
-        (*buttons[i])->setAutoDefault(false);
-        h->addWidget(*buttons[i]);
-    }
-    v->addLayout(h);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TfwlbszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfwlbszForm::BitBtn2Click);

@@ -4,29 +4,20 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "ui_fwlbszs.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 TfwlbszsForm::TfwlbszsForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("fwlbszsForm");
-    setWindowTitle(QStringLiteral("添加服务项目类别"));
-    setFixedSize(320, 130);
-    Label1 = new QLabel(QStringLiteral("类别名称："), this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(20, 26, 80, 24);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(100, 24, 196, 26);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(70, 76, 80, 30);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(170, 76, 80, 30);
+    Ui::TfwlbszsForm form;
+    form.setupUi(this);
+    Label1 = form.Label1;
+    Edit1 = form.Edit1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TfwlbszsForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

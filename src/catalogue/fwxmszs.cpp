@@ -4,8 +4,10 @@
 #include "core/datamodule.h"
 #include "core/lookuplists.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "ui_fwxmszs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,95 +69,35 @@ void UpdateService(const ServiceRecord& r)
 } // namespace services
 
 namespace {
-QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 80)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 24);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, w, 26);
-    return e;
-}
-
 int count(const QLineEdit* box) { return int(ui::boxInt(box)); }
 }
 
 TfwxmszsForm::TfwxmszsForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("fwxmszsForm");
-    setWindowTitle(QStringLiteral("服务项目设置"));
-    setFixedSize(484, 420);
-
-    label(this, QStringLiteral("项目编号："), 24, 20);
-    Edit1 = edit(this, "Edit1", 104, 19, 120);
-    label(this, QStringLiteral("项目名称："), 24, 56);
-    Edit2 = edit(this, "Edit2", 104, 55, 336);
-    label(this, QStringLiteral("所属类别："), 24, 92);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(104, 91, 150, 26);
-    SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(256, 91, 28, 26);
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton1->setToolTip(QStringLiteral("服务项目类别"));
-    label(this, QStringLiteral("服务时间："), 296, 92, 70);
-    Edit3 = edit(this, "Edit3", 366, 91, 50);
-    label(this, QStringLiteral("分钟"), 420, 92, 30);
-    label(this, QStringLiteral("单    价："), 24, 128);
-    CurrencyEdit1 = edit(this, "CurrencyEdit1", 104, 127, 120);
-    label(this, QStringLiteral("底    价："), 240, 128, 70);
-    CurrencyEdit2 = edit(this, "CurrencyEdit2", 310, 127, 130);
-    label(this, QStringLiteral("备注信息："), 24, 164);
-    Edit4 = edit(this, "Edit4", 104, 163, 336);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("是否回访"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(24, 204, 100, 24);
-    Label8 = label(this, QStringLiteral("消费此服务项目："), 130, 204, 120);
-    Label8->setObjectName("Label8");
-    Edit5 = edit(this, "Edit5", 250, 203, 50);
-    Label9 = label(this, QStringLiteral("天后进行回访"), 306, 204, 110);
-    Label9->setObjectName("Label9");
-
-    CheckBox2 = new QCheckBox(QStringLiteral("是否有护理周期"), this);
-    CheckBox2->setObjectName("CheckBox2");
-    CheckBox2->setGeometry(24, 240, 110, 24);
-    Label10 = label(this, QStringLiteral("此项目每隔："), 150, 240, 100);
-    Label10->setObjectName("Label10");
-    Edit6 = edit(this, "Edit6", 250, 239, 50);
-    Label11 = label(this, QStringLiteral("天护理一次"), 306, 240, 110);
-    Label11->setObjectName("Label11");
-
-    label(this, QStringLiteral("可用状态："), 24, 278);
-    RadioButton1 = new QRadioButton(QStringLiteral("可用"), this);
-    RadioButton1->setObjectName("RadioButton1");
-    RadioButton1->setGeometry(104, 278, 70, 24);
-    RadioButton2 = new QRadioButton(QStringLiteral("禁用"), this);
-    RadioButton2->setObjectName("RadioButton2");
-    RadioButton2->setGeometry(180, 278, 70, 24);
-    RadioButton1->setChecked(true);
-
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(20, 316, 430, 4);
-
-    CheckBox3 = new QCheckBox(QStringLiteral("保存后继续添加"), this);
-    CheckBox3->setObjectName("CheckBox3");
-    CheckBox3->setGeometry(24, 340, 130, 24);
-    CheckBox3->setChecked(true);
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(250, 336, 86, 32);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(354, 336, 86, 32);
+    Ui::TfwxmszsForm form;
+    form.setupUi(this);
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    ComboBox1 = form.ComboBox1;
+    SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
+    Edit3 = form.Edit3;
+    CurrencyEdit1 = form.CurrencyEdit1;
+    CurrencyEdit2 = form.CurrencyEdit2;
+    Edit4 = form.Edit4;
+    CheckBox1 = form.CheckBox1;
+    Label8 = form.Label8;
+    Edit5 = form.Edit5;
+    Label9 = form.Label9;
+    CheckBox2 = form.CheckBox2;
+    Label10 = form.Label10;
+    Edit6 = form.Edit6;
+    Label11 = form.Label11;
+    RadioButton1 = form.RadioButton1;
+    RadioButton2 = form.RadioButton2;
+    CheckBox3 = form.CheckBox3;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
 
     for (QLineEdit* b : {Edit3, Edit5, Edit6}) catalogue::makeCountBox(b);
     for (QLineEdit* b : {CurrencyEdit1, CurrencyEdit2}) catalogue::makeMoneyBox(b);

@@ -5,15 +5,14 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "ui_jfspsz.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString AllTypes = QStringLiteral("所有类型");
@@ -127,106 +126,42 @@ void SaveItemPoints(db::DataSet& list, bool enabled, qint64 points)
 
 TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("jfspszForm");
-    setWindowTitle(QStringLiteral("指定服务或产品积分设置"));
-    resize(920, 540);
-
-    auto* top = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("过滤类型："), this);
-    Label1->setObjectName("Label1");
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
+    Ui::TjfspszForm form;
+    form.setupUi(this);
+    Label1 = form.Label1;
+    ComboBox1 = form.ComboBox1;
+    Label2 = form.Label2;
+    Edit1 = form.Edit1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    BitBtn3 = form.BitBtn3;
+    DBGrid1 = form.DBGrid1;
+    Label7 = form.Label7;
+    Panel1 = form.Panel1;
+    Label3 = form.Label3;
+    CheckBox1 = form.CheckBox1;
+    Label4 = form.Label4;
+    Edit2 = form.Edit2;
+    Label5 = form.Label5;
+    Label6 = form.Label6;
+    BitBtn4 = form.BitBtn4;
+    BitBtn5 = form.BitBtn5;
     ComboBox1->addItems({AllTypes, ServiceType, ProductType});
-    ComboBox1->setMinimumWidth(110);
-    Label2 = new QLabel(QStringLiteral("请输入查询名称："), this);
-    Label2->setObjectName("Label2");
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setFixedWidth(160);
-    BitBtn1 = new QPushButton(QStringLiteral("查询"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("设置积分"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn3 = new QPushButton(QStringLiteral("退出"), this);
-    BitBtn3->setObjectName("BitBtn3");
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) b->setAutoDefault(false);
-    top->addWidget(Label1);
-    top->addWidget(ComboBox1);
-    top->addSpacing(12);
-    top->addWidget(Label2);
-    top->addWidget(Edit1);
-    top->addWidget(BitBtn1);
-    top->addSpacing(12);
-    top->addWidget(BitBtn2);
-    top->addWidget(BitBtn3);
-    top->addStretch(1);
-
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setDataSet(&dorvexDMForm->ADODS_tmpjfsz);
     DBGrid1->setBoolColumns({QStringLiteral("启用")});
     DBGrid1->setRowSelect(true);
-
-    Label7 = new QLabel(QStringLiteral("    说明：指该服务或产品按数量消费一件可以积多少分，启用后，会员消费的积分=服务或产品的数量×每消费一件的积分数。"), this);
-    Label7->setObjectName("Label7");
     setLabelColour(Label7, Qt::blue);
 
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addWidget(DBGrid1, 1);
-    main->addWidget(Label7);
-
-    // The edit panel is no part of the layout: it floats over the grid.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setLineWidth(2);
-    Panel1->setAutoFillBackground(true);
-    Panel1->setFixedSize(330, 170);
-    Label3 = new QLabel(Panel1);
-    Label3->setObjectName("Label3");
+    // The edit panel is no part of the layout: it floats over the grid,
+    // as large as its texts need.
+    Panel1->resize(Panel1->sizeHint().expandedTo(Panel1->minimumSize()));
+    Panel1->raise();
     setLabelColour(Label3, Qt::blue);
-    CheckBox1 = new QCheckBox(QStringLiteral("启用积分"), Panel1);
-    CheckBox1->setObjectName("CheckBox1");
-    Label4 = new QLabel(QStringLiteral("每消费一件可以积"), Panel1);
-    Label4->setObjectName("Label4");
-    Edit2 = new QLineEdit(Panel1);
-    Edit2->setObjectName("Edit2");
-    Edit2->setFixedWidth(70);
     // Digits only, typed or pasted: a pasted "12abc" would otherwise be
     // saved as 0 points without a word.
     catalogue::makeCountBox(Edit2);
     Edit2->setMaxLength(points::MaxPointsDigits);
-    Label5 = new QLabel(QStringLiteral("分"), Panel1);
-    Label5->setObjectName("Label5");
-    Label6 = new QLabel(QStringLiteral("0分表示不积分"), Panel1);
-    Label6->setObjectName("Label6");
     setLabelColour(Label6, Qt::red);
-    BitBtn4 = new QPushButton(QStringLiteral("保存"), Panel1);
-    BitBtn4->setObjectName("BitBtn4");
-    BitBtn5 = new QPushButton(QStringLiteral("取消"), Panel1);
-    BitBtn5->setObjectName("BitBtn5");
-    for (QPushButton* b : {BitBtn4, BitBtn5}) b->setAutoDefault(false);
-
-    auto* pl = new QVBoxLayout(Panel1);
-    pl->setContentsMargins(16, 12, 16, 12);
-    pl->addWidget(Label3);
-    pl->addWidget(CheckBox1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(Label4);
-    row->addWidget(Edit2);
-    row->addWidget(Label5);
-    row->addSpacing(10);
-    row->addWidget(Label6);
-    row->addStretch(1);
-    pl->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn4);
-    buttons->addWidget(BitBtn5);
-    buttons->addStretch(1);
-    pl->addLayout(buttons);
     Panel1->hide();
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });

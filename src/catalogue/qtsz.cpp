@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "ui_qtsz.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -51,59 +52,16 @@ void acceptOnly(QLineEdit* box, const char* pattern, int maxLength)
 // Whole-number boxes hold at most 9 digits, so they always fit the
 // integer columns and their readers. A code width stays below 100: a
 // wider proposal would only build absurd codes.
-QLineEdit* digitBox(QWidget* parent, const char* name, int x, int y, int maxLength = 9)
+void digitBox(QLineEdit* e, int maxLength = 9)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, 60, 24);
     ui::installDigitFilter(e);
     acceptOnly(e, "[0-9]*", maxLength);
-    return e;
 }
 
-QLineEdit* decimalBox(QWidget* parent, const char* name, int x, int y)
+void decimalBox(QLineEdit* e)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, 70, 24);
     ui::installDecimalFilter(e);
     acceptOnly(e, "[0-9.]*", 15);
-    return e;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, 24);
-    return l;
-}
-
-QCheckBox* box(QWidget* parent, const char* name, const QString& caption, int x, int y, int w)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    c->setGeometry(x, y, w, 24);
-    return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = 90)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, 30);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QDateEdit* dateBox(QWidget* parent, const char* name, int x, int y)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat("yyyy-MM-dd");
-    d->setCalendarPopup(true);
-    d->setGeometry(x, y, 120, 24);
-    return d;
 }
 
 void setEmptyTo(QLineEdit* e, const char* value)
@@ -114,143 +72,101 @@ void setEmptyTo(QLineEdit* e, const char* value)
 
 TqtszForm::TqtszForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("qtszForm");
-    setWindowTitle(QStringLiteral("其它设置"));
+    Ui::TqtszForm form;
+    form.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(520, 380);
+    PageControl1 = form.PageControl1;
+    CheckBox1 = form.CheckBox1;
+    CheckBox2 = form.CheckBox2;
+    CheckBox3 = form.CheckBox3;
+    CheckBox4 = form.CheckBox4;
+    CheckBox5 = form.CheckBox5;
+    CheckBox6 = form.CheckBox6;
+    CheckBox7 = form.CheckBox7;
+    CheckBox8 = form.CheckBox8;
+    CheckBox9 = form.CheckBox9;
+    CheckBox10 = form.CheckBox10;
+    CheckBox11 = form.CheckBox11;
+    CheckBox12 = form.CheckBox12;
+    CheckBox13 = form.CheckBox13;
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    Edit3 = form.Edit3;
+    Edit4 = form.Edit4;
+    Edit5 = form.Edit5;
+    Edit6 = form.Edit6;
+    Edit7 = form.Edit7;
+    Edit8 = form.Edit8;
+    Edit9 = form.Edit9;
+    Edit10 = form.Edit10;
+    Edit11 = form.Edit11;
+    Edit12 = form.Edit12;
+    Edit13 = form.Edit13;
+    Edit14 = form.Edit14;
+    Edit15 = form.Edit15;
+    Label1 = form.Label1;
+    Label2 = form.Label2;
+    Label3 = form.Label3;
+    Label4 = form.Label4;
+    Label5 = form.Label5;
+    Label6 = form.Label6;
+    Label7 = form.Label7;
+    Label8 = form.Label8;
+    Label9 = form.Label9;
+    Label10 = form.Label10;
+    Label11 = form.Label11;
+    Label12 = form.Label12;
+    Label13 = form.Label13;
+    Label14 = form.Label14;
+    Label15 = form.Label15;
+    Label16 = form.Label16;
+    Label17 = form.Label17;
+    Label18 = form.Label18;
+    Label19 = form.Label19;
+    SpeedButton1 = form.SpeedButton1;
+    DateTimePicker1 = form.DateTimePicker1;
+    DateTimePicker2 = form.DateTimePicker2;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
+    BitBtn5 = form.BitBtn5;
+    BitBtn6 = form.BitBtn6;
+    BitBtn7 = form.BitBtn7;
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(8, 8, 504, 364);
-    PageControl1->addTab(buildSystemTab(), QStringLiteral("系统参数"));
-    PageControl1->addTab(buildPointsTab(), QStringLiteral("积分设置"));
-    PageControl1->addTab(buildReminderTab(), QStringLiteral("提醒设置"));
-
-    ui::installEnterAsTab(this);
-}
-
-QWidget* TqtszForm::buildSystemTab()
-{
-    auto* t = new QWidget;
-    t->setObjectName("TabSheet1");
-
-    struct Line { QCheckBox*& box; const char* boxName; const char* caption; QLineEdit*& edit; const char* editName;
-                  QLabel*& before; const char* beforeName; QLabel*& after; const char* afterName; };
-    const Line lines[] = {
-        {CheckBox1, "CheckBox1", "服务项目自动编号", Edit1, "Edit1", Label1, "Label1", Label2, "Label2"},
-        {CheckBox2, "CheckBox2", "产品自动编号", Edit2, "Edit2", Label3, "Label3", Label4, "Label4"},
-        {CheckBox3, "CheckBox3", "套餐自动编号", Edit3, "Edit3", Label5, "Label5", Label6, "Label6"},
-        {CheckBox4, "CheckBox4", "会员自动编号", Edit4, "Edit4", Label7, "Label7", Label8, "Label8"},
-    };
-    int y = 20;
-    for (const Line& l : lines) {
-        l.box = box(t, l.boxName, QString::fromUtf8(l.caption), 30, y, 170);
-        l.before = label(t, l.beforeName, QStringLiteral("最小长度"), 210, y, 70);
-        l.edit = digitBox(t, l.editName, 282, y, 2);
-        l.after = label(t, l.afterName, QStringLiteral("位(至少3位)"), 350, y, 110);
-        new WidthExitFilter(l.edit);
-        connect(l.box, &QCheckBox::toggled, this, &TqtszForm::NumberingClick);
-        y += 36;
+    // Tab "系统参数"
+    for (QLineEdit* width : {Edit1, Edit2, Edit3, Edit4}) {
+        digitBox(width, 2);
+        new WidthExitFilter(width);
     }
-
-    CheckBox5 = box(t, "CheckBox5", QStringLiteral("应收金额直接取整"), 30, 176, 170);
-    CheckBox6 = box(t, "CheckBox6", QStringLiteral("应收金额四舍五入取整"), 210, 176, 200);
-    CheckBox7 = box(t, "CheckBox7", QStringLiteral("产品套装计算库存"), 30, 212, 150);
-    SpeedButton1 = new QToolButton(t);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("?"));
-    SpeedButton1->setToolTip(QStringLiteral("提示"));
-    SpeedButton1->setGeometry(182, 212, 24, 24);
-    CheckBox8 = box(t, "CheckBox8", QStringLiteral("允许产生负库存"), 30, 248, 170);
-
-    BitBtn1 = button(t, "BitBtn1", QStringLiteral("保存"), 290, 290);
-    BitBtn2 = button(t, "BitBtn2", QStringLiteral("关闭"), 390, 290);
-
+    for (QCheckBox* numbering : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        connect(numbering, &QCheckBox::toggled, this, &TqtszForm::NumberingClick);
     connect(CheckBox5, &QCheckBox::toggled, this, &TqtszForm::CheckBox5Click);
     connect(CheckBox6, &QCheckBox::toggled, this, &TqtszForm::CheckBox6Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TqtszForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TqtszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TqtszForm::CloseClick);
-    return t;
-}
 
-QWidget* TqtszForm::buildPointsTab()
-{
-    auto* t = new QWidget;
-    t->setObjectName("TabSheet2");
-    CheckBox9 = box(t, "CheckBox9", QStringLiteral("启用会员积分"), 30, 16, 170);
-
-    struct Line { QLabel*& head; const char* headName; const char* caption; QLineEdit*& step; const char* stepName;
-                  QLabel*& mid; const char* midName; QLineEdit*& points; const char* pointsName;
-                  QLabel*& tail; const char* tailName; };
-    const Line lines[] = {
-        {Label9, "Label9", "消费服务满", Edit5, "Edit5", Label10, "Label10", Edit6, "Edit6", Label11, "Label11"},
-        {Label12, "Label12", "消费产品满", Edit7, "Edit7", Label13, "Label13", Edit8, "Edit8", Label14, "Label14"},
-        {Label15, "Label15", "套餐充值满", Edit9, "Edit9", Label16, "Label16", Edit10, "Edit10", Label17, "Label17"},
-    };
-    int y = 52;
-    for (const Line& l : lines) {
-        l.head = label(t, l.headName, QString::fromUtf8(l.caption), 50, y, 80);
-        l.step = decimalBox(t, l.stepName, 132, y);
-        l.mid = label(t, l.midName, QStringLiteral("元积"), 208, y, 36);
-        l.points = digitBox(t, l.pointsName, 246, y);
-        l.tail = label(t, l.tailName, QStringLiteral("分"), 312, y, 24);
-        ui::installEmptyBecomesZero(l.step);
-        ui::installEmptyBecomesZero(l.points);
-        y += 34;
-    }
-
-    CheckBox10 = box(t, "CheckBox10", QStringLiteral("积分余额累计到下次"), 50, 158, 200);
-    CheckBox11 = box(t, "CheckBox11", QStringLiteral("会员生日当天双倍积分"), 50, 188, 200);
-    CheckBox12 = box(t, "CheckBox12", QStringLiteral("指定日期双倍积分"), 50, 218, 150);
-    DateTimePicker1 = dateBox(t, "DateTimePicker1", 204, 218);
-    Label18 = label(t, "Label18", QStringLiteral("至"), 330, 218, 20);
-    Label18->setAlignment(Qt::AlignCenter);
-    DateTimePicker2 = dateBox(t, "DateTimePicker2", 352, 218);
-    Label19 = label(t, "Label19", QStringLiteral("指定服务或产品按数量积分"), 50, 252, 190);
-    BitBtn3 = button(t, "BitBtn3", QStringLiteral("设置"), 244, 249, 70);
-    BitBtn3->setFixedHeight(28);
-
-    BitBtn4 = button(t, "BitBtn4", QStringLiteral("保存"), 290, 290);
-    BitBtn5 = button(t, "BitBtn5", QStringLiteral("关闭"), 390, 290);
-
+    // Tab "积分设置"
+    for (QLineEdit* step : {Edit5, Edit7, Edit9}) decimalBox(step);
+    for (QLineEdit* points : {Edit6, Edit8, Edit10}) digitBox(points);
+    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) ui::installEmptyBecomesZero(e);
     connect(CheckBox9, &QCheckBox::toggled, this, &TqtszForm::CheckBox9Click);
     connect(CheckBox12, &QCheckBox::toggled, this, &TqtszForm::CheckBox12Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TqtszForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TqtszForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TqtszForm::CloseClick);
-    return t;
-}
 
-QWidget* TqtszForm::buildReminderTab()
-{
-    auto* t = new QWidget;
-    t->setObjectName("TabSheet3");
-    struct Line { const char* headName; const char* caption; QLineEdit*& edit; const char* editName;
-                  const char* tailName; const char* tail; };
-    const Line lines[] = {
-        {"Label20", "会员生日提前", Edit11, "Edit11", "Label21", "天提醒"},
-        {"Label22", "会员到期提前", Edit12, "Edit12", "Label23", "天提醒"},
-        {"Label24", "会员回访提前", Edit13, "Edit13", "Label25", "天提醒"},
-        {"Label26", "会员护理提前", Edit14, "Edit14", "Label27", "天提醒"},
-        {"Label28", "会员预约提前", Edit15, "Edit15", "Label29", "分钟提醒"},
-    };
-    int y = 20;
-    for (const Line& l : lines) {
-        label(t, l.headName, QString::fromUtf8(l.caption), 50, y, 96);
-        l.edit = digitBox(t, l.editName, 150, y);
-        label(t, l.tailName, QString::fromUtf8(l.tail), 216, y, 80);
-        ui::installEmptyBecomesZero(l.edit);
-        y += 36;
+    // Tab "提醒设置"
+    for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15}) {
+        digitBox(e);
+        ui::installEmptyBecomesZero(e);
     }
-    CheckBox13 = box(t, "CheckBox13", QStringLiteral("软件启动显示每日提醒窗口"), 50, 206, 240);
-
-    BitBtn6 = button(t, "BitBtn6", QStringLiteral("保存"), 290, 290);
-    BitBtn7 = button(t, "BitBtn7", QStringLiteral("关闭"), 390, 290);
     connect(BitBtn6, &QPushButton::clicked, this, &TqtszForm::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TqtszForm::CloseClick);
-    return t;
+
+    ui::installEnterAsTab(this);
 }
 
 void TqtszForm::LoadSettings()

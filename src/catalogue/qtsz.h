@@ -96,9 +96,6 @@ public:
 
 private:
     bool pointsItemsAvailable_ = false;  // the per-item window exists
-    QWidget* buildSystemTab();
-    QWidget* buildPointsTab();
-    QWidget* buildReminderTab();
     bool checkNumbers(std::initializer_list<QLineEdit*> boxes, bool integers);
     void reportSaved(int rows);
 };

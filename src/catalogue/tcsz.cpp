@@ -9,15 +9,13 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "ui_tcsz.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 db::DataSet& list() { return dorvexDMForm->ADODS_tcxx; }
@@ -37,32 +35,28 @@ void showEnabledOnly()
 TtcszForm::TtcszForm(TtcxxForm* dialog, QWidget* parent)
     : QDialog(parent), dialog_(dialog), report_(std::make_unique<TtcxxreportForm>())
 {
-    setObjectName("tcszForm");
-    setWindowTitle(QStringLiteral("套餐设置"));
+    Ui::TtcszForm form;
+    form.setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    resize(900, 560);
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("添加")},
-                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
-                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
-                                          {&BitBtn4, "BitBtn4", QStringLiteral("打印")},
-                                          {&BitBtn5, "BitBtn5", QStringLiteral("退出")}}));
-
-    auto* filter = new QHBoxLayout;
-    ui::addSearchControls(filter, this, QStringLiteral("请输入套餐名称："), Edit1, "Edit1", 180, BitBtn6, "BitBtn6",
-                          CheckBox1, "CheckBox1", QStringLiteral("显示禁用项目"));
-    v->addLayout(filter);
-
-    DBGrid1 = ui::makeListGrid(this, "DBGrid1", {QStringLiteral("禁用")});
-    v->addWidget(DBGrid1, 1);
-
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
+    BitBtn5 = form.BitBtn5;
+    Edit1 = form.Edit1;
+    BitBtn6 = form.BitBtn6;
+    CheckBox1 = form.CheckBox1;
+    DBGrid1 = form.DBGrid1;
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
+    N1 = form.N1;
+    N2 = form.N2;
+    N3 = form.N3;
+    N4 = form.N4;
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
-    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加套餐"));
-    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改套餐"));
-    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除套餐"));
+    PopupMenu1->addActions({N1, N2, N3});
     PopupMenu1->addSeparator();
-    N4 = ui::addAction(PopupMenu1, "N4", QStringLiteral("禁用"));
+    PopupMenu1->addAction(N4);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TtcszForm::BitBtn2Click);

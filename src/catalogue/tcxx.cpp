@@ -7,16 +7,14 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "ui_tcxx.h"
 #include "platform/ui/app.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace packages {
 namespace {
@@ -112,107 +110,38 @@ void DeleteCurrentPackage(db::DataSet& list)
 
 namespace {
 db::DataSet& lines() { return dorvexDMForm->ADODS_tmptcmx; }
-
-QLineEdit* edit(QWidget* parent, const char* name, int width)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setMinimumSize(76, 30);
-    return b;
-}
 }
 
 TtcxxForm::TtcxxForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("tcxxForm");
-    setWindowTitle(QStringLiteral("套餐信息"));
-    resize(660, 540);
-
-    auto* v = new QVBoxLayout(this);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("套餐基本信息"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    auto* g = new QGridLayout(GroupBox1);
-    g->addWidget(new QLabel(QStringLiteral("套餐编号："), GroupBox1), 0, 0);
-    Edit1 = edit(GroupBox1, "Edit1", 150);
-    g->addWidget(Edit1, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("套餐名称："), GroupBox1), 0, 2);
-    Edit2 = edit(GroupBox1, "Edit2", 250);
-    g->addWidget(Edit2, 0, 3, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("售    价："), GroupBox1), 1, 0);
-    CurrencyEdit1 = edit(GroupBox1, "CurrencyEdit1", 150);
+    Ui::TtcxxForm form;
+    form.setupUi(this);
+    GroupBox1 = form.GroupBox1;
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    CurrencyEdit1 = form.CurrencyEdit1;
+    Edit3 = form.Edit3;
+    Edit4 = form.Edit4;
+    GroupBox2 = form.GroupBox2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
+    BitBtn5 = form.BitBtn5;
+    DBGrid1 = form.DBGrid1;
+    Panel1 = form.Panel1;
+    CheckBox1 = form.CheckBox1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     {
-        QFont f = CurrencyEdit1->font();
-        f.setBold(true);
-        CurrencyEdit1->setFont(f);
         QPalette p = CurrencyEdit1->palette();
         p.setColor(QPalette::Text, Qt::red);
         CurrencyEdit1->setPalette(p);
     }
-    g->addWidget(CurrencyEdit1, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("有 效 期："), GroupBox1), 1, 2);
-    auto* days = new QHBoxLayout;
-    Edit3 = edit(GroupBox1, "Edit3", 80);
-    days->addWidget(Edit3);
-    days->addWidget(new QLabel(QStringLiteral("天"), GroupBox1));
-    days->addStretch(1);
-    g->addLayout(days, 1, 3, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("备注信息："), GroupBox1), 2, 0);
-    Edit4 = new QLineEdit(GroupBox1);
-    Edit4->setObjectName("Edit4");
-    g->addWidget(Edit4, 2, 1, 1, 4);
-    g->setColumnStretch(4, 1);
-    v->addWidget(GroupBox1);
-
-    GroupBox2 = new QGroupBox(QStringLiteral("套餐包含服务项目列表"), this);
-    GroupBox2->setObjectName("GroupBox2");
-    auto* lv = new QVBoxLayout(GroupBox2);
-    auto* lb = new QHBoxLayout;
-    BitBtn3 = button(GroupBox2, QStringLiteral("添加"), "BitBtn3");
-    BitBtn4 = button(GroupBox2, QStringLiteral("修改"), "BitBtn4");
-    BitBtn5 = button(GroupBox2, QStringLiteral("删除"), "BitBtn5");
-    lb->addWidget(BitBtn3);
-    lb->addWidget(BitBtn4);
-    lb->addWidget(BitBtn5);
-    lb->addStretch(1);
-    lv->addLayout(lb);
-    DBGrid1 = new ui::DataGrid(GroupBox2);
-    DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setRowSelect(true);
-    lv->addWidget(DBGrid1, 1);
-    Panel1 = new QLabel(GroupBox2);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Sunken);
-    Panel1->setMinimumHeight(28);
     {
         QPalette p = Panel1->palette();
         p.setColor(QPalette::WindowText, Qt::blue);
         Panel1->setPalette(p);
     }
-    lv->addWidget(Panel1);
-    v->addWidget(GroupBox2, 1);
-
-    auto* bottom = new QHBoxLayout;
-    CheckBox1 = new QCheckBox(QStringLiteral("保存后继续添加"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setChecked(true);
-    bottom->addWidget(CheckBox1);
-    bottom->addStretch(1);
-    BitBtn1 = button(this, QStringLiteral("保存"), "BitBtn1");
-    BitBtn2 = button(this, QStringLiteral("取消"), "BitBtn2");
-    bottom->addWidget(BitBtn1);
-    bottom->addWidget(BitBtn2);
-    v->addLayout(bottom);
 
     catalogue::makeCountBox(Edit3);
     catalogue::makeMoneyBox(CurrencyEdit1);

@@ -6,14 +6,12 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "ui_yggl.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 db::DataSet& list() { return dorvexDMForm->ADODS_ygxx; }
@@ -33,30 +31,26 @@ void showEnabledOnly()
 
 TygglForm::TygglForm(TygxxForm* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog)
 {
-    setObjectName("ygglForm");
-    setWindowTitle(QStringLiteral("员工管理"));
-    resize(720, 500);
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("增加")},
-                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
-                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
-                                          {&BitBtn4, "BitBtn4", QStringLiteral("退出")}}));
-
-    auto* search = new QHBoxLayout;
-    ui::addSearchControls(search, this, QStringLiteral("请输入员工姓名："), Edit1, "Edit1", 160, BitBtn5, "BitBtn5",
-                          CheckBox1, "CheckBox1", QStringLiteral("显示禁用员工"));
-    v->addLayout(search);
-
-    DBGrid1 = ui::makeListGrid(this, "DBGrid1", {QStringLiteral("禁用")});
-    v->addWidget(DBGrid1, 1);
-
+    Ui::TygglForm form;
+    form.setupUi(this);
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
+    Edit1 = form.Edit1;
+    BitBtn5 = form.BitBtn5;
+    CheckBox1 = form.CheckBox1;
+    DBGrid1 = form.DBGrid1;
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
+    N1 = form.N1;
+    N2 = form.N2;
+    N3 = form.N3;
+    N5 = form.N5;
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
-    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加员工"));
-    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改员工"));
-    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除员工"));
+    PopupMenu1->addActions({N1, N2, N3});
     PopupMenu1->addSeparator()->setObjectName("N4");
-    N5 = ui::addAction(PopupMenu1, "N5", QStringLiteral("禁用"));
+    PopupMenu1->addAction(N5);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TygglForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TygglForm::BitBtn2Click);

@@ -3,8 +3,10 @@
 #include "core/datamodule.h"
 #include "core/lookuplists.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "ui_ygxx.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,52 +56,19 @@ void UpdateEmployee(const EmployeeRecord& r)
 }
 } // namespace employees
 
-namespace {
-void label(QWidget* parent, const QString& text, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(24, y, 80, 24);
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int y, int w)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(104, y - 1, w, 26);
-    return e;
-}
-}
-
 TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("ygxxForm");
-    setWindowTitle(QStringLiteral("员工信息"));
-    setFixedSize(380, 290);
-
-    label(this, QStringLiteral("员工编号："), 22);
-    Edit1 = edit(this, "Edit1", 22, 150);
-    label(this, QStringLiteral("员工姓名："), 60);
-    Edit2 = edit(this, "Edit2", 60, 150);
-    label(this, QStringLiteral("员工类型："), 98);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(104, 97, 150, 26);
-    SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(256, 97, 28, 26);
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton1->setToolTip(QStringLiteral("员工类型"));
-    label(this, QStringLiteral("联系电话："), 136);
-    Edit3 = edit(this, "Edit3", 136, 150);
-    label(this, QStringLiteral("备注信息："), 174);
-    Edit4 = edit(this, "Edit4", 174, 250);
-
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(164, 228, 86, 32);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(268, 228, 86, 32);
+    Ui::TygxxForm form;
+    form.setupUi(this);
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    ComboBox1 = form.ComboBox1;
+    SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
+    Edit3 = form.Edit3;
+    Edit4 = form.Edit4;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
 
     ui::installEnterAsTab(this);
     connect(SpeedButton1, &QPushButton::clicked, this, &TygxxForm::SpeedButton1Click);

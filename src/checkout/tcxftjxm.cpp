@@ -1,7 +1,9 @@
 #include "checkout/tcxftjxm.h"
+#include "ui_tcxftjxm.h"
 #include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 
@@ -10,41 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
-#include <QHBoxLayout>
 
 namespace {
 db::DataSet& services() { return dorvexDMForm->ADODS_fwxmxz; }
 db::DataSet& packageLines() { return dorvexDMForm->ADODS_tmptcmx; }
 db::DataSet& renewalBasket() { return dorvexDMForm->ADODS_tmptcxf; }
 db::DataSet& returnBasket() { return dorvexDMForm->ADODS_tmpttc; }
-
-QLabel* caption(QWidget* parent, const QString& text, int x, int y, int w = 76)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 24);
-    return l;
-}
-
-// A label that shows a value, drawn like a read-only box.
-QLabel* valueLabel(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, 24);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setIndent(4);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, w, 26);
-    return e;
-}
 
 // Counts take digits only, at most nine of them so that every value
 // fits the integer columns; money takes one point and two decimals.
@@ -70,71 +43,35 @@ int count(const QLineEdit* box) { return int(ui::boxInt(box)); }
 
 TtcxftjxmForm::TtcxftjxmForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("tcxftjxmForm");
-    setFixedSize(500, 300);
-
-    caption(this, QStringLiteral("项目编号："), 24, 20);
-    Edit1 = edit(this, "Edit1", 100, 19, 130);
-    SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(232, 19, 28, 26);
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton1->setToolTip(QStringLiteral("选择服务项目"));
-    Label5 = valueLabel(this, "Label5", 100, 20, 130);
-
-    caption(this, QStringLiteral("项目名称："), 24, 56);
-    Label6 = valueLabel(this, "Label6", 100, 56, 130);
-    caption(this, QStringLiteral("所属类别："), 264, 56);
-    Label7 = valueLabel(this, "Label7", 340, 56, 130);
-    caption(this, QStringLiteral("原    价："), 24, 92);
-    Label8 = valueLabel(this, "Label8", 100, 92, 130);
-
-    Label9 = caption(this, QStringLiteral("服务次数："), 24, 128);
-    Label9->setObjectName("Label9");
-    Edit2 = edit(this, "Edit2", 100, 127, 130);
-    caption(this, QStringLiteral("周    期："), 264, 128);
-    Edit3 = edit(this, "Edit3", 340, 127, 100);
-    caption(this, QStringLiteral("天"), 446, 128, 24);
-
-    caption(this, QStringLiteral("优惠单价："), 24, 164);
-    CurrencyEdit1 = edit(this, "CurrencyEdit1", 100, 163, 130);
-    Label11 = caption(this, QStringLiteral("实收金额："), 264, 164);
-    Label11->setObjectName("Label11");
-    CurrencyEdit2 = edit(this, "CurrencyEdit2", 340, 163, 130);
-
-    caption(this, QStringLiteral("备    注："), 24, 200);
-    Edit4 = edit(this, "Edit4", 100, 199, 370);
-
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(280, 248, 86, 32);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(384, 248, 86, 32);
+    Ui::TtcxftjxmForm form;
+    form.setupUi(this);
+    Edit1 = form.Edit1;
+    SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
+    Label5 = form.Label5;
+    Label6 = form.Label6;
+    Label7 = form.Label7;
+    Label8 = form.Label8;
+    Label9 = form.Label9;
+    Edit2 = form.Edit2;
+    Edit3 = form.Edit3;
+    CurrencyEdit1 = form.CurrencyEdit1;
+    Label11 = form.Label11;
+    CurrencyEdit2 = form.CurrencyEdit2;
+    Edit4 = form.Edit4;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    Panel1 = form.Panel1;
+    DBGrid1 = form.DBGrid1;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
 
     // The service list drops down under the item box, over the fields.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setAutoFillBackground(true);
-    Panel1->setGeometry(10, 48, 480, 240);
-    auto* pv = new QVBoxLayout(Panel1);
-    pv->setContentsMargins(4, 4, 4, 4);
-    DBGrid1 = new ui::DataGrid(Panel1);
-    DBGrid1->setObjectName("DBGrid1");
+    layout()->activate();
+    const int top = Edit1->geometry().bottom() + 3;
+    Panel1->setGeometry(10, top, width() - 20, height() - top - 12);
     DBGrid1->setRowSelect(true);
     DBGrid1->setBoolColumns({QStringLiteral("启用积分")});
-    pv->addWidget(DBGrid1, 1);
-    auto* pb = new QHBoxLayout;
-    pb->addStretch(1);
-    BitBtn3 = new QPushButton(QStringLiteral("选中"), Panel1);
-    BitBtn3->setObjectName("BitBtn3");
-    BitBtn4 = new QPushButton(QStringLiteral("取消"), Panel1);
-    BitBtn4->setObjectName("BitBtn4");
-    pb->addWidget(BitBtn3);
-    pb->addWidget(BitBtn4);
-    pv->addLayout(pb);
     Panel1->hide();
 
     for (QPushButton* b : {SpeedButton1, BitBtn1, BitBtn2, BitBtn3, BitBtn4}) b->setAutoDefault(false);
