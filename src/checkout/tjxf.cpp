@@ -68,6 +68,10 @@ TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjxfForm)
     for (ui::DataGrid* g : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3, ui->DBGrid4, ui->DBGrid5}) g->setRowSelect(true);
     ui->Panel4->hide();
     ui->Panel5->hide();
+    // "签单优惠：" reads as a link: underlined, with the hand cursor.
+    QFont link = ui->Label27->font();
+    link.setUnderline(true);
+    ui->Label27->setFont(link);
     ui->Label27->setCursor(Qt::PointingHandCursor);
     ui->Label27->installEventFilter(this);
     ui::installEnterAsTab(this);
