@@ -596,9 +596,18 @@ void TtjxfForm::afterPosting(const checkout::SaleBill& bill, const checkout::Pos
 {
     // The bill is committed: whatever happens to the front desk, the
     // receipt or the notice, the window ends as after a posted sale.
-    guarded([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
-    if (ui->CheckBox1->isChecked()) guarded([&] { printReceipt(bill, posted); });
-    guarded([&] { sendNotice(bill, posted); });
+    auto afterCommit = [](auto&& step) {
+        try {
+            step();
+        } catch (const db::Error& e) {
+            ui::showError(e.text());
+        } catch (const std::exception& e) {
+            ui::showError(QString::fromUtf8(e.what()));
+        }
+    };
+    afterCommit([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
+    if (ui->CheckBox1->isChecked()) afterCommit([&] { printReceipt(bill, posted); });
+    afterCommit([&] { sendNotice(bill, posted); });
     closeAll();
     accept();
 }
