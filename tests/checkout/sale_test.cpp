@@ -802,3 +802,20 @@ TEST_F(SaleTest, ReprintShowsThePostedBillWithTheUsesLeftNow)
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(t.contains("3"));
 }
+
+TEST_F(SaleTest, AFailingReceiptStillEndsThePostedSale)
+{
+    exec("drop table [临时结账单]");
+    bool open = true;
+    sale([&](QWidget* w) {
+        pickService(w, "S02", okAsProposed());
+        pay(w, "RadioButton1", [](QWidget* d) { click(d, "BitBtn1"); });
+        open = w->isVisible();
+        click(w, "BitBtn7");
+    });
+    EXPECT_FALSE(open);
+    ASSERT_EQ(messages.all().size(), 1u);
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_EQ(count("会员消费"), 1);
+    EXPECT_EQ(consoleLabels(), (QStringList{"500.00元", "80分", "消费总额：1072.00元", ""}));
+}
