@@ -1,6 +1,6 @@
 #include "members/hljh.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keys.h"
@@ -63,7 +63,10 @@ bool ThljhForm::PrepareEdit()
     return true;
 }
 
-void ThljhForm::SpeedButton1Click() { editLookupList(NursingItemList, ComboBox1); }
+void ThljhForm::SpeedButton1Click()
+{
+    if (const auto& edit = services::entries().editLookupList) edit(services::NursingItemList, ComboBox1);
+}
 
 void ThljhForm::BitBtn1Click()
 {
