@@ -4,6 +4,7 @@
 #include "core/datamodule.h"
 #include "core/lookuplists.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "ui_fwxmszs.h"
@@ -79,6 +80,7 @@ TfwxmszsForm::TfwxmszsForm(QWidget* parent) : QDialog(parent)
     Edit2 = form.Edit2;
     ComboBox1 = form.ComboBox1;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
     Edit3 = form.Edit3;
     CurrencyEdit1 = form.CurrencyEdit1;
     CurrencyEdit2 = form.CurrencyEdit2;

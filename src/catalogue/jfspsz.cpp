@@ -152,7 +152,9 @@ TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent)
     DBGrid1->setRowSelect(true);
     setLabelColour(Label7, Qt::blue);
 
-    // The edit panel is no part of the layout: it floats over the grid.
+    // The edit panel is no part of the layout: it floats over the grid,
+    // as large as its texts need.
+    Panel1->resize(Panel1->sizeHint().expandedTo(Panel1->minimumSize()));
     Panel1->raise();
     setLabelColour(Label3, Qt::blue);
     // Digits only, typed or pasted: a pasted "12abc" would otherwise be

@@ -3,6 +3,7 @@
 #include "core/datamodule.h"
 #include "core/lookuplists.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "ui_ygxx.h"
@@ -63,6 +64,7 @@ TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent)
     Edit2 = form.Edit2;
     ComboBox1 = form.ComboBox1;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
     Edit3 = form.Edit3;
     Edit4 = form.Edit4;
     BitBtn1 = form.BitBtn1;

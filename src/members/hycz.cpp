@@ -116,35 +116,37 @@ void ThyczForm::BitBtn1Click()
         return;
     }
 
-    // The top-up is posted: what follows cannot undo it.
+    // The top-up is posted: a failure in what follows is shown, and the
+    // window closes on the posted top-up all the same.
     try {
         refreshCaller(t.cardNo, r.balanceAfter, r.totalAfter);
-    } catch (const db::Error& e) {
+        if (CheckBox1->isChecked()) {
+            PaymentReceipt receipt;
+            receipt.cardNo = t.cardNo;
+            receipt.name = t.name;
+            receipt.cardType = MemberType;
+            receipt.balance = r.balanceAfter;
+            receipt.paid = t.paid;
+            receipt.bonus = text::roundCents(t.stored - t.paid);
+            receipt.stored = t.stored;
+            receipt.note = t.note;
+            receipt.employee = t.employee;
+            receipt.total = t.paid;
+            receipt.cash = r.cash;
+            receipt.alipay = r.alipay;
+            receipt.wechat = r.wechat;
+            receipt.operatorName = session::CurrentOperator();
+            receipt.printed = text::now();
+            members::previewPaymentReceipt(receipt);
+        }
+        // The sender shows its own outcome ("短信账户没有登录！" among them).
+        const QString phone = text::trimmed(Edit3->text());
+        const auto& send = services::entries().sendSms;
+        if (smsState().SmsOnTopUp && !phone.isEmpty() && send)
+            send(phone, members::topUpNoticeText(t, session::CurrentOperator()), false);
+    } catch (const std::exception& e) {
         ui::reportUnhandled(e);
     }
-    if (CheckBox1->isChecked()) {
-        PaymentReceipt receipt;
-        receipt.cardNo = t.cardNo;
-        receipt.name = t.name;
-        receipt.cardType = MemberType;
-        receipt.balance = r.balanceAfter;
-        receipt.paid = t.paid;
-        receipt.bonus = text::roundCents(t.stored - t.paid);
-        receipt.stored = t.stored;
-        receipt.note = t.note;
-        receipt.employee = t.employee;
-        receipt.total = t.paid;
-        receipt.cash = r.cash;
-        receipt.alipay = r.alipay;
-        receipt.wechat = r.wechat;
-        receipt.operatorName = session::CurrentOperator();
-        receipt.printed = text::now();
-        members::previewPaymentReceipt(receipt);
-    }
-    const QString phone = text::trimmed(Edit3->text());
-    const auto& send = services::entries().sendSms;
-    if (smsState().SmsOnTopUp && !phone.isEmpty() && send)
-        send(phone, members::topUpNoticeText(t, session::CurrentOperator()), false);
     accept();
 }
 

@@ -85,30 +85,32 @@ void ThytkForm::BitBtn1Click()
         return;
     }
 
+    // The refund is posted: a failure in what follows is shown, and the
+    // window closes on the posted refund all the same.
     try {
         db::DataSet& list = dorvexDMForm->ADODS_hyxx;
         list.close();
         list.open();
         list.locate(QStringLiteral("会员卡号"), f.cardNo, true);
         if (MemberListLayout) MemberListLayout();
-    } catch (const db::Error& e) {
+
+        PaymentReceipt receipt;
+        receipt.cardNo = f.cardNo;
+        receipt.name = Edit2->text();
+        receipt.cardType = MemberType;
+        receipt.balance = r.balanceAfter;
+        receipt.paid = -f.paidBack;
+        receipt.bonus = text::roundCents(f.paidBack - f.withdrawn);
+        receipt.stored = -f.withdrawn;
+        receipt.note = f.note;
+        receipt.employee = f.employee;
+        receipt.total = -f.paidBack;
+        receipt.cash = -f.paidBack;
+        receipt.operatorName = session::CurrentOperator();
+        receipt.printed = text::now();
+        members::previewPaymentReceipt(receipt);
+    } catch (const std::exception& e) {
         ui::reportUnhandled(e);
     }
-
-    PaymentReceipt receipt;
-    receipt.cardNo = f.cardNo;
-    receipt.name = Edit2->text();
-    receipt.cardType = MemberType;
-    receipt.balance = r.balanceAfter;
-    receipt.paid = -f.paidBack;
-    receipt.bonus = text::roundCents(f.paidBack - f.withdrawn);
-    receipt.stored = -f.withdrawn;
-    receipt.note = f.note;
-    receipt.employee = f.employee;
-    receipt.total = -f.paidBack;
-    receipt.cash = -f.paidBack;
-    receipt.operatorName = session::CurrentOperator();
-    receipt.printed = text::now();
-    members::previewPaymentReceipt(receipt);
     accept();
 }

@@ -134,6 +134,7 @@ TEST_F(SmsGatewayTest, RepliesAsRead)
         {text::toGbk(QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>操作成功</message></r>")),
          Kind::Answered, "操作成功", ""},
         {text::toGbk(QStringLiteral("<r><message>余额不足</message></r>")), Kind::Answered, "余额不足", ""},
+        {"\xEF\xBB\xBF" + answer("操作成功", "3"), Kind::Answered, "操作成功", "3"},
         {"error", Kind::NoAnswer, "", ""},
         {"", Kind::NotXml, "", ""},
         {"<html><body>503 busy", Kind::NotXml, "", ""},

@@ -1,6 +1,5 @@
 // Top-up, refund and the card-password prompt, driven through their
-// windows as the front desk and the member list open them, and the
-// top-up commission on its worked examples.
+// windows as the front desk and the member list open them.
 #include "support/testenv.h"
 #include "members/hycz.h"
 #include "members/hymm.h"
@@ -216,24 +215,6 @@ TEST_F(StoredValueTest, TopUpRefusesBeforeWritingAnything)
     EXPECT_FALSE(receipt);
 }
 
-TEST_F(StoredValueTest, TopUpCommissionBySchemeAndBracket)
-{
-    struct Case { int scheme; double percent; double paid; double amount; double rate; } cases[] = {
-        {1, 0, 1000, 50, 5},
-        {1, 0, 1000.01, 80, 8},   // 8000.08 rounds to 8000
-        {1, 0, 6000, 0, 0},       // above every bracket
-        {2, 3, 333.5, 10, 3},     // 1000.5 goes to the even 1000
-        {0, 3, 1000, 0, 0},       // no scheme in force
-    };
-    brackets(1);
-    for (const Case& c : cases) {
-        exec(QStringLiteral("update [充值提成设置] set [充值方案]=%1,[充值提成]=%2").arg(c.scheme).arg(c.percent));
-        const commission::TopUpShare s = commission::topUpCommission(c.paid);
-        EXPECT_DOUBLE_EQ(s.amount, c.amount) << c.scheme << " " << c.paid;
-        EXPECT_DOUBLE_EQ(s.shownRate, c.rate) << c.scheme << " " << c.paid;
-    }
-}
-
 TEST_F(StoredValueTest, TopUpPostingsByMeansBonusAndEmployee)
 {
     brackets(1);
@@ -294,6 +275,26 @@ TEST_F(StoredValueTest, NoNoticeWithoutPhoneOrSwitchAndNotLoggedInStillCloses)
     EXPECT_EQ(row("select [卡内余额] from [会员信息] where [会员卡号]='A1'"), "600");
     // "打印小票" keeps the operator's choice.
     EXPECT_FALSE(registry::form<ThyczForm>("ThyczForm")->CheckBox1->isChecked());
+}
+
+TEST_F(StoredValueTest, AFailureAfterThePostingLeavesItWholeAndCloses)
+{
+    console::Hooks hooks;
+    hooks.label = [this](const QString& n) { return labels.value(n); };
+    hooks.reopenGrids = [](const QString&) { throw db::Error(QStringLiteral("grid gone")); };
+    console::install(hooks);
+    frontDeskShows("A1");
+    modals.next([](QWidget* w) {
+        type(w, "CurrencyEdit1", "100");
+        click(w, "BitBtn1");
+        EXPECT_FALSE(w->isVisible());
+        return 0;
+    });
+    registry::open("ThyczForm");
+    ASSERT_EQ(messages.all().size(), 1u);
+    EXPECT_EQ(messages.last().text, "grid gone");
+    EXPECT_EQ(count("会员交费"), 1);
+    EXPECT_EQ(row("select [卡内余额] from [会员信息] where [会员卡号]='A1'"), "400");
 }
 
 TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)

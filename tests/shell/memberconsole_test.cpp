@@ -572,6 +572,8 @@ TEST_F(ConsoleTest, TopUpFromThePaymentTabShowsTheNewFigures)
     EXPECT_EQ(c->label("Label16"), "470.50元");
     ASSERT_EQ(rows(c->DBGrid3), before + 1);
     EXPECT_EQ(cell(c->DBGrid3, 0, "实际到账"), "120");
+    const QByteArray shots = qgetenv("SORVIK_SHOT_DIR");
+    if (!shots.isEmpty()) page_->grab().save(QString::fromLocal8Bit(shots) + "/frontdesk_after_topup.png");
     registry::destroyForms();
     services::entries() = {};
 }
