@@ -9,6 +9,7 @@
 #include "core/autonumber.h"
 #include "core/datamodule.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -61,15 +62,22 @@ QString oneDecimal(double v) { return QString::number(text::roundHalfUp(v, 1), '
 // heads and boxes sit in its cells.
 class RuledTable : public QWidget {
 public:
-    static constexpr int FirstWidth = 76, CellWidth = 58, HeadHeight = 24, RowHeight = 34;
-    using QWidget::QWidget;
+    // The designed cell sizes, larger where the font needs more room.
+    explicit RuledTable(QWidget* parent) : QWidget(parent)
+    {
+        const QFontMetrics fm(font());
+        firstWidth_ = qMax(76, fm.horizontalAdvance(QStringLiteral("结束数据")) + 12);
+        cellWidth_ = qMax(58, fm.horizontalAdvance(QStringLiteral("0000.0")) + 16);
+        headHeight_ = qMax(24, fm.height() + 4);
+        rowHeight_ = qMax(34, fm.height() + 14);
+    }
     QRect cell(int column, int row, int columnSpan = 1, int rowSpan = 1) const
     {
-        const int x = column == 0 ? 0 : FirstWidth + (column - 1) * CellWidth;
-        const int w = column == 0 ? FirstWidth + (columnSpan - 1) * CellWidth : columnSpan * CellWidth;
-        const int y = row < 2 ? row * HeadHeight : 2 * HeadHeight + (row - 2) * RowHeight;
+        const int x = column == 0 ? 0 : firstWidth_ + (column - 1) * cellWidth_;
+        const int w = column == 0 ? firstWidth_ + (columnSpan - 1) * cellWidth_ : columnSpan * cellWidth_;
+        const int y = row < 2 ? row * headHeight_ : 2 * headHeight_ + (row - 2) * rowHeight_;
         int h = 0;
-        for (int r = row; r < row + rowSpan; ++r) h += r < 2 ? HeadHeight : RowHeight;
+        for (int r = row; r < row + rowSpan; ++r) h += r < 2 ? headHeight_ : rowHeight_;
         return QRect(x, y, w, h);
     }
     void addHead(const QString& text, int column, int row, int columnSpan = 1, int rowSpan = 1)
@@ -79,7 +87,7 @@ public:
         l->setGeometry(cell(column, row, columnSpan, rowSpan).adjusted(1, 1, 0, 0));
         spans_.push_back(cell(column, row, columnSpan, rowSpan));
     }
-    QSize sizeHint() const override { return QSize(FirstWidth + 7 * CellWidth + 1, 2 * HeadHeight + 2 * RowHeight + 1); }
+    QSize sizeHint() const override { return QSize(firstWidth_ + 7 * cellWidth_ + 1, 2 * headHeight_ + 2 * rowHeight_ + 1); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -92,6 +100,7 @@ protected:
     }
 
 private:
+    int firstWidth_, cellWidth_, headHeight_, rowHeight_;
     QVector<QRect> spans_;
 };
 } // namespace
@@ -101,6 +110,15 @@ ThyxxsForm::ThyxxsForm(ThljhForm* planEditor, TxzzpForm* photoEditor, QWidget* p
 {
     Ui::ThyxxsForm form;
     form.setupUi(this);
+    // The hints of the two memo tabs wrap into at most two lines. Their
+    // room is fixed so that showing such a tab cannot squeeze the rest of
+    // the fixed-size dialog.
+    for (QLabel* hint : {form.Label25, form.Label26}) {
+        hint->setMinimumHeight(2 * hint->fontMetrics().lineSpacing());
+        QSizePolicy fixedRoom = hint->sizePolicy();
+        fixedRoom.setHeightForWidth(false);
+        hint->setSizePolicy(fixedRoom);
+    }
     ui::fixDesignedSize(this);
     for (int i = 0; i < 3 * MaxPhotos; ++i) PhotoSlots << QString();
     if (photoEditor_) photoEditor_->Owner = this;
@@ -126,6 +144,7 @@ ThyxxsForm::ThyxxsForm(ThljhForm* planEditor, TxzzpForm* photoEditor, QWidget* p
     PageControl1 = form.PageControl1;
     ComboBox3 = form.ComboBox3;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
     CurrencyEdit1 = form.CurrencyEdit1;
     CurrencyEdit2 = form.CurrencyEdit2;
     Label31 = form.Label31;
