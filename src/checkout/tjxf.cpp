@@ -11,11 +11,10 @@
 #include "checkout/tjtcxf.h"
 #include "checkout/xfdjreport.h"
 #include "checkout/xjjz.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/smsstate.h"
@@ -123,7 +122,7 @@ bool TtjxfForm::eventFilter(QObject* o, QEvent* e)
 
 bool TtjxfForm::PrepareNewSale()
 {
-    const QString card = console::currentCard();
+    const QString card = services::currentCard();
     if (card.isEmpty()) {
         ui::showNotice(QStringLiteral("请先选择会员，再添加消费！"));
         return false;
@@ -132,11 +131,11 @@ bool TtjxfForm::PrepareNewSale()
     TruncateDue = sys.truncateDue;
     RoundDue = sys.roundDue;
     ui->Label7->setText(card);
-    ui->Label8->setText(console::label("Label12"));
-    ui->Label9->setText(console::label("Label13"));
-    ui->Label10->setText(console::consumptionTotalAmount(console::label("Label20")));
-    ui->Label11->setText(console::label("Label18"));
-    const QString balance = console::label("Label16");
+    ui->Label8->setText(services::consoleLabel("Label12"));
+    ui->Label9->setText(services::consoleLabel("Label13"));
+    ui->Label10->setText(console::consumptionTotalAmount(services::consoleLabel("Label20")));
+    ui->Label11->setText(services::consoleLabel("Label18"));
+    const QString balance = services::consoleLabel("Label16");
     ui->Label12->setText(balance);
 
     ui->Label16->setText(QStringLiteral("无"));
@@ -631,7 +630,7 @@ void TtjxfForm::printReceipt(const checkout::SaleBill& bill, const checkout::Pos
 void TtjxfForm::sendNotice(const checkout::SaleBill& bill, const checkout::PostedSale& posted)
 {
     const SmsState& sms = smsState();
-    const QString phone = console::label("Label17");
+    const QString phone = services::consoleLabel("Label17");
     if (!sms.SmsOnConsumption || bill.cardNo == checkout::WalkInCard || phone.isEmpty()) return;
     if (sms.SmsStatus != QStringLiteral("已登录")) {
         ui::showNotice(QStringLiteral("短信账户没有登录！"));

@@ -1,6 +1,6 @@
 #include "members/hljh.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/app.h"
@@ -65,7 +65,10 @@ bool ThljhForm::PrepareEdit()
     return true;
 }
 
-void ThljhForm::SpeedButton1Click() { editLookupList(NursingItemList, ComboBox1); }
+void ThljhForm::SpeedButton1Click()
+{
+    if (const auto& edit = services::entries().editLookupList) edit(services::NursingItemList, ComboBox1);
+}
 
 void ThljhForm::BitBtn1Click()
 {

@@ -237,6 +237,7 @@ TEST_F(CommissionConsoleTest, RuleListAndEditorFollowTheCurrentItemHoweverItMove
             EXPECT_TRUE(e->RadioButton2->isChecked());
             EXPECT_TRUE(e->BitBtn3->isEnabled());
             EXPECT_FALSE(e->ComboBox1->isEnabled());
+            EXPECT_EQ(e->Label13->palette().color(QPalette::WindowText), QColor(Qt::blue));
             EXPECT_EQ(ruleTexts(e->DBGrid1), QStringList({"技师 按比例提成(%) 10 20 0 0 0 0"}));
         });
         f->BitBtn2->click();
@@ -245,6 +246,8 @@ TEST_F(CommissionConsoleTest, RuleListAndEditorFollowTheCurrentItemHoweverItMove
         nextEditor([](TsztcForm* e) {
             EXPECT_EQ(e->Label5->text(), "S001");
             EXPECT_TRUE(e->RadioButton1->isChecked());
+            EXPECT_FALSE(e->BitBtn3->isEnabled());
+            EXPECT_EQ(e->Label13->palette().color(QPalette::WindowText), QColor(128, 128, 128));
             EXPECT_EQ(ruleTexts(e->DBGrid1), QStringList({"技师 不参与提成 0 0 0 0 0 0"}));
         });
         f->BitBtn2->click();
@@ -452,6 +455,34 @@ TEST_F(CommissionConsoleTest, PerTypeRulesForAllItemsKeepTheGivenSideOnEachPrice
     EXPECT_EQ(scalar("select group_concat(distinct [编号]) from [销售提成设置] where [类别]='产品'").toString(),
               "P080,P200");
     EXPECT_EQ(scalar("select count(*) from [销售提成设置] where [类别]='服务项目'").toInt(), 1);
+}
+
+TEST_F(CommissionConsoleTest, PerTypeRulesOfOneItemKeepTheRowsNotOpened)
+{
+    addType(QStringLiteral("技师"));
+    addType(QStringLiteral("助理"));
+    addService("S001", QStringLiteral("全身推拿"), 100);
+    // Saved when the price was 50.
+    exec("insert into [销售提成设置]([类别],[编号],[员工类型],[提成方式],[轮单提成比例(%)],[轮单提成金额],[提成形式]) "
+         "values('服务项目','S001','技师','按比例提成(%)',10,5,2)");
+    openConsole([&](TtcclForm* f) {
+        nextEditor([&](TsztcForm* e) {
+            dorvexDMForm->ADODS_tmpxstc2.setRecNo(1);
+            modals.next([](QWidget* shown) {
+                auto* r = qobject_cast<TxgtcForm*>(shown);
+                EXPECT_EQ(r->Label2->text(), QStringLiteral("助理"));
+                r->ComboBox1->setCurrentIndex(1);
+                r->Edit1->setText("3");
+                r->BitBtn1->click();
+                return 0;
+            });
+            e->BitBtn3->click();
+            e->BitBtn1->click();
+        });
+        f->BitBtn2->click();
+    });
+    EXPECT_EQ(stored("服务项目", "S001", "技师"), "按比例提成(%) 10.0 5.0 0.0 0.0 0.0 0.0 2 0 0.0 0.0 0.0");
+    EXPECT_EQ(stored("服务项目", "S001", "助理"), "按比例提成(%) 3.0 3.0 0.0 0.0 0.0 0.0 2 0 0.0 0.0 0.0");
 }
 
 // --- top-up and renewal ---

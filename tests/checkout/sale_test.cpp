@@ -4,11 +4,10 @@
 // the front desk, on the receipt and in the SMS notice.
 #include "checkout/module.h"
 #include "checkout/tjxf.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/smsstate.h"
@@ -90,6 +89,7 @@ protected:
             receipt = p->document();
             p->close();
         });
+        keepConsoleLabels();
         showMember("A001", "王芳", "金卡", 500, 80, 1000, "13800000000");
         smsState() = SmsState{};
     }
@@ -100,7 +100,6 @@ protected:
         smsState() = SmsState{};
         registry::destroyForms();
         registry::clear();
-        console::uninstall();
         text::clearFixedNow();
         ProgramTest::TearDown();
     }
@@ -109,14 +108,14 @@ protected:
     void showMember(const QString& card, const QString& name, const QString& type, double balance, qint64 points,
                     double consumed, const QString& phone)
     {
-        console::setLabel("Label11", card);
-        console::setLabel("Label12", name);
-        console::setLabel("Label13", type);
-        console::setLabel("Label16", console::balanceText(balance));
-        console::setLabel("Label17", phone);
-        console::setLabel("Label18", console::pointsLabelText(points));
-        console::setLabel("Label20", console::consumptionTotalText(consumed));
-        console::setLabel("Label22", QString());
+        services::setConsoleLabel("Label11", card);
+        services::setConsoleLabel("Label12", name);
+        services::setConsoleLabel("Label13", type);
+        services::setConsoleLabel("Label16", console::balanceText(balance));
+        services::setConsoleLabel("Label17", phone);
+        services::setConsoleLabel("Label18", console::pointsLabelText(points));
+        services::setConsoleLabel("Label20", console::consumptionTotalText(consumed));
+        services::setConsoleLabel("Label22", QString());
     }
 
     // Opens the sale window as the front desk's "添加消费" does and runs the
@@ -196,8 +195,8 @@ protected:
     }
     QStringList consoleLabels()
     {
-        return {console::label("Label16"), console::label("Label18"), console::label("Label20"),
-                console::label("Label22")};
+        return {services::consoleLabel("Label16"), services::consoleLabel("Label18"), services::consoleLabel("Label20"),
+                services::consoleLabel("Label22")};
     }
     QString billPayments() { return rows("select [应收金额],[签单金额],[实收金额],[现金],[储值卡],[支付宝],[微信],[信用卡],"
                                          "[代金券],[欠款金额] from [会员消费]").value(0); }
@@ -640,7 +639,7 @@ TEST_F(SaleTest, FailedPostingKeepsTheWindowAndItsBasket)
 
 TEST_F(SaleTest, NoMemberNoSale)
 {
-    console::setLabel("Label11", "");
+    services::setConsoleLabel("Label11", "");
     registry::open("TtjxfForm");
     EXPECT_EQ(messages.texts(), QStringList{"请先选择会员，再添加消费！"});
     EXPECT_TRUE(modals.shown().isEmpty());
