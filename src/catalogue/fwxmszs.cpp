@@ -2,7 +2,8 @@
 #include "catalogue/itemforms.h"
 #include "core/autonumber.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "catalogue/itemforms.h"
+#include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
@@ -160,7 +161,7 @@ void TfwxmszsForm::PrepareEdit(const db::DataSet& list)
     Edit2->setFocus();
 }
 
-void TfwxmszsForm::SpeedButton1Click() { editLookupList(ServiceCategoryList, ComboBox1); }
+void TfwxmszsForm::SpeedButton1Click() { catalogue::editLookupList(services::ServiceCategoryList, ComboBox1); }
 
 void TfwxmszsForm::CheckBox1Click()
 {

@@ -1,7 +1,8 @@
 #include "catalogue/ygxx.h"
 #include "catalogue/itemforms.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "catalogue/itemforms.h"
+#include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
@@ -103,7 +104,7 @@ void TygxxForm::PrepareEdit(const db::DataSet& list)
     Edit2->setFocus();
 }
 
-void TygxxForm::SpeedButton1Click() { editLookupList(EmployeeTypeList, ComboBox1); }
+void TygxxForm::SpeedButton1Click() { catalogue::editLookupList(services::EmployeeTypeList, ComboBox1); }
 
 void TygxxForm::BitBtn1Click()
 {

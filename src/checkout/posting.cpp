@@ -1,6 +1,7 @@
 #include "checkout/posting.h"
+#include "checkout/basket.h"
 #include "core/commission.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/docnumber.h"
 #include "core/ledgers.h"
@@ -31,15 +32,12 @@ const QString InsertBill = QStringLiteral(
     "[现金],[储值卡],[支付宝],[微信],[信用卡],[代金券],[欠款金额],[签单人],[所得积分],[操作员],[消费备注],[挂单])"
     " values(:xfdh,:hykh,:xfrq,:yhq,:yhje,:ysje,:qdje,:ssje,:xj,:czk,:zfb,:wx,:xyk,:djq,:qkje,:qdr,:sdjf,:czy,:xfbz,:gd)");
 
-const QString ServiceSale = QStringLiteral("服务项目");
-const QString ProductSale = QStringLiteral("产品");
-const QString PackageSale = QStringLiteral("套餐");
+const QString& ServiceSale = ServiceKind;
+const QString& ProductSale = ProductKind;
+const QString& PackageSale = PackageKind;
 
 // Amounts compared as cents, so binary noise never decides a refusal.
 qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
-
-// A basket line's key: the held line's key when it came from a held bill.
-qint64 lineKey(const db::DataSet& q) { return q.asInt("原编号") != 0 ? q.asInt("原编号") : q.asInt("编号"); }
 
 struct Posting {
     db::Connection& c;
@@ -394,13 +392,13 @@ PostedSale PostSale(db::Connection& c, const SaleBill& bill)
 
 void refreshConsole(db::Connection& c, const SaleBill& bill, const PostedSale& posted)
 {
-    console::setLabel("Label20", console::consumptionTotalText(posted.newConsumed));
+    services::setConsoleLabel("Label20", console::consumptionTotalText(posted.newConsumed));
     if (bill.cardNo != WalkInCard) {
-        console::setLabel("Label16", console::balanceText(posted.newBalance));
-        console::setLabel("Label18", console::pointsLabelText(posted.newPoints));
-        console::setLabel("Label22", console::debtNoticeText(ledgers::memberDebt(c, bill.cardNo)));
+        services::setConsoleLabel("Label16", console::balanceText(posted.newBalance));
+        services::setConsoleLabel("Label18", console::pointsLabelText(posted.newPoints));
+        services::setConsoleLabel("Label22", console::debtNoticeText(ledgers::memberDebt(c, bill.cardNo)));
     }
-    console::ReopenMemberGrids(bill.cardNo);
+    services::reopenMemberGrids(bill.cardNo);
 }
 
 QString saleNoticeText(const SaleBill& bill, const PostedSale& posted, const QString& operatorName)

@@ -11,11 +11,10 @@
 #include "checkout/tjtcxf.h"
 #include "checkout/xfdjreport.h"
 #include "checkout/xjjz.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/smsstate.h"
@@ -68,6 +67,10 @@ TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjxfForm)
     for (ui::DataGrid* g : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3, ui->DBGrid4, ui->DBGrid5}) g->setRowSelect(true);
     ui->Panel4->hide();
     ui->Panel5->hide();
+    // "签单优惠：" reads as a link: underlined, with the hand cursor.
+    QFont link = ui->Label27->font();
+    link.setUnderline(true);
+    ui->Label27->setFont(link);
     ui->Label27->setCursor(Qt::PointingHandCursor);
     ui->Label27->installEventFilter(this);
     ui::installEnterAsTab(this);
@@ -123,7 +126,7 @@ bool TtjxfForm::eventFilter(QObject* o, QEvent* e)
 
 bool TtjxfForm::PrepareNewSale()
 {
-    const QString card = console::currentCard();
+    const QString card = services::currentCard();
     if (card.isEmpty()) {
         ui::showNotice(QStringLiteral("请先选择会员，再添加消费！"));
         return false;
@@ -132,11 +135,11 @@ bool TtjxfForm::PrepareNewSale()
     TruncateDue = sys.truncateDue;
     RoundDue = sys.roundDue;
     ui->Label7->setText(card);
-    ui->Label8->setText(console::label("Label12"));
-    ui->Label9->setText(console::label("Label13"));
-    ui->Label10->setText(console::consumptionTotalAmount(console::label("Label20")));
-    ui->Label11->setText(console::label("Label18"));
-    const QString balance = console::label("Label16");
+    ui->Label8->setText(services::consoleLabel("Label12"));
+    ui->Label9->setText(services::consoleLabel("Label13"));
+    ui->Label10->setText(console::consumptionTotalAmount(services::consoleLabel("Label20")));
+    ui->Label11->setText(services::consoleLabel("Label18"));
+    const QString balance = services::consoleLabel("Label16");
     ui->Label12->setText(balance);
 
     ui->Label16->setText(QStringLiteral("无"));
@@ -592,9 +595,18 @@ void TtjxfForm::afterPosting(const checkout::SaleBill& bill, const checkout::Pos
 {
     // The bill is committed: whatever happens to the front desk, the
     // receipt or the notice, the window ends as after a posted sale.
-    guarded([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
-    if (ui->CheckBox1->isChecked()) guarded([&] { printReceipt(bill, posted); });
-    guarded([&] { sendNotice(bill, posted); });
+    auto afterCommit = [](auto&& step) {
+        try {
+            step();
+        } catch (const db::Error& e) {
+            ui::showError(e.text());
+        } catch (const std::exception& e) {
+            ui::showError(QString::fromUtf8(e.what()));
+        }
+    };
+    afterCommit([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
+    if (ui->CheckBox1->isChecked()) afterCommit([&] { printReceipt(bill, posted); });
+    afterCommit([&] { sendNotice(bill, posted); });
     closeAll();
     accept();
 }
@@ -631,14 +643,13 @@ void TtjxfForm::printReceipt(const checkout::SaleBill& bill, const checkout::Pos
 void TtjxfForm::sendNotice(const checkout::SaleBill& bill, const checkout::PostedSale& posted)
 {
     const SmsState& sms = smsState();
-    const QString phone = console::label("Label17");
+    const QString phone = services::consoleLabel("Label17");
     if (!sms.SmsOnConsumption || bill.cardNo == checkout::WalkInCard || phone.isEmpty()) return;
-    if (sms.SmsStatus != QStringLiteral("已登录")) {
-        ui::showNotice(QStringLiteral("短信账户没有登录！"));
-        return;
-    }
+    // The sender checks the login itself ("短信账户没有登录！") and reports;
+    // the sale is posted whatever it answers.
     const auto& send = services::entries().sendSms;
     if (send) send(phone, checkout::saleNoticeText(bill, posted, session::CurrentOperator()), false);
+    else if (sms.SmsStatus != QStringLiteral("已登录")) ui::showNotice(QStringLiteral("短信账户没有登录！"));
 }
 
 void TtjxfForm::closeAll()

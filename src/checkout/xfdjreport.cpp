@@ -1,5 +1,5 @@
 #include "checkout/xfdjreport.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/session.h"
@@ -125,7 +125,7 @@ namespace checkout {
 void ReprintSelectedBill()
 {
     if (!dorvexDMForm) return;
-    const QString card = console::currentCard();
+    const QString card = services::currentCard();
     auto& bills = dorvexDMForm->ADOQ_mainhyxf;
     if (card.isEmpty() || !ui::hasRows(bills)) return;
     if (!ui::confirm(QStringLiteral("确定要补打消费单吗？"))) return;
@@ -141,10 +141,10 @@ void ReprintSelectedBill()
         report::Report& r = form.Prepare({
             {"QRLabel2", QStringLiteral("消费单号：") + billNo},
             {"QRLabel3", QStringLiteral("会员卡号：") + card},
-            {"QRLabel4", QStringLiteral("会员姓名：") + console::label("Label12")},
-            {"QRLabel5", QStringLiteral("会员类型：") + console::label("Label13")},
-            {"QRLabel6", QStringLiteral("累计消费：") + console::consumptionTotalAmount(console::label("Label20"))},
-            {"QRLabel7", QStringLiteral("卡内余额：") + console::label("Label16")},
+            {"QRLabel4", QStringLiteral("会员姓名：") + services::consoleLabel("Label12")},
+            {"QRLabel5", QStringLiteral("会员类型：") + services::consoleLabel("Label13")},
+            {"QRLabel6", QStringLiteral("累计消费：") + console::consumptionTotalAmount(services::consoleLabel("Label20"))},
+            {"QRLabel7", QStringLiteral("卡内余额：") + services::consoleLabel("Label16")},
             {"QRLabel8", QStringLiteral("本次消费：") + money("实收金额")},
             {"QRLabel9", QStringLiteral("现金付款：") + money("现金")},
             {"QRLabel10", QStringLiteral("储值卡付款：") + money("储值卡")},

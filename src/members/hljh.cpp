@@ -1,7 +1,8 @@
 #include "members/hljh.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "core/services.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
@@ -21,6 +22,7 @@ ThljhForm::ThljhForm(QWidget* parent) : QDialog(parent)
     ui::fixDesignedSize(this);
     ComboBox1 = form.ComboBox1;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {30, 26});
     Memo1 = form.Memo1;
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
@@ -63,7 +65,10 @@ bool ThljhForm::PrepareEdit()
     return true;
 }
 
-void ThljhForm::SpeedButton1Click() { editLookupList(NursingItemList, ComboBox1); }
+void ThljhForm::SpeedButton1Click()
+{
+    if (const auto& edit = services::entries().editLookupList) edit(services::NursingItemList, ComboBox1);
+}
 
 void ThljhForm::BitBtn1Click()
 {

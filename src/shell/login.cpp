@@ -3,9 +3,10 @@
 #include "shell/main.h"
 #include "shell/splash.h"
 #include "shell/userinfo.h"
-#include "core/dailyreminders.h"
+#include "care/reminderforms.h"
 #include "core/datamodule.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "platform/ui/keys.h"
 #include "platform/text/clock.h"
 #include "platform/crypto/crypto.h"
@@ -119,13 +120,7 @@ void ReplacePlainPassword(const QString& operatorName, const QString& typed, con
 
 QString TLoginForm::companyName()
 {
-    auto& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql("select * from [用户信息]");
-    q.open();
-    const QString company = q.isEmpty() ? QString() : q.asString("用户名称");
-    q.close();
-    return company;
+    return settings::readUserInfo().name;
 }
 
 void TLoginForm::startShift()
@@ -153,8 +148,7 @@ void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
     // The front desk is open now: a failure of the reminders is shown
     // and the front desk stays.
     try {
-        if (dailyReminders && care_hooks::showDailyReminders())
-            care_hooks::showDailyReminders()();
+        if (dailyReminders) showDailyReminders();
     } catch (const db::Error& e) {
         ui::reportUnhandled(e);
     }
@@ -165,12 +159,7 @@ void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
 // 每日提醒 of the reminder settings.
 bool TLoginForm::dailyRemindersOn()
 {
-    auto& q = dorvexDMForm->ADODS_txsz;
-    q.close();
-    q.open();
-    const bool on = !q.isEmpty() && q.asBool("每日提醒");
-    q.close();
-    return on;
+    return settings::readReminderLeads().daily;
 }
 
 void TLoginForm::BitBtn2Click()

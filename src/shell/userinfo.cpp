@@ -1,7 +1,7 @@
 #include "shell/userinfo.h"
 #include "shell/forms.h"
 #include "shell/main.h"
-#include "core/datamodule.h"
+#include "core/settings.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
@@ -12,47 +12,6 @@
 #include <QPushButton>
 
 #include "ui_userinfo.h"
-
-CompanyInfo LoadCompanyInfo()
-{
-    CompanyInfo info;
-    auto& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql("select * from [用户信息]");
-    q.open();
-    if (!q.isEmpty()) {
-        info.name = q.asString("用户名称");
-        info.phone = q.asString("联系电话");
-        info.email = q.asString("电子邮箱");
-        info.website = q.asString("公司网址");
-        info.address = q.asString("联系地址");
-    }
-    q.close();
-    return info;
-}
-
-bool SaveCompanyInfo(const CompanyInfo& info)
-{
-    auto& q = dorvexDMForm->ADOQ_change;
-    q.close();
-    q.setSql("update [用户信息] set [用户名称]=:yhmc,[联系电话]=:lxdh,[电子邮箱]=:dzyx,[公司网址]=:gswz,[联系地址]=:lxdz");
-    q.setParam("yhmc", info.name);
-    q.setParam("lxdh", info.phone);
-    q.setParam("dzyx", info.email);
-    q.setParam("gswz", info.website);
-    q.setParam("lxdz", info.address);
-    if (q.execSql() > 0) return true;
-    // The single row has gone missing: put it back rather than lose the
-    // details typed.
-    q.setSql("insert into [用户信息] ([用户名称],[联系电话],[电子邮箱],[公司网址],[联系地址]) "
-             "values(:yhmc,:lxdh,:dzyx,:gswz,:lxdz)");
-    q.setParam("yhmc", info.name);
-    q.setParam("lxdh", info.phone);
-    q.setParam("dzyx", info.email);
-    q.setParam("gswz", info.website);
-    q.setParam("lxdz", info.address);
-    return q.execSql() > 0;
-}
 
 TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
 {
@@ -77,7 +36,7 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
 
 void TuserinfoForm::FormOpen()
 {
-    const CompanyInfo info = LoadCompanyInfo();
+    const settings::UserInfo info = settings::readUserInfo();
     Edit1->setText(info.name);
     Edit2->setText(info.phone);
     Edit3->setText(info.email);
@@ -87,7 +46,7 @@ void TuserinfoForm::FormOpen()
 
 void TuserinfoForm::BitBtn1Click()
 {
-    const CompanyInfo info{text::trimmed(Edit1->text()), text::trimmed(Edit2->text()),
+    const settings::UserInfo info{text::trimmed(Edit1->text()), text::trimmed(Edit2->text()),
                            text::trimmed(Edit3->text()), text::trimmed(Edit4->text()),
                            text::trimmed(Edit5->text())};
     if (info.name.isEmpty()) {
@@ -95,7 +54,7 @@ void TuserinfoForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    if (!SaveCompanyInfo(info)) return;
+    if (settings::writeUserInfo(info) == 0) return;
     CompanyName = info.name;
     if (forms().mainForm) forms().mainForm->setCompanyName(CompanyName);
     accept();
