@@ -3,7 +3,10 @@
 // uses, points and balance changes: the load of one member by card
 // number (summary, debt, photo and all six grids) and one keystroke of
 // the member search over all members, each beside the same statements
-// run straight on the SQLCipher C API.
+// run straight on the SQLCipher C API; the sign-in with the daily
+// reminders (follow-ups for every bill, nursing and expiries spread
+// around today), the reminder lists' rebuild alone, and the memory the
+// member list takes in a data set against the bytes of its texts.
 //
 // The console needs the shell and a widget application, so this file is
 // its own program (target console_bench, defining SORVIK_CONSOLE_BENCH);
@@ -12,7 +15,15 @@
 
 #include "checkout/posting.h"
 #include "shell/memberconsole.h"
+#include "care/reminderforms.h"
+#include "care/reminders.h"
 #include "core/datamodule.h"
+#include "core/settings.h"
+#include "platform/text/text.h"
+#include "platform/ui/modal.h"
+#include "shell/forms.h"
+#include "shell/login.h"
+#include "shell/main.h"
 #include "core/dbmaker.h"
 #include "core/paths.h"
 #include "core/session.h"
@@ -26,6 +37,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -72,6 +87,8 @@ struct Parlour {
     {
         static const char* surnames[] = {"张", "李", "王", "赵", "刘", "陈", "杨", "黄", "周", "吴"};
         static const char* types[] = {"金卡", "银卡", "钻石卡", "普通卡"};
+        static const char* customKinds[] = {"每天提醒", "每月提醒", "每年提醒", "一次性提醒"};
+        const QDate today = text::today();
         db::Transaction tx(c);
         for (int s = 0; s < Services; ++s)
             c.exec("insert into [服务项目]([项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)]) values(:b,:n,'护理',:p,60)",
@@ -97,6 +114,17 @@ struct Parlour {
                     {"gw", i % 4 == 0 ? QStringLiteral("李顾问") : QString()},
                     {"jf2", (i % 900) * 10.0},
                     {"bl", stamp(i, i)}});
+            // A quarter have an end date, spread over a year around today.
+            if (i % 4 == 0)
+                c.exec("update [会员信息] set [到期日期]=:d where [会员卡号]=:k",
+                       {{"k", k}, {"d", text::dateText(today.addDays(i % 400 - 30)) + QStringLiteral(" 00:00:00")}});
+            c.exec("insert into [会员护理]([会员卡号],[项目编号],[哪天做的],[标准护理日期]) values(:k,:b,:d,:due)",
+                   {{"k", k}, {"b", QStringLiteral("F%1").arg(i % Services, 3, 10, QLatin1Char('0'))},
+                    {"d", stamp(i, i)}, {"due", text::dateText(today.addDays(i % 365 - 180))}});
+            if (i % 100 == 0)
+                c.exec("insert into [事件提醒]([会员卡号],[提醒类型1],[提醒类型],[提醒时间],[提醒内容]) values(:k,0,:t,:s,'回访')",
+                       {{"k", k}, {"t", QString::fromUtf8(customKinds[i / 100 % 4])},
+                        {"s", today.toString(QStringLiteral("dd"))}});
             for (int b = 0; b < BillsPerMember; ++b, ++bill) {
                 const QString no = billNo(bill);
                 c.exec("insert into [会员消费]([消费单号],[会员卡号],[消费日期],[应收金额],[实收金额],[欠款金额],[现金],[储值卡],"
@@ -104,6 +132,11 @@ struct Parlour {
                        {{"no", no}, {"k", k}, {"d", stamp(i + b * 37, b * 53 + i)}, {"ys", 200.0 + b},
                         {"ss", 180.0 + b}, {"qk", b == 0 && i % 7 == 0 ? 20.0 : 0.0}, {"xj", 100.0}, {"cz", 80.0 + b},
                         {"jf", 18}});
+                // Every bill asks for a follow-up, due over two years.
+                c.exec("insert into [会员回访]([会员卡号],[项目编号],[哪天做的],[回访日期],[回访描述],[回访员工],[标准回访日期]) "
+                       "values(:k,:b,:d,null,'','',:due)",
+                       {{"k", k}, {"b", QStringLiteral("F%1").arg(i % Services, 3, 10, QLatin1Char('0'))},
+                        {"d", stamp(i, b)}, {"due", text::dateText(today.addDays(bill % 700 - 350))}});
                 for (int l = 0; l < LinesPerBill; ++l)
                     c.exec("insert into [消费明细]([消费单号],[消费类型],[项目编号],[项目名称],[员工],[单价],[数量],[总额]) "
                            "values(:no,'护理消费',:b,:n,'张技师',90,1,90)",
@@ -132,6 +165,7 @@ struct Parlour {
                 c.exec("insert into [会员照片]([会员卡号],[序号],[照片路径]) values(:k,1,:p)",
                        {{"k", k}, {"p", QStringLiteral("/nonexistent/photo%1.jpg").arg(i)}});
         }
+        c.exec("update [提醒设置] set [会员生日提醒]=7,[会员到期提醒]=30,[会员回访提醒]=7,[会员护理提醒]=7,[每日提醒]=1");
         tx.commit();
         c.exec("analyze");
     }
@@ -593,6 +627,136 @@ void Post_Raw(benchmark::State& st)
     }
 }
 
+// (4) The first keystroke after "查询": it prepares the searched columns.
+void SearchFirstKey_Console(benchmark::State& st)
+{
+    Desk& d = desk();
+    d.console->Edit1->clear();
+    int i = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        d.console->SpeedButton22Click();
+        d.console->SpeedButton1Click();
+        st.ResumeTiming();
+        d.console->Edit2->setText(QString::fromUtf8(Typed[i++ % TypedCount]));
+        benchmark::DoNotOptimize(d.console->DBGrid7->model()->rowCount());
+    }
+    d.console->SpeedButton22Click();
+}
+
+// (5) The reminder lists rebuilt as the sign-in does, with the parlour's
+// lead days (7, 30, 7 and 7 days).
+void Reminders_Rebuild(benchmark::State& st)
+{
+    parlour();
+    int rows = 0;
+    for (auto _ : st) {
+        reminders::RebuildAllReminderLists(settings::readReminderLeads());
+        st.PauseTiming();
+        rows = 0;
+        for (auto k : {reminders::Kind::Birthday, reminders::Kind::Expiry, reminders::Kind::FollowUp,
+                       reminders::Kind::Nursing, reminders::Kind::CustomDueToday})
+            rows += reminders::listOf(k).recordCount();
+        reminders::closeLists();
+        st.ResumeTiming();
+    }
+    st.counters["listed"] = rows;
+}
+
+// (6) The sign-in: the operator and password given and 登录 pressed, up
+// to the front desk shown, with the daily reminder window (its lists
+// rebuilt) or without it.
+struct Shell {
+    Shell()
+    {
+        desk();
+        createShellForms();
+        createReminderForms();
+        // The reminder window comes up and is left at once.
+        ui::setModalHook([](QWidget*) { return 0; });
+    }
+    ~Shell()
+    {
+        ui::setModalHook({});
+        destroyAllForms();
+    }
+};
+std::unique_ptr<Shell>& shellSlot()
+{
+    static std::unique_ptr<Shell> s;
+    return s;
+}
+
+void signIn(benchmark::State& st, bool daily)
+{
+    if (!shellSlot()) shellSlot() = std::make_unique<Shell>();
+    db::Connection& c = parlour().dm->mainADOC;
+    c.exec("update [提醒设置] set [每日提醒]=:d", {{"d", daily ? 1 : 0}});
+    TLoginForm* login = forms().LoginForm;
+    for (auto _ : st) {
+        st.PauseTiming();
+        forms().mainForm->hide();
+        reminders::closeLists();
+        login->FormCreate();
+        login->show();
+        QApplication::processEvents();
+        st.ResumeTiming();
+        const int i = login->ComboBox1->findText(session::SuperUser);
+        login->ComboBox1->setCurrentIndex(i);
+        emit login->ComboBox1->activated(i);
+        login->Edit1->setText(QStringLiteral("admin"));
+        login->BitBtn1->click();
+        QApplication::processEvents();
+        if (!forms().mainForm->isVisible()) {
+            st.SkipWithError("the front desk did not come up");
+            break;
+        }
+    }
+    c.exec("update [提醒设置] set [每日提醒]=1");
+}
+void SignIn_WithReminders(benchmark::State& st) { signIn(st, true); }
+void SignIn_NoReminders(benchmark::State& st) { signIn(st, false); }
+
+// (7) Memory: what a data set holding the list takes (the heap's growth)
+// against the bytes of the texts it holds.
+size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+size_t textBytes(const char* sql)
+{
+    sqlite3_stmt* s = prepare(parlour().dm->mainADOC.handle(), sql);
+    size_t n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            if (sqlite3_column_type(s, i) == SQLITE_TEXT) n += size_t(sqlite3_column_bytes(s, i));
+    sqlite3_finalize(s);
+    return n;
+}
+void memory(benchmark::State& st, const char* sql)
+{
+    const size_t texts = textBytes(sql);
+    size_t held = 0;
+    for (auto _ : st) {
+        malloc_trim(0);
+        const size_t before = heapInUse();
+        auto ds = std::make_unique<db::DataSet>(&parlour().dm->mainADOC, QString::fromUtf8(sql));
+        ds->open();
+        held = heapInUse() - before;
+        benchmark::DoNotOptimize(ds->recordCount());
+    }
+    st.counters["MB"] = double(held) / 1e6;
+    st.counters["textMB"] = double(texts) / 1e6;
+    st.counters["ratio"] = double(held) / double(texts);
+}
+void Memory_AllMembers(benchmark::State& st) { memory(st, "select * from [会员信息]"); }
+void Memory_SearchList(benchmark::State& st)
+{
+    memory(st, "select [会员卡号],[会员姓名],[性别],[会员生日],[会员类型],[联系电话],[备注] from [会员信息] where [禁用]=0 "
+               "order by [会员卡号]");
+}
+
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Search_Console)->Unit(benchmark::kMillisecond);
@@ -601,6 +765,12 @@ BENCHMARK(Search_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Search_RawInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchFirstKey_Console)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reminders_Rebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(SignIn_WithReminders)->Unit(benchmark::kMillisecond);
+BENCHMARK(SignIn_NoReminders)->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory_AllMembers)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Memory_SearchList)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Every posting takes a bill number of today, at most 9999 a day.
 BENCHMARK(Post_Sale)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Post_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -619,11 +789,22 @@ public:
             if (!single && r.aggregate_name != "median") continue;
             medians_[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime(),
                                                   benchmark::GetTimeUnitString(r.time_unit)};
+            auto ratio = r.counters.find("ratio");
+            if (ratio != r.counters.end()) ratios_[r.run_name.function_name] = ratio->second.value;
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        std::printf("\nmedians (absolute goals)\n");
+        for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console",
+                                 "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders"}) {
+            auto x = medians_.find(name);
+            if (x != medians_.end())
+                std::printf("%-24s %10.3f / %10.3f %-2s\n", name, x->second.real, x->second.cpu, x->second.unit);
+        }
+        for (const auto& [name, ratio] : ratios_)
+            std::printf("%-24s held / text bytes %6.2f\n", name.c_str(), ratio);
         std::printf("\nmedians                    console (real/cpu)          raw C API (real/cpu)   ratio real  cpu\n");
         const std::pair<const char*, const char*> pairs[] = {
             {"Load_Console", "Load_Raw"}, {"Search_Console", "Search_Raw"},
@@ -641,6 +822,7 @@ public:
 private:
     struct Median { double real, cpu; const char* unit; };
     std::map<std::string, Median> medians_;
+    std::map<std::string, double> ratios_;
 };
 
 } // namespace
@@ -666,6 +848,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    shellSlot().reset();
     deskSlot().reset();
     parlourSlot().reset();
     return 0;

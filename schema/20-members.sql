@@ -57,6 +57,9 @@ create unique index [会员信息_会员卡号] on [会员信息]([会员卡号]
 create index [会员信息_会员姓名] on [会员信息]([会员姓名]);
 create index [会员信息_会员类型] on [会员信息]([会员类型]);
 create index [会员信息_办理时间] on [会员信息]([办理时间]);
+-- The daily reminders pick birthdays and expiries by range.
+create index [会员信息_会员生日] on [会员信息]([会员生日]);
+create index [会员信息_到期日期] on [会员信息]([到期日期]);
 
 -- Remaining package uses, one row per member and service item.
 create table [会员套餐] (

@@ -59,96 +59,79 @@ void rebuild(Kind kind, int columns, const std::function<void(const std::functio
     list.first();
 }
 
-// The members not disabled, in card-number order. Building all lists
-// reads them once for birthdays and expiries: the fetch is the cost of a
-// build with many members.
-bool reuseMembers = false;
-
-db::DataSet& activeMembers()
+// Empties the list's table and fills it with one insert ... select, in
+// one transaction: the database picks the members through its indexes
+// instead of every member being fetched.
+void rebuildBySelect(Kind kind, const QString& select, const QHash<QString, QVariant>& params)
 {
-    db::DataSet& m = dm().ADODS_listhyxx;
-    if (reuseMembers && m.isOpen()) return m;
-    m.close();
-    m.setFilter([](const db::DataSet& ds, const db::Row& r) {
-        const int i = ds.fieldIndex(QStringLiteral("禁用"));
-        return i < 0 || r[i].toLongLong() == 0;
-    });
-    m.setFiltered(true);
-    m.open();
-    return m;
-}
-
-// Drops the fetched members unless the next list needs them again.
-void doneWithMembers()
-{
-    if (!reuseMembers) dm().ADODS_listhyxx.close();
-}
-
-struct MemberColumns {
-    int card, name, phone;
-    explicit MemberColumns(const db::DataSet& ds)
-        : card(ds.fieldIndex(QStringLiteral("会员卡号"))), name(ds.fieldIndex(QStringLiteral("会员姓名"))),
-          phone(ds.fieldIndex(QStringLiteral("联系电话")))
+    db::DataSet& list = listOf(kind);
+    list.close();
+    const QString table = tableOf(kind);
+    db::Connection& c = dm().mainADOC;
     {
+        db::Transaction t(c);
+        c.exec(QStringLiteral("delete from [%1]").arg(table));
+        c.exec(QStringLiteral("insert into [%1] ").arg(table) + select, params);
+        t.commit();
     }
-};
+    list.open();
+    list.first();
+}
 
 void buildBirthdays(int days)
 {
     const QDate today = text::today();
-    rebuild(Kind::Birthday, 5, [&](const auto& add) {
-        db::DataSet& m = activeMembers();
-        const MemberColumns c(m);
-        const int birthday = m.fieldIndex(QStringLiteral("会员生日"));
-        for (int i = 0; i < m.recordCount(); ++i) {
-            const db::Row& r = m.row(i);
-            const QString b = db::asText(r[birthday]);
-            if (birthdayDue(b, today, days)) add({r[c.card], r[c.name], r[c.phone], b, BirthdayText});
+    // The window as "mm-dd" texts; over the turn of the year it is the
+    // rest of this year and the start of the next one.
+    QString from = QStringLiteral("01-01"), to = QStringLiteral("12-31"), from2, to2;
+    if (days < 365) {
+        const QDate end = today.addDays(days);
+        from = today.toString(QStringLiteral("MM-dd"));
+        to = end.toString(QStringLiteral("MM-dd"));
+        if (end.year() > today.year()) {
+            from2 = QStringLiteral("01-01");
+            to2 = to;
+            to = QStringLiteral("12-31");
         }
-        doneWithMembers();
-    });
+    }
+    rebuildBySelect(Kind::Birthday,
+                    QStringLiteral("select [会员卡号],[会员姓名],[联系电话],[会员生日],:note from [会员信息] "
+                                   "where ([会员生日] between :from and :to or [会员生日] between :from2 and :to2) "
+                                   "and [会员生日]<>'00-00' and ifnull([禁用],0)=0 order by [会员卡号]"),
+                    {{QStringLiteral("from"), from}, {QStringLiteral("to"), to},
+                     {QStringLiteral("from2"), from2.isEmpty() ? QVariant() : QVariant(from2)},
+                     {QStringLiteral("to2"), to2.isEmpty() ? QVariant() : QVariant(to2)},
+                     {QStringLiteral("note"), BirthdayText}});
 }
 
 void buildExpiries(int days)
 {
     const QDate today = text::today();
-    const QString from = text::dateText(today);
-    const QString to = text::dateText(today.addDays(days));
-    rebuild(Kind::Expiry, 5, [&](const auto& add) {
-        db::DataSet& m = activeMembers();
-        const MemberColumns c(m);
-        const int permanent = m.fieldIndex(QStringLiteral("永久会员"));
-        const int expiry = m.fieldIndex(QStringLiteral("到期日期"));
-        for (int i = 0; i < m.recordCount(); ++i) {
-            const db::Row& r = m.row(i);
-            if (r[permanent].toLongLong() != 0) continue;
-            // The date part as text orders as the calendar does; only the
-            // few in range are checked to be real dates.
-            const QString date = db::asText(r[expiry]).left(10);
-            if (date < from || date > to || !QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid())
-                continue;
-            add({r[c.card], r[c.name], r[c.phone], r[expiry], ExpiryText});
-        }
-        doneWithMembers();
-    });
+    // The date part as text orders as the calendar does: the index finds
+    // the dates from today to before the day after the window, and of
+    // those only a date part within it that is a real date counts.
+    rebuildBySelect(Kind::Expiry,
+                    QStringLiteral("select [会员卡号],[会员姓名],[联系电话],[到期日期],:note from [会员信息] "
+                                   "where [到期日期]>=:from and [到期日期]<:after "
+                                   "and substr([到期日期],1,10) between :from and :to "
+                                   "and date(substr([到期日期],1,10))=substr([到期日期],1,10) "
+                                   "and ifnull([永久会员],0)=0 and ifnull([禁用],0)=0 order by [会员卡号]"),
+                    {{QStringLiteral("from"), text::dateText(today)},
+                     {QStringLiteral("to"), text::dateText(today.addDays(days))},
+                     {QStringLiteral("after"), text::dateText(today.addDays(days + 1))},
+                     {QStringLiteral("note"), ExpiryText}});
 }
 
 // Follow-ups and nursing: every row of the query whose due date (a text)
-// lies in the window, for disabled members too.
+// lies in the window, for disabled members too, in the query's order.
 void buildDue(Kind kind, db::DataSet& source, int days, const QString& note)
 {
     const QDate today = text::today();
-    rebuild(kind, 7, [&](const auto& add) {
-        source.close();
-        source.setParam(QStringLiteral("time1"), text::dateText(today));
-        source.setParam(QStringLiteral("time2"), text::dateText(today.addDays(days)));
-        source.open();
-        for (int i = 0; i < source.recordCount(); ++i) {
-            const db::Row& r = source.row(i);
-            add({r[0], r[1], r[2], r[3], r[4], r[5], note});
-        }
-        source.close();
-    });
+    source.close();
+    rebuildBySelect(kind, QStringLiteral("select *, :note from (") + source.sql() + QStringLiteral(")"),
+                    {{QStringLiteral("time1"), text::dateText(today)},
+                     {QStringLiteral("time2"), text::dateText(today.addDays(days))},
+                     {QStringLiteral("note"), note}});
 }
 
 void buildCustom(Kind kind)
@@ -212,11 +195,6 @@ void RebuildReminderList(Kind kind, int days)
 
 void RebuildAllReminderLists(const settings::ReminderLeads& days)
 {
-    struct Reuse {
-        Reuse() { reuseMembers = true; }
-        ~Reuse() { reuseMembers = false; dm().ADODS_listhyxx.close(); }
-    } reuse;
-    dm().ADODS_listhyxx.close();
     RebuildReminderList(Kind::Birthday, int(days.birthdayDays));
     RebuildReminderList(Kind::Expiry, int(days.expiryDays));
     RebuildReminderList(Kind::FollowUp, int(days.followUpDays));
