@@ -372,6 +372,7 @@ TEST_F(DbTest, FetchedValuesComeBackAsStored)
                               qlonglong(-129), qlonglong(40000), qlonglong(2147483648LL), qlonglong(-1099511627776LL),
                               qlonglong(std::numeric_limits<qint64>::max()), qlonglong(std::numeric_limits<qint64>::min()),
                               0.0, -0.0, 1.0, -128.0, 70000.0, 2147483648.0, 2.5, -0.125, 1e300,
+                              19.99, -327.68, 327.69, 12345678.91, 0.1 + 0.2, 1e-300,
                               QString(""), QStringLiteral("张三"), longText, QByteArray("\x00\xff", 2), QVariant()};
     for (const QVariant& v : values) c.exec("insert into [值] values(:v)", {{"v", v}});
     c.exec("insert into [值] values(x'')");
@@ -387,8 +388,8 @@ TEST_F(DbTest, FetchedValuesComeBackAsStored)
             EXPECT_EQ(std::signbit(got.toDouble()), std::signbit(values[i].toDouble()));
     }
     EXPECT_TRUE(ds.valueAt(int(values.size()), 0).toByteArray().isEmpty());
-    EXPECT_FALSE(ds.valueAt(20, 0).isNull()) << "an empty text is not NULL";
-    EXPECT_TRUE(ds.valueAt(24, 0).isNull());
+    EXPECT_FALSE(ds.valueAt(26, 0).isNull()) << "an empty text is not NULL";
+    EXPECT_TRUE(ds.valueAt(30, 0).isNull());
 
     // Many wide rows fill several buffers; each row still reads whole.
     db::Transaction t(c);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace db {
@@ -745,8 +746,9 @@ void Transaction::commit()
 // made only for a cell that is read. Rows changed or appended since the
 // open hold their values whole.
 struct DataSet::Store {
-    enum Tag : uchar { Null, Int0, Int8, Int16, Int32, Int64, Real0, RealI8, RealI16, RealI32, Real64, Text, Blob };
-    static constexpr uchar Fixed[] = {0, 0, 1, 2, 4, 8, 0, 1, 2, 4, 8};
+    enum Tag : uchar { Null, Int0, Int8, Int16, Int32, Int64, Real0, RealI8, RealI16, RealI32, Real64, Cents16, Cents32,
+                       Text, Blob };
+    static constexpr uchar Fixed[] = {0, 0, 1, 2, 4, 8, 0, 1, 2, 4, 8, 2, 4};
     static constexpr size_t ChunkSize = 256 * 1024;
 
     int cols = 0;
@@ -802,6 +804,15 @@ struct DataSet::Store {
         std::memcpy(out.data() + at, &v, sizeof v);
     }
 
+    // An amount in cents when it reads back as exactly the same double,
+    // else a value no cents field can hold.
+    static qint64 cents(double v)
+    {
+        if (!(std::fabs(v) < 2e9) || (v == 0 && std::signbit(v))) return std::numeric_limits<qint64>::max();
+        const qint64 c = std::llround(v * 100);
+        return double(c) / 100.0 == v ? c : std::numeric_limits<qint64>::max();
+    }
+
     // Appends the statement's current row, its first n columns.
     void add(sqlite3_stmt* s, int n)
     {
@@ -829,6 +840,8 @@ struct DataSet::Store {
                 else if (whole && w == qint8(w)) { tag(i, RealI8); putInt(scratch, qint8(w)); }
                 else if (whole && w == qint16(w)) { tag(i, RealI16); putInt(scratch, qint16(w)); }
                 else if (whole) { tag(i, RealI32); putInt(scratch, w); }
+                else if (const qint64 c = cents(v); c == qint16(c)) { tag(i, Cents16); putInt(scratch, qint16(c)); }
+                else if (c == qint32(c)) { tag(i, Cents32); putInt(scratch, qint32(c)); }
                 else { tag(i, Real64); putInt(scratch, v); }
                 break;
             }
@@ -890,6 +903,8 @@ struct DataSet::Store {
         case RealI16: return QVariant(double(get(qint16())));
         case RealI32: return QVariant(double(get(qint32())));
         case Real64: return QVariant(get(double()));
+        case Cents16: return QVariant(double(get(qint16())) / 100.0);
+        case Cents32: return QVariant(double(get(qint32())) / 100.0);
         case Text: return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(c.p), qsizetype(c.len)));
         case Blob: return QVariant(QByteArray(reinterpret_cast<const char*>(c.p), qsizetype(c.len)));
         default: return QVariant();
