@@ -14,6 +14,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -70,25 +70,6 @@ void bold(QWidget* w)
     QFont f = w->font();
     f.setBold(true);
     w->setFont(f);
-}
-
-// A whole number of at most `digits` digits; pasted text that is not one
-// is refused by the box.
-void countBox(QLineEdit* box, int digits)
-{
-    ui::installDigitFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
-    ui::installEmptyBecomesZero(box);
-}
-
-// An amount: like the currency boxes it stands in for, it always holds a
-// number, so an emptied box reads "0" once it is left.
-void decimalBox(QLineEdit* box, int digits, int decimals)
-{
-    ui::installDecimalFilter(box);
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(digits).arg(decimals)), box));
-    ui::installEmptyBecomesZero(box);
 }
 
 QString oneDecimal(double v) { return QString::number(text::roundHalfUp(v, 1), 'f', 1); }
@@ -217,8 +198,8 @@ void ThyxxsForm::buildBasics()
     label(g, QStringLiteral("月"), e2 + 48, row(1), 18);
     Edit4 = edit(g, "Edit4", e2 + 68, row(1), 44);
     label(g, QStringLiteral("日"), e2 + 116, row(1), 18);
-    countBox(Edit3, 2);
-    countBox(Edit4, 2);
+    ui::makeCountBox(Edit3, 2);
+    ui::makeCountBox(Edit4, 2);
 
     label(g, QStringLiteral("联系电话："), x1, row(2));
     Edit5 = edit(g, "Edit5", e1, row(2), 150);
@@ -245,9 +226,9 @@ void ThyxxsForm::buildBasics()
     Edit9 = edit(g, "Edit9", e1 + 106, row(4), 44);
     label(g, QStringLiteral("体重(kg)："), x2, row(4));
     Edit10 = edit(g, "Edit10", e2, row(4), 70);
-    countBox(Edit8, 3);
-    countBox(Edit9, 3);
-    decimalBox(Edit10, 4, 4);
+    ui::makeCountBox(Edit8, 3);
+    ui::makeCountBox(Edit9, 3);
+    ui::makeMoneyBox(Edit10, 4, 4);
 
     label(g, QStringLiteral("会员顾问："), x1, row(5));
     ComboBox2 = new QComboBox(g);
@@ -283,7 +264,7 @@ void ThyxxsForm::buildCardTab(QWidget* p)
     label(p, QStringLiteral("交费金额："), 256, 54);
     CurrencyEdit2 = edit(p, "CurrencyEdit2", 328, 54, 120);
     CurrencyEdit2->setAlignment(Qt::AlignRight);
-    decimalBox(CurrencyEdit2, 9, 2);
+    ui::makeMoneyBox(CurrencyEdit2, 9, 2);
 
     label(p, QStringLiteral("服务折扣："), 12, 92);
     Label31 = label(p, QString(), 96, 92, 120);
@@ -398,7 +379,7 @@ void ThyxxsForm::buildMeasureTab(QWidget* p)
             e->setObjectName(QStringLiteral("CurrencyEdit%1").arg(number));
             e->setGeometry(t->cell(1 + m, 2 + end).adjusted(3, 4, -2, -3));
             e->setAlignment(Qt::AlignRight);
-            decimalBox(e, 5, 4);
+            ui::makeMoneyBox(e, 5, 4, QStringLiteral("0.0"));
             MeasureEdits[2 * m + end] = e;
         }
     }

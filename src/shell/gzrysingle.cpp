@@ -3,6 +3,7 @@
 #include "core/rights.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 #include "platform/ui/msgbox.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     BitBtn2 = form.BitBtn2;
     ui::maskWithStars(Edit2);
     ui::maskWithStars(Edit3);
-    ui::installDecimalFilter(Edit4);
+    ui::makeMoneyBox(Edit4);
 
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
@@ -59,6 +60,13 @@ void TgzrysingleForm::BitBtn1Click()
         Edit2->setFocus();
         return;
     }
+    ui::setEmptyTo(Edit4);
+    if (!ui::moneyOk(Edit4)) {
+        ui::messageBox(QStringLiteral("签单额度必须是不小于0的金额，最多两位小数！"), ui::MB_ERROR);
+        Edit4->setFocus();
+        Edit4->selectAll();
+        return;
+    }
     auto& same = dorvexDMForm->ADOQ_findsamery;
     same.close();
     same.setParam("czry", name);
@@ -71,7 +79,7 @@ void TgzrysingleForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    operators::addOperator(name, password, ui::boxNumber(Edit4));
+    operators::addOperator(name, password, text::toDouble(Edit4->text()));
     accept();
 }
 
