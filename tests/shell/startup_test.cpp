@@ -275,3 +275,18 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDatabaseIsRefused)
     EXPECT_EQ(LockDatabase(next), QString());
     EXPECT_TRUE(next.isLocked());
 }
+
+// Qt's own dialogs (print set-up, file dialog) and the calendar speak
+// Chinese: Qt's translation is loaded and the locale is Chinese.
+TEST(StartUpLanguage, QtDialogsAndDatesAreChinese)
+{
+    const QLocale before;
+    SetUpApplication();
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    EXPECT_EQ(QLocale().territory(), QLocale::China);
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("打印"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
+    EXPECT_EQ(QLocale().monthName(12), QStringLiteral("十二月"));
+    QLocale::setDefault(before);
+}
