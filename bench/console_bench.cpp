@@ -18,6 +18,7 @@
 #include "care/reminderforms.h"
 #include "care/reminders.h"
 #include "core/datamodule.h"
+#include "core/ledgers.h"
 #include "core/settings.h"
 #include "platform/text/text.h"
 #include "platform/ui/modal.h"
@@ -314,6 +315,38 @@ void Load_Console(benchmark::State& st)
         benchmark::DoNotOptimize(d.console->DBGrid1->model()->rowCount());
     }
     if (d.console->DBGrid1->model()->rowCount() != BillsPerMember) st.SkipWithError("bills not loaded");
+}
+
+// The data layer's share of a load: the same statements through data
+// sets of their own (the data module's ones drive the console's grids).
+void Load_DataSets(benchmark::State& st)
+{
+    TdorvexDMForm& dm = *parlour().dm;
+    db::Connection* c = &dm.mainADOC;
+    db::DataSet member(c, dm.ADOQ_hykhxx.sql()), photos(c, dm.ADOQ_hyzp.sql()), lines(c, dm.ADOQ_mainxfmx.sql());
+    std::vector<std::unique_ptr<db::DataSet>> grids;
+    for (db::DataSet* g : {&dm.ADOQ_mainhyxf, &dm.ADOQ_mainhyjf, &dm.ADOQ_maintcmx, &dm.ADOQ_mainjfgl, &dm.ADOQ_mainyebd})
+        grids.push_back(std::make_unique<db::DataSet>(c, g->sql()));
+    int i = 0;
+    for (auto _ : st) {
+        member.close();
+        member.setParam("hykh", cardNo(pick(i++)));
+        member.open();
+        const QString card = member.asString("会员卡号");
+        benchmark::DoNotOptimize(ledgers::memberDebt(*c, card));
+        photos.close();
+        photos.setParam("hykh", card);
+        photos.open();
+        if (!photos.isEmpty()) benchmark::DoNotOptimize(QFileInfo::exists(photos.asString("照片路径")));
+        for (auto& g : grids) {
+            g->close();
+            g->setParam("hykh", card);
+            g->open();
+        }
+        lines.close();
+        lines.setParam("xfdh", grids[0]->isEmpty() ? QVariant(ui::NoMatchKey) : grids[0]->value("消费单号"));
+        lines.open();
+    }
 }
 
 void Load_Raw(benchmark::State& st)
@@ -759,6 +792,7 @@ void Memory_SearchList(benchmark::State& st)
 
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load_DataSets)->Unit(benchmark::kMillisecond);
 BENCHMARK(Search_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Search_FilterOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(Search_Raw)->Unit(benchmark::kMillisecond);
@@ -807,7 +841,7 @@ public:
             std::printf("%-24s held / text bytes %6.2f\n", name.c_str(), ratio);
         std::printf("\nmedians                    console (real/cpu)          raw C API (real/cpu)   ratio real  cpu\n");
         const std::pair<const char*, const char*> pairs[] = {
-            {"Load_Console", "Load_Raw"}, {"Search_Console", "Search_Raw"},
+            {"Load_Console", "Load_Raw"}, {"Load_DataSets", "Load_Raw"}, {"Search_Console", "Search_Raw"},
             {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
             {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"}};
         for (const auto& [a, b] : pairs) {

@@ -960,32 +960,50 @@ struct DataSet::Prepared {
 
 namespace {
 // Simple case folding, the one QString's case-insensitive search uses,
-// so that a literal search of folded text finds what it finds.
+// so that a literal search of folded text finds what it finds. Works on
+// the UTF-8 in place: only a character that folds is written anew.
 void appendFolded(std::vector<char>& out, const char* p, size_t len)
 {
-    bool ascii = true;
-    for (size_t i = 0; i < len && ascii; ++i) ascii = uchar(p[i]) < 0x80;
-    if (ascii) {
-        for (size_t i = 0; i < len; ++i) {
-            const char c = p[i];
-            out.push_back(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+    const size_t at = out.size();
+    out.resize(at + len);
+    char* o = out.data() + at;
+    std::memcpy(o, p, len);
+    const uchar* u = reinterpret_cast<const uchar*>(o);
+    for (size_t i = 0; i < len;) {
+        const uchar c = u[i];
+        if (c < 0x80) {
+            if (c >= 'A' && c <= 'Z') o[i] = char(c + 32);
+            ++i;
+            continue;
         }
+        // A multi-byte character: decoded, folded, and rewritten when the
+        // fold differs (the rest of the text then goes the slow way).
+        const size_t n = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+        if (i + n > len || n == 1) { ++i; continue; }
+        char32_t cp = n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
+        for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (u[i + k] & 0x3f);
+        const char32_t f = QChar::toCaseFolded(cp);
+        if (f == cp) {
+            i += n;
+            continue;
+        }
+        const QString rest = QString::fromUtf8(p + i, qsizetype(len - i));
+        QString folded;
+        folded.reserve(rest.size());
+        for (char32_t x : rest.toUcs4()) {
+            const char32_t g = QChar::toCaseFolded(x);
+            if (QChar::requiresSurrogates(g)) {
+                folded.append(QChar(QChar::highSurrogate(g)));
+                folded.append(QChar(QChar::lowSurrogate(g)));
+            } else {
+                folded.append(QChar(char16_t(g)));
+            }
+        }
+        const QByteArray b = folded.toUtf8();
+        out.resize(at + i);
+        out.insert(out.end(), b.constData(), b.constData() + b.size());
         return;
     }
-    const QString s = QString::fromUtf8(p, qsizetype(len));
-    QString f;
-    f.reserve(s.size());
-    for (char32_t u : s.toUcs4()) {
-        const char32_t g = QChar::toCaseFolded(u);
-        if (QChar::requiresSurrogates(g)) {
-            f.append(QChar(QChar::highSurrogate(g)));
-            f.append(QChar(QChar::lowSurrogate(g)));
-        } else {
-            f.append(QChar(char16_t(g)));
-        }
-    }
-    const QByteArray u = f.toUtf8();
-    out.insert(out.end(), u.constData(), u.constData() + u.size());
 }
 
 bool findIn(const char* hay, size_t n, const char* needle, size_t m)
@@ -1311,6 +1329,7 @@ void DataSet::searchRows(std::vector<char>& hit)
             // Folded once per open: the cost of the first keystroke only.
             Prepared::Field pf{f, {}, {}};
             pf.end.reserve(size_t(n));
+            pf.text.reserve(size_t(n) * 16);
             const Store& st = *store_;
             for (int r = 0; r < n; ++r) {
                 if ((st.changed.empty() || !st.changed.count(r)) && st.rows[size_t(r)]) {
