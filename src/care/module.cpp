@@ -1,4 +1,5 @@
 #include "care/module.h"
+#include "care/appointmentforms.h"
 #include "care/reminderforms.h"
 #include "care/smsforms.h"
 
@@ -7,5 +8,6 @@ void createForms()
 {
     createReminderForms();
     createSmsForms();
+    createAppointmentForms();
 }
 }
