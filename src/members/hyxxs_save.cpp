@@ -6,7 +6,7 @@
 #include "members/cardissue.h"
 #include "members/hyjfreport.h"
 #include "core/autonumber.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/datamodule.h"
 #include "core/session.h"
 #include "platform/text/text.h"
@@ -223,7 +223,7 @@ void ThyxxsForm::BitBtn6Click()
         resetForNext(card);
         return;
     }
-    if (CallerMode == 2) console::LoadConsoleMember(card);
+    if (CallerMode == 2) services::loadConsoleMember(card);
     accept();
 }
 

@@ -1,11 +1,11 @@
 #include "shell/memberconsole.h"
-#include "core/console.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/ledgers.h"
-#include "core/photoview.h"
 #include "core/registry.h"
 #include "core/rights.h"
+#include "core/services.h"
+#include "members/photo.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,9 +82,6 @@ const QStringList SearchColumns{QStringLiteral("会员卡号"), QStringLiteral("
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 bool databaseOpen() { return dorvexDMForm && dorvexDMForm->mainADOC.isOpen(); }
 
-// The console whose hooks are in force (the last one made).
-TmemberConsole* hooked = nullptr;
-
 // A failure of the database is shown, never thrown out of a handler.
 // Without a data module (a console made before start-up) there is
 // nothing to do.
@@ -142,7 +140,6 @@ TmemberConsole::TmemberConsole(QWidget* parent) : QWidget(parent)
 {
     setObjectName("memberConsole");
     build();
-    installHooks();
     // The empty console of the front desk's creation.
     ComboBox1->setCurrentIndex(0);
     setMemberButtonsVisible(true);
@@ -153,13 +150,7 @@ TmemberConsole::TmemberConsole(QWidget* parent) : QWidget(parent)
     UpdateCommandStates();
 }
 
-TmemberConsole::~TmemberConsole()
-{
-    if (hooked == this) {
-        console::uninstall();
-        hooked = nullptr;
-    }
-}
+TmemberConsole::~TmemberConsole() = default;
 
 // ---------------------------------------------------------------- layout
 
@@ -529,20 +520,6 @@ bool TmemberConsole::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-// ---------------------------------------------------------------- hooks
-
-void TmemberConsole::installHooks()
-{
-    console::Hooks h;
-    h.label = [this](const QString& name) { return label(name); };
-    h.setLabel = [this](const QString& name, const QString& text) { setLabel(name, text); };
-    h.load = [this](const QString& card) { LoadMemberByCard(card); };
-    h.reopenGrids = [this](const QString& card) { ReopenMemberGrids(card); };
-    h.clear = [this](bool showButtons) { ClearMemberPanel(showButtons); };
-    console::install(std::move(h));
-    hooked = this;
-}
-
 QLabel* TmemberConsole::labelNamed(const QString& name) const
 {
     QLabel* const all[] = {Label11, Label12, Label13, Label14, Label15, Label16,
@@ -872,7 +849,7 @@ void TmemberConsole::Label18Click() { PageControl1->setCurrentIndex(3); }
 void TmemberConsole::Image2DblClick()
 {
     // The viewer says "该会员照片不存在！" itself when there is no file.
-    ShowEnlargedPhoto(MemberPhotoPath, QStringLiteral("该会员照片不存在！"));
+    members::showEnlargedPhoto(MemberPhotoPath, QStringLiteral("该会员照片不存在！"));
 }
 
 // ---------------------------------------------------------------- creation
@@ -888,4 +865,23 @@ TmemberConsole* createMemberConsole(QWidget* page)
     }
     l->addWidget(console);
     return console;
+}
+
+void fillConsoleEntries(TmemberConsole* console)
+{
+    QPointer<TmemberConsole> c(console);
+    services::Entries& e = services::entries();
+    e.consoleLabel = [c](const QString& name) { return c ? c->label(name) : QString(); };
+    e.setConsoleLabel = [c](const QString& name, const QString& text) {
+        if (c) c->setLabel(name, text);
+    };
+    e.loadConsoleMember = [c](const QString& card) {
+        if (c) c->LoadMemberByCard(card);
+    };
+    e.reopenMemberGrids = [c](const QString& card) {
+        if (c) c->ReopenMemberGrids(card);
+    };
+    e.clearMemberPanel = [c](bool showButtons) {
+        if (c) c->ClearMemberPanel(showButtons);
+    };
 }
