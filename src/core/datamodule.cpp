@@ -148,9 +148,6 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bind(ADODS_xzfwxm, "ADODS_xzfwxm",
          "select [项目编号],[项目名称],[服务时间(分钟)],[几天护理一次] as [周期(天)],[备注] from [服务项目] "
          "where [禁用]=0 order by [项目编号]");
-    bind(ADODS_xzjs, "ADODS_xzjs",
-         "select [员工编号] as [技师编号],[员工姓名] as [技师姓名],[员工类型] as [技师类型] from [员工信息] "
-         "where [禁用]=0 order by [员工编号]");
     // --- commission ---
     bind(ADOQ_xstcsz, "ADOQ_xstcsz",
          "select * from [销售提成设置] where [类别]=:lb and [编号]=:bh and [员工类型]=:yglx");

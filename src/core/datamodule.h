@@ -109,7 +109,6 @@ public:
     db::DataSet ADODS_listygxx;  // employees, in number order
     db::DataSet ADODS_listcwxx;  // beds, in seat order
     db::DataSet ADODS_xzfwxm;    // the item picker
-    db::DataSet ADODS_xzjs;      // the technician picker
     // --- commission ---
     db::DataSet ADOQ_xstcsz;    // the rule of one item for one employee type
     db::DataSet ADODS_tmptcxm;  // items that can get a rule (also the promotions')
