@@ -1,5 +1,6 @@
 #include "care/module.h"
 #include "care/appointmentforms.h"
+#include "care/followupforms.h"
 #include "care/reminderforms.h"
 #include "care/smsforms.h"
 
@@ -9,5 +10,6 @@ void createForms()
     createReminderForms();
     createSmsForms();
     createAppointmentForms();
+    createFollowUpForms();
 }
 }
