@@ -1,6 +1,7 @@
 #include "care/module.h"
 #include "care/appointmentforms.h"
 #include "care/followupforms.h"
+#include "care/reminderconsoleforms.h"
 #include "care/reminderforms.h"
 #include "care/smsforms.h"
 
@@ -11,5 +12,6 @@ void createForms()
     createSmsForms();
     createAppointmentForms();
     createFollowUpForms();
+    createReminderConsoleForms();
 }
 }
