@@ -67,6 +67,10 @@ TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjxfForm)
     for (ui::DataGrid* g : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3, ui->DBGrid4, ui->DBGrid5}) g->setRowSelect(true);
     ui->Panel4->hide();
     ui->Panel5->hide();
+    // "签单优惠：" reads as a link: underlined, with the hand cursor.
+    QFont link = ui->Label27->font();
+    link.setUnderline(true);
+    ui->Label27->setFont(link);
     ui->Label27->setCursor(Qt::PointingHandCursor);
     ui->Label27->installEventFilter(this);
     ui::installEnterAsTab(this);
@@ -591,9 +595,18 @@ void TtjxfForm::afterPosting(const checkout::SaleBill& bill, const checkout::Pos
 {
     // The bill is committed: whatever happens to the front desk, the
     // receipt or the notice, the window ends as after a posted sale.
-    guarded([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
-    if (ui->CheckBox1->isChecked()) guarded([&] { printReceipt(bill, posted); });
-    guarded([&] { sendNotice(bill, posted); });
+    auto afterCommit = [](auto&& step) {
+        try {
+            step();
+        } catch (const db::Error& e) {
+            ui::showError(e.text());
+        } catch (const std::exception& e) {
+            ui::showError(QString::fromUtf8(e.what()));
+        }
+    };
+    afterCommit([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
+    if (ui->CheckBox1->isChecked()) afterCommit([&] { printReceipt(bill, posted); });
+    afterCommit([&] { sendNotice(bill, posted); });
     closeAll();
     accept();
 }
@@ -632,12 +645,11 @@ void TtjxfForm::sendNotice(const checkout::SaleBill& bill, const checkout::Poste
     const SmsState& sms = smsState();
     const QString phone = services::consoleLabel("Label17");
     if (!sms.SmsOnConsumption || bill.cardNo == checkout::WalkInCard || phone.isEmpty()) return;
-    if (sms.SmsStatus != QStringLiteral("已登录")) {
-        ui::showNotice(QStringLiteral("短信账户没有登录！"));
-        return;
-    }
+    // The sender checks the login itself ("短信账户没有登录！") and reports;
+    // the sale is posted whatever it answers.
     const auto& send = services::entries().sendSms;
     if (send) send(phone, checkout::saleNoticeText(bill, posted, session::CurrentOperator()), false);
+    else if (sms.SmsStatus != QStringLiteral("已登录")) ui::showNotice(QStringLiteral("短信账户没有登录！"));
 }
 
 void TtjxfForm::closeAll()

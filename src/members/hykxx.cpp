@@ -28,7 +28,8 @@ QStringList CardTypeNamesForMember()
 {
     db::DataSet& names = dorvexDMForm->ADODS_list;
     names.close();
-    names.setSql("select [会员卡名称] from [会员卡信息] where [会员卡名称]<>:yxhy");
+    // In table order, as the card-type window lists them.
+    names.setSql("select [会员卡名称] from [会员卡信息] where [会员卡名称]<>:yxhy order by [编号]");
     names.setParam("yxhy", ProspectCardType);
     names.open();
     QStringList out;

@@ -70,6 +70,12 @@ bool ThyxxsForm::validate(MemberSave& save)
         refusal(QStringLiteral("会员卡号不能为空！"), ui::MB_ERROR, Edit1);
         return false;
     }
+    // The key that matches nothing opens detail lists empty; a member
+    // with it would show up in every one of them.
+    if (card.compare(ui::NoMatchKey, Qt::CaseInsensitive) == 0) {
+        refusal(QStringLiteral("“%1”是系统保留的卡号，不能作为会员卡号！").arg(ui::NoMatchKey), ui::MB_ERROR, Edit1);
+        return false;
+    }
     const QString name = text::trimmed(Edit2->text());
     if (name.isEmpty()) {
         refusal(QStringLiteral("会员姓名不能为空！"), ui::MB_ERROR, Edit2);

@@ -2,6 +2,7 @@
 #include "core/datamodule.h"
 #include "core/rights.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include <QLabel>
@@ -20,6 +21,7 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     Edit4 = form.Edit4;
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
+    for (QPushButton* b : {BitBtn1, BitBtn2}) ui::fitSmallButton(b, {80, 28});
     ui::maskWithStars(Edit2);
     ui::maskWithStars(Edit3);
     ui::installDecimalFilter(Edit4);

@@ -494,11 +494,16 @@ void TmainForm::closeEvent(QCloseEvent* e)
 
 void TmainForm::ExitBackup()
 {
-    // The copy is made of the closed file; whatever goes wrong, the
-    // program still ends.
+    // The copy is taken from the open connection, which then closes;
+    // whatever goes wrong, the program still ends.
+    try {
+        if (dorvexDMForm && dorvexDMForm->mainADOC.isOpen())
+            exitbackup::makeExitBackup(exitbackup::backupRoot(), dorvexDMForm->mainADOC,
+                                       paths::readDatabasePassword(), text::today());
+    } catch (...) {
+    }
     try {
         if (dorvexDMForm) dorvexDMForm->closeDatabase();
-        exitbackup::makeExitBackup(exitbackup::backupRoot(), paths::databaseFile(), text::today());
     } catch (...) {
     }
 }

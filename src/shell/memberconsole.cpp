@@ -29,6 +29,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -154,6 +156,25 @@ TmemberConsole::~TmemberConsole() = default;
 
 // ---------------------------------------------------------------- layout
 
+namespace {
+// A summary value too long for its place is cut on screen; its tooltip
+// shows it whole, whoever wrote it.
+class FullTextTip : public QObject {
+public:
+    explicit FullTextTip(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip) return false;
+        if (label_->text().isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), label_->text(), label_);
+        return true;
+    }
+private:
+    QLabel* label_;
+};
+}
+
 void TmemberConsole::build()
 {
     auto* root = new QVBoxLayout(this);
@@ -261,6 +282,7 @@ QWidget* TmemberConsole::buildSummary()
         v->setStyleSheet(QStringLiteral("color: #0000ff;"));
         v->setMinimumWidth(110);
         v->setTextInteractionFlags(Qt::NoTextInteraction);
+        new FullTextTip(v);
         *values[i] = v;
         // Three columns of three, in the order of the labels.
         const int col = i / 3, row = i % 3;

@@ -273,6 +273,9 @@ TEST_F(MemberDialogTest, SaveRefusesInTheOrderOfItsChecks)
              type(d, "Edit3", "13");
          },
          "会员卡号不能为空！", 16, "Edit1"},
+        // The key that matches nothing, in any Latin case.
+        {[](ThyxxsForm* d) { type(d, "Edit1", " xxxYYYzzz "); },
+         "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！", 16, "Edit1"},
         {[](ThyxxsForm* d) { type(d, "Edit1", "00000"); }, "会员姓名不能为空！", 16, "Edit2"},
         {[](ThyxxsForm* d) { type(d, "Edit2", "张三"); }, "会员密码与确认密码不同，请重新输入！", 48, "Edit6"},
         {[](ThyxxsForm* d) {

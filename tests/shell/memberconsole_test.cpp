@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 using testenv::find;
 
@@ -219,6 +221,20 @@ TEST_F(ConsoleTest, QueryButtonOpensTheSearchPanelAlsoWithATypedCard)
     EXPECT_EQ(rows(c->DBGrid7), 3);
     EXPECT_EQ(c->label("Label11"), QString());
     EXPECT_TRUE(messages.empty());
+}
+
+// A name too long for its place shows whole in the label's tooltip.
+TEST_F(ConsoleTest, ALongNameShowsWholeInTheTooltip)
+{
+    const QString longName = QStringLiteral("欧阳").append(QString(30, QChar(u'长')));
+    dm_->mainADOC.exec("update [会员信息] set [会员姓名]=:n where [会员卡号]='HY001'", {{"n", longName}});
+    typeCard("HY001");
+    QLabel* name = c->Label12;
+    ASSERT_EQ(name->text(), longName);
+    QHelpEvent tip(QEvent::ToolTip, name->rect().center(), name->mapToGlobal(name->rect().center()));
+    QApplication::sendEvent(name, &tip);
+    EXPECT_EQ(QToolTip::text(), longName);
+    QToolTip::hideText();
 }
 
 TEST_F(ConsoleTest, WalkIn)
