@@ -306,6 +306,72 @@ TEST_F(AppointmentConsoleTest, OccupyChangesOnlyThatBoardAndStatusFilterHolds)
     EXPECT_EQ(w->DBGrid3->model()->rowCount(), 2);
 }
 
+TEST_F(AppointmentConsoleTest, ModifyKeepsStatusAndDeleteRefreshesBothBoardsForTheirWindows)
+{
+    book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00", "F01", "A1");
+    book("M2", "E2", "2024-05-01", "09:00:00", "10:00:00", "F01");
+    appointments::occupy(1);
+    choose("M1");
+    // The dialog opens on the stored row; moved onto the other
+    // technician's exact slot it is still saved (no check when modifying).
+    QStringList shownInDialog;
+    modals.next([&](QWidget* win) {
+        auto* d = qobject_cast<ThyyysForm*>(win);
+        shownInDialog = {d->windowTitle(), d->Edit1->text(), d->Edit3->text(), d->MaskEdit1->text(),
+                         d->MaskEdit2->text(), d->ComboBox1->currentText(), d->Label16->text(), d->ItemNo, d->TechnicianNo};
+        d->SpeedButton2->click();
+        dm_->ADODS_xzjs.locate("技师编号", "E2");
+        d->BitBtn3->click();
+        d->BitBtn1->click();
+        return d->result();
+    });
+    w->BitBtn5->click();
+    EXPECT_EQ(shownInDialog, QStringList({"修改预约", "足疗", "王师傅", "09:00:00", "10:00:00", "A1", "共60分钟", "F01", "E1"}));
+    EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
+    EXPECT_EQ(scalar("select [技师编号]||[状态] from [预约信息] where [编号]=1").toString(), "E2占用");
+
+    // Delete asks, then rebuilds both boards with each tab's own window.
+    w->MaskEdit1->setText("09:30:00");   // the technician tab now from 09:30
+    messages.answerNext(ui::ID_CANCEL);
+    w->BitBtn6->click();
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 2);
+    w->BitBtn6->click();
+    EXPECT_EQ(messages.texts(), QStringList({"是否要删除该预约？", "是否要删除该预约？"}));
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "空闲");   // M2's 09:00 lies before the window
+    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "空闲");
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+}
+
+TEST_F(AppointmentConsoleTest, ReminderPopupListsSoonAndCancelsOne)
+{
+    book("M1", "E1", "2024-05-01", "09:30:00", "10:30:00", "F01", "A1");
+    book("M2", "E2", "2024-05-01", "11:00:00", "12:00:00");
+    exec("update [提醒设置] set [会员预约提醒]=0");
+    w->BitBtn3->click();
+    EXPECT_EQ(messages.texts(), QStringList{"没有0分钟内的提醒！"});
+    EXPECT_TRUE(modals.shown().isEmpty());
+    messages.clear();
+
+    exec("update [提醒设置] set [会员预约提醒]=30");
+    QStringList listed;
+    modals.next([&](QWidget* win) {
+        auto* p = qobject_cast<TyytxForm*>(win);
+        const db::DataSet* ds = p->DBGrid1->dataSet();
+        for (int i = 0; i < ds->recordCount(); ++i) listed << db::asText(ds->valueAt(i, ds->fieldIndex("姓名")));
+        messages.answerNext(ui::ID_CANCEL);
+        p->BitBtn1->click();
+        p->BitBtn1->click();
+        return p->result();
+    });
+    w->BitBtn3->click();
+    EXPECT_EQ(listed, QStringList{"张三"});
+    EXPECT_EQ(messages.texts(), QStringList({"确定要取消预约吗？", "确定要取消预约吗？"}));
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
+    EXPECT_EQ(boardCell(w->DBGrid3, 0, "状态"), "空闲");
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "预约");
+}
+
 class AppointmentSmsTest : public AppointmentConsoleTest {
 protected:
     void SetUp() override
