@@ -25,6 +25,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/guard.h"
 
 #include <QKeyEvent>
 
@@ -46,14 +47,7 @@ const QList<int> ServicePickerWidths = widths({70, 96, ui::Hidden, 76, 90, 70}, 
 const QList<int> ProductPickerWidths = widths({70, 91, 50, 70, 60, 60}, 4);
 
 // A database failure in a handler is shown, never thrown out of it.
-template <class F> void guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
-}
+using ui::guarded;
 }
 
 TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjxfForm)

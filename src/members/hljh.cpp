@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
+#include "platform/ui/formkit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,13 +36,7 @@ ThljhForm::ThljhForm(QWidget* parent) : QDialog(parent)
 
 void ThljhForm::fillItems()
 {
-    db::DataSet& names = dorvexDMForm->ADODS_list;
-    names.close();
-    names.setSql("select [项目名称] from [护理项目]");
-    names.open();
-    ComboBox1->clear();
-    for (names.first(); !names.eof(); names.next()) ComboBox1->addItem(names.asString("项目名称"));
-    names.close();
+    ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [项目名称] from [护理项目]");
 }
 
 void ThljhForm::PrepareAdd()

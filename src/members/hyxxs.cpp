@@ -16,6 +16,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,25 +37,6 @@
 using namespace members;
 
 namespace {
-// A whole number of at most `digits` digits; pasted text that is not one
-// is refused by the box.
-void countBox(QLineEdit* box, int digits)
-{
-    ui::installDigitFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
-    ui::installEmptyBecomesZero(box);
-}
-
-// An amount: like the currency boxes it stands in for, it always holds a
-// number, so an emptied box reads "0" once it is left.
-void decimalBox(QLineEdit* box, int digits, int decimals)
-{
-    ui::installDecimalFilter(box);
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(digits).arg(decimals)), box));
-    ui::installEmptyBecomesZero(box);
-}
-
 QString oneDecimal(double v) { return QString::number(text::roundHalfUp(v, 1), 'f', 1); }
 
 // The ruled table of the body measurements: the lines are drawn, the
@@ -208,15 +189,15 @@ ThyxxsForm::~ThyxxsForm()
 
 void ThyxxsForm::setupBasics()
 {
-    countBox(Edit3, 2);
-    countBox(Edit4, 2);
+    ui::makeCountBox(Edit3, 2);
+    ui::makeCountBox(Edit4, 2);
     connect(CheckBox1, &QCheckBox::toggled, DateEdit1, &QWidget::setEnabled);
     ui::maskWithStars(Edit6);
     ui::maskWithStars(Edit7);
-    countBox(Edit8, 3);
-    countBox(Edit9, 3);
-    decimalBox(Edit10, 4, 4);
-    decimalBox(CurrencyEdit2, 9, 2);
+    ui::makeCountBox(Edit8, 3);
+    ui::makeCountBox(Edit9, 3);
+    ui::makeMoneyBox(Edit10, 4, 4);
+    ui::makeMoneyBox(CurrencyEdit2, 9, 2);
 }
 
 void ThyxxsForm::setupGrids()
@@ -256,7 +237,7 @@ void ThyxxsForm::buildMeasureTab(QWidget* p)
             e->setObjectName(QStringLiteral("CurrencyEdit%1").arg(number));
             e->setGeometry(t->cell(1 + m, 2 + end).adjusted(3, 4, -2, -3));
             e->setAlignment(Qt::AlignRight);
-            decimalBox(e, 5, 4);
+            ui::makeMoneyBox(e, 5, 4, QStringLiteral("0.0"));
             MeasureEdits[2 * m + end] = e;
         }
     }
