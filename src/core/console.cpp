@@ -18,6 +18,9 @@ void setLabel(const QString& name, const QString& text)
     else kept().insert(name, text);
 }
 
+// Without the front desk the note is kept as the label "Memo1".
+QString noteText() { return hooks().note ? hooks().note() : kept().value(QStringLiteral("Memo1")); }
+
 void LoadConsoleMember(const QString& cardNo) { if (hooks().load) hooks().load(cardNo); }
 void ReopenMemberGrids(const QString& cardNo) { if (hooks().reopenGrids) hooks().reopenGrids(cardNo); }
 

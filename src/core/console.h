@@ -14,6 +14,9 @@ void setLabel(const QString& name, const QString& text);
 // The current member's card number ("" none, "00000" walk-in).
 inline QString currentCard() { return label(QStringLiteral("Label11")); }
 
+// The text now in the console's note field ("备注提醒"), saved or not.
+QString noteText();
+
 void LoadConsoleMember(const QString& cardNo);
 void ReopenMemberGrids(const QString& cardNo);
 // showMemberButtons: the form used by restore, compaction and clean-up.
@@ -25,6 +28,7 @@ struct Hooks {
     std::function<void(const QString&)> load;
     std::function<void(const QString&)> reopenGrids;
     std::function<void(bool)> clear;
+    std::function<QString()> note;
 };
 void install(Hooks hooks);
 void uninstall();

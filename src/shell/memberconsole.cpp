@@ -539,6 +539,7 @@ void TmemberConsole::installHooks()
     h.load = [this](const QString& card) { LoadMemberByCard(card); };
     h.reopenGrids = [this](const QString& card) { ReopenMemberGrids(card); };
     h.clear = [this](bool showButtons) { ClearMemberPanel(showButtons); };
+    h.note = [this] { return Memo1->toPlainText(); };
     console::install(std::move(h));
     hooked = this;
 }
