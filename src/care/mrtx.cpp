@@ -2,6 +2,7 @@
 #include "ui_mrtx.h"
 #include "care/reminders.h"
 #include "core/datamodule.h"
+#include "core/settings.h"
 #include "core/services.h"
 #include "core/smsstate.h"
 #include "platform/text/text.h"
@@ -177,7 +178,7 @@ void TmrtxForm::BitBtn1Click()
 void TmrtxForm::BitBtn2Click()
 {
     try {
-        reminders::writeDailySwitch(CheckBox1->isChecked());
+        settings::writeDailyReminder(CheckBox1->isChecked());
     } catch (const db::Error& e) {
         // The switch was not saved: say so and leave the window open.
         ui::messageBox(e.text(), ui::MB_ERROR);

@@ -1,7 +1,6 @@
 #include "care/reminderforms.h"
 #include "care/mrtx.h"
 #include "care/reminders.h"
-#include "core/dailyreminders.h"
 #include "core/registry.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
@@ -29,7 +28,7 @@ bool anyRows()
 void openFromToolbar(TmrtxForm* w)
 {
     try {
-        const reminders::LeadDays days = reminders::readLeadDays();
+        const settings::ReminderLeads days = settings::readReminderLeads();
         reminders::RebuildAllReminderLists(days);
         w->LayoutGrids();
         w->CheckBox1->setChecked(days.daily);
@@ -47,7 +46,7 @@ void openFromToolbar(TmrtxForm* w)
 void showAtSignIn(TmrtxForm* w)
 {
     try {
-        reminders::RebuildAllReminderLists(reminders::readLeadDays());
+        reminders::RebuildAllReminderLists(settings::readReminderLeads());
         if (!anyRows()) return;
         w->LayoutGrids();
     } catch (const db::Error& e) {
@@ -72,7 +71,9 @@ void createReminderForms()
     registry::setOpener("TmrtxForm", [form] {
         if (form) openFromToolbar(form);
     });
-    care_hooks::showDailyReminders() = [form] {
-        if (form) showAtSignIn(form);
-    };
+}
+
+void showDailyReminders()
+{
+    if (auto* w = registry::form<TmrtxForm>("TmrtxForm")) showAtSignIn(w);
 }

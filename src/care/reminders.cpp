@@ -198,32 +198,6 @@ bool customDue(const QString& kind, const QString& time, const QDate& today)
     return false;
 }
 
-LeadDays readLeadDays()
-{
-    db::DataSet& s = dm().ADODS_txsz;
-    s.close();
-    s.open();
-    LeadDays d;
-    if (!s.isEmpty()) {
-        d.birthday = int(s.asInt(QStringLiteral("会员生日提醒")));
-        d.expiry = int(s.asInt(QStringLiteral("会员到期提醒")));
-        d.followUp = int(s.asInt(QStringLiteral("会员回访提醒")));
-        d.nursing = int(s.asInt(QStringLiteral("会员护理提醒")));
-        d.daily = s.asBool(QStringLiteral("每日提醒"));
-    }
-    s.close();
-    return d;
-}
-
-int writeDailySwitch(bool on)
-{
-    db::DataSet& q = dm().ADOQ_change;
-    q.close();
-    q.setSql(QStringLiteral("update [提醒设置] set [每日提醒]=:mrtx"));
-    q.setParam(QStringLiteral("mrtx"), on);
-    return q.execSql();
-}
-
 void RebuildReminderList(Kind kind, int days)
 {
     switch (kind) {
@@ -236,17 +210,17 @@ void RebuildReminderList(Kind kind, int days)
     }
 }
 
-void RebuildAllReminderLists(const LeadDays& days)
+void RebuildAllReminderLists(const settings::ReminderLeads& days)
 {
     struct Reuse {
         Reuse() { reuseMembers = true; }
         ~Reuse() { reuseMembers = false; dm().ADODS_listhyxx.close(); }
     } reuse;
     dm().ADODS_listhyxx.close();
-    RebuildReminderList(Kind::Birthday, days.birthday);
-    RebuildReminderList(Kind::Expiry, days.expiry);
-    RebuildReminderList(Kind::FollowUp, days.followUp);
-    RebuildReminderList(Kind::Nursing, days.nursing);
+    RebuildReminderList(Kind::Birthday, int(days.birthdayDays));
+    RebuildReminderList(Kind::Expiry, int(days.expiryDays));
+    RebuildReminderList(Kind::FollowUp, int(days.followUpDays));
+    RebuildReminderList(Kind::Nursing, int(days.nursingDays));
     RebuildReminderList(Kind::CustomDueToday);
 }
 

@@ -3,6 +3,7 @@
 // looking a number of days ahead. No widgets here; the daily reminder
 // window and the reminders console show what these builds leave.
 #pragma once
+#include "core/settings.h"
 #include <QDate>
 #include <QString>
 
@@ -19,17 +20,6 @@ enum class Kind {
     CustomAll,       // 临时自定义提醒, every reminder
 };
 
-// The look-ahead of 提醒设置 (whole days) and its switch 每日提醒.
-struct LeadDays {
-    int birthday = 0, expiry = 0, followUp = 0, nursing = 0;
-    bool daily = false;
-};
-// Reads the single settings row; zeros and off when it is missing.
-// Throws db::Error.
-LeadDays readLeadDays();
-// Writes 每日提醒 into the single settings row; returns the rows written
-// (0 when the row is gone). Throws db::Error.
-int writeDailySwitch(bool on);
 
 // Empties the kind's table and fills it anew for today and the given
 // number of days ahead (unused by the custom kinds), then opens its data
@@ -38,7 +28,7 @@ int writeDailySwitch(bool on);
 void RebuildReminderList(Kind kind, int days = 0);
 // Birthdays, expiries, follow-ups and nursing with their lead days, then
 // the custom reminders due today.
-void RebuildAllReminderLists(const LeadDays& days);
+void RebuildAllReminderLists(const settings::ReminderLeads& days);
 
 // The data set of a list (both custom kinds share one).
 db::DataSet& listOf(Kind kind);

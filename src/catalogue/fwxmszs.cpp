@@ -2,8 +2,10 @@
 #include "catalogue/itemforms.h"
 #include "core/autonumber.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "catalogue/itemforms.h"
+#include "core/services.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "ui_fwxmszs.h"
@@ -79,6 +81,7 @@ TfwxmszsForm::TfwxmszsForm(QWidget* parent) : QDialog(parent)
     Edit2 = form.Edit2;
     ComboBox1 = form.ComboBox1;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
     Edit3 = form.Edit3;
     CurrencyEdit1 = form.CurrencyEdit1;
     CurrencyEdit2 = form.CurrencyEdit2;
@@ -158,7 +161,7 @@ void TfwxmszsForm::PrepareEdit(const db::DataSet& list)
     Edit2->setFocus();
 }
 
-void TfwxmszsForm::SpeedButton1Click() { editLookupList(ServiceCategoryList, ComboBox1); }
+void TfwxmszsForm::SpeedButton1Click() { catalogue::editLookupList(services::ServiceCategoryList, ComboBox1); }
 
 void TfwxmszsForm::CheckBox1Click()
 {

@@ -8,7 +8,7 @@
 #include "catalogue/yggl.h"
 #include "catalogue/ygxx.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "core/services.h"
 #include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
@@ -91,8 +91,7 @@ void createCatalogueItemForms()
     registry::addForm("TcwxxForm", cwxx);
     registry::addForm("TcwszForm", cwsz);
 
-    QPointer<TfwlbszForm> editor(fwlbsz);
-    setLookupListEditor([editor](int kind, QComboBox* target) { return editor && editor->Open(kind, target); });
+    services::entries().editLookupList = editLookupList;
 
     QPointer<TfwxmszForm> services(fwxmsz);
     registry::setOpener("TfwxmszForm", [services] {
@@ -112,6 +111,12 @@ void createCatalogueItemForms()
         beds->FormShow();
         ui::showModal(beds);
     });
+}
+
+bool editLookupList(int listKind, QComboBox* target)
+{
+    auto* editor = registry::form<TfwlbszForm>("TfwlbszForm");
+    return editor && editor->Open(listKind, target);
 }
 
 } // namespace catalogue

@@ -17,6 +17,11 @@ namespace catalogue {
 // desk runs the rights check before calling an opener.
 void createCatalogueItemForms();
 
+// Opens the look-up list editor on one of the lists (services::LookupListKind)
+// for the caller's drop-down list, as the editLookupList entry of core/services.h
+// describes; false also when the editor does not exist.
+bool editLookupList(int listKind, QComboBox* target);
+
 // Refills a drop-down list with the first column of a statement without
 // parameters, in the order read (through ADODS_list, left closed).
 void fillNames(QComboBox* box, const QString& sql);

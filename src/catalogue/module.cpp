@@ -1,4 +1,5 @@
 #include "catalogue/module.h"
+#include "catalogue/commissionforms.h"
 #include "catalogue/itemforms.h"
 #include "catalogue/packageforms.h"
 #include "catalogue/pointsforms.h"
@@ -9,6 +10,7 @@ void createForms()
 {
     createCatalogueItemForms();
     createPackageForms();
+    createCommissionForms();
     createPointsForms();
     createSettingsForms();
 }

@@ -6,6 +6,6 @@ namespace catalogue {
 // once (later calls do nothing while they exist), registers "TtcszForm"
 // and "TtcxxForm" and sets the opener of "TtcszForm" (the front desk runs
 // the rights check before it). The dialog's lines are edited in the
-// package-line dialog that checkout installs (core/packageline.h).
+// package-line dialog, reached through the entries of core/services.h.
 void createPackageForms();
 }

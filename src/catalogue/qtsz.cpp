@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "ui_qtsz.h"
+#include <algorithm>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -47,6 +48,16 @@ void acceptOnly(QLineEdit* box, const char* pattern, int maxLength)
 {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), box));
     box->setMaxLength(maxLength);
+    box->setProperty("typingLimit", maxLength);
+}
+
+// A stored value is shown whole, even one longer than what may be typed:
+// cut, the next save would write back a value nobody typed.
+void showStored(QLineEdit* box, const QString& value)
+{
+    const int limit = box->property("typingLimit").toInt();
+    box->setMaxLength(std::max(limit > 0 ? limit : box->maxLength(), int(value.size())));
+    box->setText(value);
 }
 
 // Whole-number boxes hold at most 9 digits, so they always fit the
@@ -187,18 +198,18 @@ void TqtszForm::LoadSettings()
     CheckBox6->setChecked(sp.roundDue);
     CheckBox7->setChecked(sp.kitKeepsStock);
     CheckBox8->setChecked(sp.allowNegativeStock);
-    Edit1->setText(QString::number(sp.serviceWidth));
-    Edit2->setText(QString::number(sp.productWidth));
-    Edit3->setText(QString::number(sp.packageWidth));
-    Edit4->setText(QString::number(sp.memberWidth));
+    showStored(Edit1, QString::number(sp.serviceWidth));
+    showStored(Edit2, QString::number(sp.productWidth));
+    showStored(Edit3, QString::number(sp.packageWidth));
+    showStored(Edit4, QString::number(sp.memberWidth));
     NumberingClick();
 
-    Edit5->setText(text::formatNumber(pr.serviceStep));
-    Edit7->setText(text::formatNumber(pr.productStep));
-    Edit9->setText(text::formatNumber(pr.topUpStep));
-    Edit6->setText(QString::number(pr.servicePoints));
-    Edit8->setText(QString::number(pr.productPoints));
-    Edit10->setText(QString::number(pr.topUpPoints));
+    showStored(Edit5, text::formatNumber(pr.serviceStep));
+    showStored(Edit7, text::formatNumber(pr.productStep));
+    showStored(Edit9, text::formatNumber(pr.topUpStep));
+    showStored(Edit6, QString::number(pr.servicePoints));
+    showStored(Edit8, QString::number(pr.productPoints));
+    showStored(Edit10, QString::number(pr.topUpPoints));
     CheckBox9->setChecked(pr.enabled);
     CheckBox10->setChecked(pr.carryRemainder);
     CheckBox11->setChecked(pr.birthdayDouble);
@@ -209,11 +220,11 @@ void TqtszForm::LoadSettings()
     pointsItemsAvailable_ = registry::hasOpener("TjfspszForm");
     CheckBox9Click();
 
-    Edit11->setText(QString::number(rl.birthdayDays));
-    Edit12->setText(QString::number(rl.expiryDays));
-    Edit13->setText(QString::number(rl.followUpDays));
-    Edit14->setText(QString::number(rl.nursingDays));
-    Edit15->setText(QString::number(rl.appointmentMinutes));
+    showStored(Edit11, QString::number(rl.birthdayDays));
+    showStored(Edit12, QString::number(rl.expiryDays));
+    showStored(Edit13, QString::number(rl.followUpDays));
+    showStored(Edit14, QString::number(rl.nursingDays));
+    showStored(Edit15, QString::number(rl.appointmentMinutes));
     CheckBox13->setChecked(rl.daily);
 
     PageControl1->setCurrentIndex(0);

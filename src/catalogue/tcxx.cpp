@@ -2,7 +2,7 @@
 #include "catalogue/itemforms.h"
 #include "core/autonumber.h"
 #include "core/datamodule.h"
-#include "core/packageline.h"
+#include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
@@ -15,6 +15,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// The text of the panel under the package's line grid.
+QString panelText(const services::PackageTotals& t)
+{
+    return QStringLiteral("  由 ") + QString::number(t.itemCount) + QStringLiteral(" 项服务组成套餐，总价值 ")
+        + text::formatNumber(t.totalValue) + QStringLiteral(" 元");
+}
+}
 
 namespace packages {
 namespace {
@@ -146,7 +155,7 @@ TtcxxForm::TtcxxForm(QWidget* parent) : QDialog(parent)
     catalogue::makeCountBox(Edit3);
     catalogue::makeMoneyBox(CurrencyEdit1);
     ui::installEnterAsTab(this);
-    Panel1->setText(packageline::panelText({}));
+    Panel1->setText(panelText({}));
 
     connect(BitBtn3, &QPushButton::clicked, this, &TtcxxForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TtcxxForm::BitBtn4Click);
@@ -163,7 +172,7 @@ void TtcxxForm::LayoutLines()
         {"优惠价", 50}, {"合计", 50}, {"周期", 40}, {"备注", 150}});
 }
 
-void TtcxxForm::showTotals() { Panel1->setText(packageline::panelText({ItemCount, TotalValue})); }
+void TtcxxForm::showTotals() { Panel1->setText(panelText({ItemCount, TotalValue})); }
 
 void TtcxxForm::emptyLines()
 {
@@ -224,8 +233,8 @@ void TtcxxForm::PrepareChange(const db::DataSet& list)
 
 void TtcxxForm::BitBtn3Click()
 {
-    auto& addLine = packageline::hooks().addLine;
-    packageline::Totals t{ItemCount, TotalValue};
+    const auto& addLine = services::entries().addPackageLine;
+    services::PackageTotals t{ItemCount, TotalValue};
     if (!addLine || !addLine(t)) return;
     ItemCount = t.itemCount;
     TotalValue = t.totalValue;
@@ -236,8 +245,8 @@ void TtcxxForm::BitBtn3Click()
 void TtcxxForm::BitBtn4Click()
 {
     if (!lines().isOpen() || lines().isEmpty()) return;
-    auto& changeLine = packageline::hooks().changeLine;
-    packageline::Totals t{ItemCount, TotalValue};
+    const auto& changeLine = services::entries().changePackageLine;
+    services::PackageTotals t{ItemCount, TotalValue};
     if (!changeLine || !changeLine(t)) return;
     ItemCount = t.itemCount;
     TotalValue = t.totalValue;

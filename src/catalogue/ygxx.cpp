@@ -1,8 +1,10 @@
 #include "catalogue/ygxx.h"
 #include "catalogue/itemforms.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "catalogue/itemforms.h"
+#include "core/services.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "ui_ygxx.h"
@@ -63,6 +65,7 @@ TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent)
     Edit2 = form.Edit2;
     ComboBox1 = form.ComboBox1;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
     Edit3 = form.Edit3;
     Edit4 = form.Edit4;
     BitBtn1 = form.BitBtn1;
@@ -101,7 +104,7 @@ void TygxxForm::PrepareEdit(const db::DataSet& list)
     Edit2->setFocus();
 }
 
-void TygxxForm::SpeedButton1Click() { editLookupList(EmployeeTypeList, ComboBox1); }
+void TygxxForm::SpeedButton1Click() { catalogue::editLookupList(services::EmployeeTypeList, ComboBox1); }
 
 void TygxxForm::BitBtn1Click()
 {

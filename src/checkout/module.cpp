@@ -1,9 +1,11 @@
 #include "checkout/module.h"
 #include "checkout/packagelineforms.h"
+#include "checkout/saleforms.h"
 
 namespace checkout {
 void createForms()
 {
     createPackageLineForms();
+    createSaleForms();
 }
 }

@@ -1,14 +1,14 @@
 #include "checkout/packagelineforms.h"
 #include "checkout/tcxftjxm.h"
-#include "core/packageline.h"
 #include "core/registry.h"
+#include "core/services.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>
 
 namespace checkout {
 namespace {
-bool confirmed(TtcxftjxmForm* dialog, packageline::Totals& totals)
+bool confirmed(TtcxftjxmForm* dialog, services::PackageTotals& totals)
 {
     ui::showModal(dialog);
     if (!dialog->Confirmed) return false;
@@ -25,16 +25,15 @@ void createPackageLineForms()
     registry::addForm("TtcxftjxmForm", dialog);
 
     QPointer<TtcxftjxmForm> d(dialog);
-    packageline::Hooks hooks;
-    hooks.addLine = [d](packageline::Totals& totals) {
+    services::Entries& e = services::entries();
+    e.addPackageLine = [d](services::PackageTotals& totals) {
         if (!d) return false;
         d->PreparePackageAdd(totals.itemCount, totals.totalValue);
         return confirmed(d, totals);
     };
-    hooks.changeLine = [d](packageline::Totals& totals) {
+    e.changePackageLine = [d](services::PackageTotals& totals) {
         if (!d || !d->PreparePackageChange(totals.itemCount, totals.totalValue)) return false;
         return confirmed(d, totals);
     };
-    packageline::install(std::move(hooks));
 }
 }

@@ -4,7 +4,7 @@
 
 namespace checkout {
 // Creates TtcxftjxmForm once (later calls do nothing while it exists),
-// registers it as "TtcxftjxmForm" and installs the package window's hooks
-// of core/packageline.h.
+// registers it as "TtcxftjxmForm" and fills the package-line entries of
+// core/services.h.
 void createPackageLineForms();
 }

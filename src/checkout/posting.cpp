@@ -1,6 +1,6 @@
 #include "checkout/posting.h"
 #include "core/commission.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/docnumber.h"
 #include "core/ledgers.h"
@@ -394,13 +394,13 @@ PostedSale PostSale(db::Connection& c, const SaleBill& bill)
 
 void refreshConsole(db::Connection& c, const SaleBill& bill, const PostedSale& posted)
 {
-    console::setLabel("Label20", console::consumptionTotalText(posted.newConsumed));
+    services::setConsoleLabel("Label20", console::consumptionTotalText(posted.newConsumed));
     if (bill.cardNo != WalkInCard) {
-        console::setLabel("Label16", console::balanceText(posted.newBalance));
-        console::setLabel("Label18", console::pointsLabelText(posted.newPoints));
-        console::setLabel("Label22", console::debtNoticeText(ledgers::memberDebt(c, bill.cardNo)));
+        services::setConsoleLabel("Label16", console::balanceText(posted.newBalance));
+        services::setConsoleLabel("Label18", console::pointsLabelText(posted.newPoints));
+        services::setConsoleLabel("Label22", console::debtNoticeText(ledgers::memberDebt(c, bill.cardNo)));
     }
-    console::ReopenMemberGrids(bill.cardNo);
+    services::reopenMemberGrids(bill.cardNo);
 }
 
 QString saleNoticeText(const SaleBill& bill, const PostedSale& posted, const QString& operatorName)

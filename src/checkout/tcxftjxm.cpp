@@ -3,6 +3,7 @@
 #include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 
@@ -46,6 +47,7 @@ TtcxftjxmForm::TtcxftjxmForm(QWidget* parent) : QDialog(parent)
     form.setupUi(this);
     Edit1 = form.Edit1;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
     Label5 = form.Label5;
     Label6 = form.Label6;
     Label7 = form.Label7;

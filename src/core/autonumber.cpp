@@ -1,11 +1,10 @@
 #include "core/autonumber.h"
 #include "core/datamodule.h"
+#include "core/settings.h"
 #include "platform/text/text.h"
 
 namespace {
 struct KindInfo {
-    const char* sw;      // switch column of 系统参数
-    const char* width;   // width column of 系统参数
     const char* table;
     const char* code;    // code column of the kind's table
 };
@@ -13,12 +12,25 @@ struct KindInfo {
 KindInfo info(AutoNumberKind k)
 {
     switch (k) {
-    case AutoNumberKind::Service: return {"服务编号", "服务长度", "服务项目", "项目编号"};
-    case AutoNumberKind::Product: return {"产品编号", "产品长度", "产品信息", "产品编号"};
-    case AutoNumberKind::Package: return {"套餐编号", "套餐长度", "套餐信息", "套餐编号"};
+    case AutoNumberKind::Service: return {"服务项目", "项目编号"};
+    case AutoNumberKind::Product: return {"产品信息", "产品编号"};
+    case AutoNumberKind::Package: return {"套餐信息", "套餐编号"};
     case AutoNumberKind::Member: break;
     }
-    return {"会员编号", "会员长度", "会员信息", "会员卡号"};
+    return {"会员信息", "会员卡号"};
+}
+
+// The kind's switch and width in 系统参数.
+std::pair<bool, int> numbering(AutoNumberKind k)
+{
+    const settings::SystemParams p = settings::readSystemParams();
+    switch (k) {
+    case AutoNumberKind::Service: return {p.serviceNumbering, p.serviceWidth};
+    case AutoNumberKind::Product: return {p.productNumbering, p.productWidth};
+    case AutoNumberKind::Package: return {p.packageNumbering, p.packageWidth};
+    case AutoNumberKind::Member: break;
+    }
+    return {p.memberNumbering, p.memberWidth};
 }
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -58,12 +70,7 @@ QString nextCodeAfter(const QString& last, int width)
 QString NextAutoNumber(AutoNumberKind kind, AutoNumberOccasion occasion, const QString& savedCode)
 {
     const KindInfo k = info(kind);
-    db::DataSet& xtcs = dorvexDMForm->ADODS_xtcs;
-    xtcs.close();
-    xtcs.open();
-    const bool on = !xtcs.isEmpty() && xtcs.asBool(u(k.sw));
-    const int width = xtcs.isEmpty() ? 0 : int(xtcs.asInt(u(k.width)));
-    xtcs.close();
+    const auto [on, width] = numbering(kind);
     if (!on) return {};
 
     // Plain scalar reads: ADODS_list and ADOQ_change stay as the caller

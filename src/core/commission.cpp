@@ -61,6 +61,44 @@ double percentForAmount(double amount, double price)
     return text::roundCents(amount / price * 100.0);
 }
 
+QString methodAt(int position)
+{
+    switch (position) {
+    case 1: return ByPercent;
+    case 2: return ByAmount;
+    default: return NoCommission;
+    }
+}
+
+int methodPosition(const QString& method)
+{
+    if (method == NoCommission) return 0;
+    if (method == ByPercent) return 1;
+    return 2;
+}
+
+Rule ruleFor(const QString& method, const double given[3], double price)
+{
+    Rule r;
+    r.method = method;
+    if (method == NoCommission) return r;
+    for (int i = 0; i < 3; ++i) {
+        if (method == ByPercent) {
+            r.percent[i] = given[i];
+            r.amount[i] = amountForPercent(given[i], price);
+        } else {
+            r.amount[i] = given[i];
+            r.percent[i] = percentForAmount(given[i], price);
+        }
+    }
+    return r;
+}
+
+Rule repriced(const Rule& rule, double price)
+{
+    return ruleFor(rule.method, rule.method == ByPercent ? rule.percent : rule.amount, price);
+}
+
 Earner earnerByName(const QString& name)
 {
     db::DataSet q(&dorvexDMForm->mainADOC, QStringLiteral("select * from [员工信息] where [员工姓名]=:ygxm"));

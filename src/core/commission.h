@@ -46,6 +46,22 @@ double perUnit(const Rule& rule, const QString& orderKind, double unitPrice);
 double amountForPercent(double percent, double price);
 double percentForAmount(double amount, double price);
 
+// The method at a position of the method lists (0 "不参与提成",
+// 1 "按比例提成(%)", 2 "按固定金额提成"), and back; a stored text that is
+// neither of the first two counts as a fixed amount.
+QString methodAt(int position);
+int methodPosition(const QString& method);
+
+// A rule as the editors store it: the method and, per order kind, the
+// number given (a percentage or an amount, as the method says), with the
+// other side of each pair worked out on the item's price. "不参与提成"
+// gives six zeros.
+Rule ruleFor(const QString& method, const double given[3], double price);
+// The same rule on another price: the side that was given is kept (the
+// percentages of "按比例提成(%)", otherwise the amounts) and the other
+// side worked out again.
+Rule repriced(const Rule& rule, double price);
+
 // The employee who earns: 员工编号 and 员工类型 of the first 员工信息 row
 // with the name; both empty when there is none. Throws db::Error.
 struct Earner {

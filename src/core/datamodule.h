@@ -110,6 +110,24 @@ public:
     db::DataSet ADODS_dxhy;     // the recipients of the SMS window: members not disabled
     db::DataSet ADODS_dxhylx;   // the card type names of its advanced filter
 
+    // --- checkout ---
+    // The three baskets of the sale window, its product picker, the
+    // promotion of an item, the staff of a line and the staff dialog's
+    // lists, the barcode look-up, the receipt and the reprint's lines.
+    db::DataSet ADODS_tmpxffw;  // service lines
+    db::DataSet ADODS_tmpxfcp;  // product lines
+    db::DataSet ADODS_tmpxftc;  // package-use lines
+    db::DataSet ADODS_xscpxz;   // enabled products to pick a line from
+    db::DataSet ADOQ_cxsz;      // the promotion of one item for one card type
+    db::DataSet ADODS_tmpygtc1; // staff list of the open line dialog
+    db::DataSet ADOQ_tmpygtcxx; // the staff rows of one basket line
+    db::DataSet ADODS_tmpxstc3; // rules grid of the staff dialog
+    db::DataSet ADODS_xzjs;     // employees to pick from
+    db::DataSet ADOQ_cptmxx;    // product by barcode
+    db::DataSet ADODS_tmpjzd;   // receipt lines
+    db::DataSet ADOQ_xfmxdhlx;  // lines of one bill by kind
+    db::DataSet ADOQ_hytckhbhxx; // one package item of a member
+
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);
 };

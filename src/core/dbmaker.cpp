@@ -44,6 +44,10 @@ Result makeProgramFolder(const QString& programDir, const QString& schemaDir,
         throw db::Error(QStringLiteral("数据库密码文件已存在，不能覆盖：") + keyFile);
     if (!dir.mkpath("data") || !dir.mkpath("backup"))
         throw db::Error(QStringLiteral("无法建立程序文件夹：") + programDir);
+    // The database, its key and its copies are the owner's alone,
+    // whatever the umask.
+    for (const char* sub : {"data", "backup"})
+        QFile::setPermissions(dir.filePath(sub), ownerOnly | QFileDevice::ExeOwner);
 
     QStringList scripts = QDir(schemaDir).entryList({"*.sql"}, QDir::Files, QDir::Name);
     if (scripts.isEmpty())

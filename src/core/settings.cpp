@@ -118,6 +118,11 @@ int writeReminderLeads(const ReminderLeads& r)
                 {"hltx", r.nursingDays}, {"yytx", r.appointmentMinutes}, {"mrtx", r.daily}});
 }
 
+int writeDailyReminder(bool on)
+{
+    return run("update [提醒设置] set [每日提醒]=:mrtx", {{"mrtx", on}});
+}
+
 SmsSwitches readSmsSwitches()
 {
     SmsSwitches s;
@@ -157,8 +162,15 @@ int writeSmsSwitches(const SmsSwitches& s)
 
 int writeUserInfo(const UserInfo& u)
 {
-    return run("update [用户信息] set [用户名称]=:yhmc,[联系电话]=:lxdh,[电子邮箱]=:dzyx,[公司网址]=:gswz,[联系地址]=:lxdz",
-               {{"yhmc", u.name}, {"lxdh", u.phone}, {"dzyx", u.email}, {"gswz", u.website}, {"lxdz", u.address}});
+    const QHash<QString, QVariant> values{
+        {"yhmc", u.name}, {"lxdh", u.phone}, {"dzyx", u.email}, {"gswz", u.website}, {"lxdz", u.address}};
+    const int n = run("update [用户信息] set [用户名称]=:yhmc,[联系电话]=:lxdh,[电子邮箱]=:dzyx,[公司网址]=:gswz,"
+                      "[联系地址]=:lxdz",
+                      values);
+    if (n > 0) return n;
+    return run("insert into [用户信息] ([用户名称],[联系电话],[电子邮箱],[公司网址],[联系地址]) "
+               "values(:yhmc,:lxdh,:dzyx,:gswz,:lxdz)",
+               values);
 }
 
 CommissionScheme readCommissionScheme()

@@ -47,6 +47,8 @@ ReminderLeads readReminderLeads();
 int writeSystemParams(const SystemParams& p);
 int writePointsRules(const PointsRules& p);
 int writeReminderLeads(const ReminderLeads& r);
+// Only the switch 每日提醒 of 提醒设置 (the reminder window's tick box).
+int writeDailyReminder(bool on);
 
 struct SmsSwitches {            // 短信设置
     bool onConsumption = false;     // 消费短信
@@ -65,6 +67,8 @@ struct UserInfo {               // 用户信息: the parlour's own name and addr
 SmsSwitches readSmsSwitches();
 UserInfo readUserInfo();
 int writeSmsSwitches(const SmsSwitches& s);
+// 用户信息 is put back when its row has gone missing, rather than lose the
+// details typed; so it returns 0 only when neither write took.
 int writeUserInfo(const UserInfo& u);
 
 struct CommissionScheme {       // 充值提成设置

@@ -1,6 +1,6 @@
 #include "members/dhjf.h"
 #include "members/pointsredemption.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/ledgers.h"
@@ -29,13 +29,13 @@ bool TdhjfForm::eventFilter(QObject* o, QEvent* e)
 
 bool TdhjfForm::PrepareFromConsole()
 {
-    const QString card = console::currentCard();
+    const QString card = services::currentCard();
     if (card.isEmpty()) return false;
-    const QString points = console::label(QStringLiteral("Label18"));
+    const QString points = services::consoleLabel(QStringLiteral("Label18"));
     MemberPoints = console::readPoints(points);
     Edit1->setText(card);
-    Edit2->setText(console::label(QStringLiteral("Label12")));
-    Edit3->setText(console::consumptionTotalAmount(console::label(QStringLiteral("Label20"))));
+    Edit2->setText(services::consoleLabel(QStringLiteral("Label12")));
+    Edit3->setText(console::consumptionTotalAmount(services::consoleLabel(QStringLiteral("Label20"))));
     Edit4->setText(points);
     Edit5->clear();
     Edit7->clear();
@@ -77,8 +77,8 @@ void TdhjfForm::BitBtn1Click()
         ui::reportUnhandled(e);
         return;
     }
-    console::setLabel(QStringLiteral("Label18"), console::pointsLabelText(left));
-    console::ReopenMemberGrids(card);
+    services::setConsoleLabel(QStringLiteral("Label18"), console::pointsLabelText(left));
+    services::reopenMemberGrids(card);
     accept();
 }
 
@@ -86,14 +86,14 @@ namespace members {
 void undoRedemptionFromConsole()
 {
     db::DataSet& points = dorvexDMForm->ADOQ_mainjfgl;
-    const QString card = console::currentCard();
+    const QString card = services::currentCard();
     if (card.isEmpty() || !points.isOpen() || points.isEmpty()) return;
     if (points.asString("变动类型") != ledgers::PointsRedemption) return;
     const qint64 key = points.currentKey();
     if (ui::messageBox(QStringLiteral("确定要删除该兑换记录吗？"), ui::MB_QUESTION) != ui::ID_OK) return;
     qint64 left = 0;
     if (undoRedemption(dorvexDMForm->mainADOC, card, key, &left) != UndoFault::None) return;
-    console::setLabel(QStringLiteral("Label18"), console::pointsLabelText(left));
-    console::ReopenMemberGrids(card);
+    services::setConsoleLabel(QStringLiteral("Label18"), console::pointsLabelText(left));
+    services::reopenMemberGrids(card);
 }
 }

@@ -1,45 +1,29 @@
 #include "members/hljh.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui_hljh.h"
+
 ThljhForm::ThljhForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("hljhForm");
-    setWindowTitle(QStringLiteral("护理计划"));
-    setFixedSize(420, 262);
-
-    auto* l1 = new QLabel(QStringLiteral("项目名称："), this);
-    l1->setGeometry(20, 20, 72, 24);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(92, 19, 270, 26);
-    SpeedButton1 = new QPushButton(QStringLiteral("..."), this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(366, 19, 30, 26);
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton1->setToolTip(QStringLiteral("设置护理项目"));
-
-    auto* l2 = new QLabel(QStringLiteral("项目内容："), this);
-    l2->setGeometry(20, 56, 72, 24);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(92, 56, 304, 140);
-
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(212, 212, 86, 32);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(310, 212, 86, 32);
+    Ui::ThljhForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    ComboBox1 = form.ComboBox1;
+    SpeedButton1 = form.SpeedButton1;
+    Memo1 = form.Memo1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
 
     ui::installEnterAsTab(this);
     connect(SpeedButton1, &QPushButton::clicked, this, &ThljhForm::SpeedButton1Click);
@@ -79,7 +63,10 @@ bool ThljhForm::PrepareEdit()
     return true;
 }
 
-void ThljhForm::SpeedButton1Click() { editLookupList(NursingItemList, ComboBox1); }
+void ThljhForm::SpeedButton1Click()
+{
+    if (const auto& edit = services::entries().editLookupList) edit(services::NursingItemList, ComboBox1);
+}
 
 void ThljhForm::BitBtn1Click()
 {

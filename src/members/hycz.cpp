@@ -3,7 +3,6 @@
 #include "members/hykxx.h"
 #include "members/storedvalue.h"
 #include "core/commission.h"
-#include "core/console.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/services.h"
@@ -52,8 +51,8 @@ void ThyczForm::prepare(const QString& card, const QString& name, const QString&
 
 void ThyczForm::PrepareFromFrontDesk()
 {
-    prepare(console::currentCard(), console::label(QStringLiteral("Label12")), console::label(QStringLiteral("Label17")),
-            console::label(QStringLiteral("Label16")), console::label(QStringLiteral("Label13")), 2);
+    prepare(services::currentCard(), services::consoleLabel(QStringLiteral("Label12")), services::consoleLabel(QStringLiteral("Label17")),
+            services::consoleLabel(QStringLiteral("Label16")), services::consoleLabel(QStringLiteral("Label13")), 2);
 }
 
 bool ThyczForm::PrepareFromList()
@@ -79,9 +78,9 @@ void ThyczForm::refreshCaller(const QString& card, double balance, double total)
         list.locate(QStringLiteral("会员卡号"), card, true);
         if (MemberListLayout) MemberListLayout();
     } else if (CallerMode == 2) {
-        console::setLabel(QStringLiteral("Label15"), console::balanceText(total));
-        console::setLabel(QStringLiteral("Label16"), console::balanceText(balance));
-        console::ReopenMemberGrids(card);
+        services::setConsoleLabel(QStringLiteral("Label15"), console::balanceText(total));
+        services::setConsoleLabel(QStringLiteral("Label16"), console::balanceText(balance));
+        services::reopenMemberGrids(card);
     }
 }
 
@@ -153,12 +152,12 @@ void ThyczForm::BitBtn1Click()
 namespace members {
 void openTopUpFromFrontDesk(ThyczForm* w)
 {
-    const QString card = console::currentCard();
+    const QString card = services::currentCard();
     if (card.isEmpty()) {
         ui::messageBox(QStringLiteral("请先选择会员，再进行交费！"), ui::MB_EXCLAMATION);
         return;
     }
-    if (console::label(QStringLiteral("Label13")) == ProspectCardType) {
+    if (services::consoleLabel(QStringLiteral("Label13")) == ProspectCardType) {
         ui::messageBox(QStringLiteral("意向会员不能进行充值，请先将意向会员转为正式会员！"), ui::MB_EXCLAMATION);
         return;
     }

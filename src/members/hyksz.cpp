@@ -7,10 +7,10 @@
 #include "platform/ui/msgbox.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ui_hyksz.h"
 
 namespace {
 db::DataSet& list() { return dorvexDMForm->ADODS_hykxx; }
@@ -18,26 +18,20 @@ db::DataSet& list() { return dorvexDMForm->ADODS_hykxx; }
 
 ThykszForm::ThykszForm(ThykxxForm* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog)
 {
-    setObjectName("hykszForm");
-    setWindowTitle(QStringLiteral("设置会员卡信息"));
-    resize(720, 420);
-
-    auto* v = new QVBoxLayout(this);
-    DBGrid1 = ui::makeListGrid(this, "DBGrid1", {QStringLiteral("禁用")});
-    v->addWidget(DBGrid1, 1);
-
-    v->addLayout(ui::makeButtonRow(this, {{&BitBtn1, "BitBtn1", QStringLiteral("增加")},
-                                          {&BitBtn2, "BitBtn2", QStringLiteral("修改")},
-                                          {&BitBtn3, "BitBtn3", QStringLiteral("删除")},
-                                          {&BitBtn4, "BitBtn4", QStringLiteral("退出")}},
-                                   Qt::AlignRight));
-
-    PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
-    N1 = ui::addAction(PopupMenu1, "N1", QStringLiteral("添加会员卡"));
-    N2 = ui::addAction(PopupMenu1, "N2", QStringLiteral("修改会员卡"));
-    N3 = ui::addAction(PopupMenu1, "N3", QStringLiteral("删除会员卡"));
-    PopupMenu1->addSeparator();
-    N4 = ui::addAction(PopupMenu1, "N4", QStringLiteral("禁用"));
+    Ui::ThykszForm form;
+    form.setupUi(this);
+    DBGrid1 = form.DBGrid1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
+    PopupMenu1 = form.PopupMenu1;
+    N1 = form.N1;
+    N2 = form.N2;
+    N3 = form.N3;
+    N4 = form.N4;
+    DBGrid1->setRowSelect(true);
+    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
 
     connect(BitBtn1, &QPushButton::clicked, this, &ThykszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &ThykszForm::BitBtn2Click);

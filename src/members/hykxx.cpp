@@ -3,11 +3,14 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+#include "ui_hykxx.h"
 
 namespace members {
 namespace {
@@ -25,7 +28,8 @@ QStringList CardTypeNamesForMember()
 {
     db::DataSet& names = dorvexDMForm->ADODS_list;
     names.close();
-    names.setSql("select [会员卡名称] from [会员卡信息] where [会员卡名称]<>:yxhy");
+    // In table order, as the card-type window lists them.
+    names.setSql("select [会员卡名称] from [会员卡信息] where [会员卡名称]<>:yxhy order by [编号]");
     names.setParam("yxhy", ProspectCardType);
     names.open();
     QStringList out;
@@ -75,21 +79,6 @@ void UpdateCardType(const CardTypeRecord& r)
 } // namespace members
 
 namespace {
-QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 80)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 24);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, w, 26);
-    return e;
-}
-
 void makeMoneyBox(QLineEdit* box)
 {
     ui::installDecimalFilter(box);
@@ -108,32 +97,17 @@ double discountValue(const QLineEdit* box)
 
 ThykxxForm::ThykxxForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("hykxxForm");
-    setWindowTitle(QStringLiteral("会员卡信息"));
-    setFixedSize(400, 300);
-
-    label(this, QStringLiteral("会员卡名称："), 24, 20, 90);
-    Edit1 = edit(this, "Edit1", 114, 19, 250);
-    label(this, QStringLiteral("卡内金额："), 24, 56, 90);
-    CurrencyEdit1 = edit(this, "CurrencyEdit1", 114, 55, 120);
-    label(this, QStringLiteral("售    价："), 24, 92, 90);
-    CurrencyEdit2 = edit(this, "CurrencyEdit2", 114, 91, 120);
-    label(this, QStringLiteral("服务折扣："), 24, 128, 90);
-    Edit2 = edit(this, "Edit2", 114, 127, 120);
-    label(this, QStringLiteral("(0.8为八折)"), 242, 128, 100);
-    label(this, QStringLiteral("产品折扣："), 24, 164, 90);
-    Edit3 = edit(this, "Edit3", 114, 163, 120);
-    label(this, QStringLiteral("(0.8为八折)"), 242, 164, 100);
-    label(this, QStringLiteral("备    注："), 24, 200, 90);
-    Edit4 = edit(this, "Edit4", 114, 199, 250);
-
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(174, 248, 86, 32);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(278, 248, 86, 32);
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
+    Ui::ThykxxForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    Edit1 = form.Edit1;
+    CurrencyEdit1 = form.CurrencyEdit1;
+    CurrencyEdit2 = form.CurrencyEdit2;
+    Edit2 = form.Edit2;
+    Edit3 = form.Edit3;
+    Edit4 = form.Edit4;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
 
     makeMoneyBox(CurrencyEdit1);
     makeMoneyBox(CurrencyEdit2);

@@ -8,7 +8,7 @@
 #include "members/hyxxs.h"
 #include "members/memberdialog.h"
 #include "members/memberupkeep.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/rights.h"
@@ -146,7 +146,7 @@ void ThyxxForm::applyFilter(bool withName)
 
 void ThyxxForm::FormShow()
 {
-    consoleCard_ = console::currentCard();
+    consoleCard_ = services::currentCard();
     changed_ = false;
     Edit1->clear();
     CheckBox1->setChecked(false);
@@ -325,8 +325,8 @@ void ThyxxForm::reject()
                                      .scalar(QStringLiteral("select 1 from [会员信息] where [会员卡号]=:hykh"),
                                              {{"hykh", consoleCard_}})
                                      .isNull();
-            if (exists) console::LoadConsoleMember(consoleCard_);
-            else console::ClearMemberPanel();
+            if (exists) services::loadConsoleMember(consoleCard_);
+            else services::clearMemberPanel();
         });
     }
     changed_ = false;

@@ -6,7 +6,7 @@
 #include "members/cardissue.h"
 #include "members/hyjfreport.h"
 #include "core/autonumber.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/datamodule.h"
 #include "core/session.h"
 #include "platform/text/text.h"
@@ -68,6 +68,12 @@ bool ThyxxsForm::validate(MemberSave& save)
     const QString card = text::trimmed(Edit1->text());
     if (card.isEmpty()) {
         refusal(QStringLiteral("会员卡号不能为空！"), ui::MB_ERROR, Edit1);
+        return false;
+    }
+    // The key that matches nothing opens detail lists empty; a member
+    // with it would show up in every one of them.
+    if (card.compare(ui::NoMatchKey, Qt::CaseInsensitive) == 0) {
+        refusal(QStringLiteral("“%1”是系统保留的卡号，不能作为会员卡号！").arg(ui::NoMatchKey), ui::MB_ERROR, Edit1);
         return false;
     }
     const QString name = text::trimmed(Edit2->text());
@@ -223,7 +229,7 @@ void ThyxxsForm::BitBtn6Click()
         resetForNext(card);
         return;
     }
-    if (CallerMode == 2) console::LoadConsoleMember(card);
+    if (CallerMode == 2) services::loadConsoleMember(card);
     accept();
 }
 

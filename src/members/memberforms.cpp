@@ -4,10 +4,9 @@
 #include "members/hyxxs.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
-#include "core/console.h"
 #include "core/datamodule.h"
-#include "core/photoview.h"
 #include "core/registry.h"
+#include "core/services.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 
@@ -18,7 +17,7 @@ namespace {
 // "修改会员" of the front desk on its current member.
 void openEditFromFrontDesk(ThyxxsForm* w)
 {
-    const QString card = console::currentCard();
+    const QString card = services::currentCard();
     if (card.isEmpty()) return;
     if (card == WalkInCard) {
         ui::messageBox(QStringLiteral("不能对散客进行修改！"), ui::MB_EXCLAMATION);
@@ -63,6 +62,5 @@ void createMemberForms()
     registry::setOpener("ThyxxsForm.edit", [w] {
         if (w) openEditFromFrontDesk(w);
     });
-    photoview::setViewer([](const QString& path, const QString& missing) { showEnlargedPhoto(path, missing); });
 }
 }

@@ -7,7 +7,7 @@ namespace members {
 // (TphotoForm) once (later calls do nothing while they exist), registers
 // them, sets the front desk's openers "ThyxxsForm.add" and
 // "ThyxxsForm.edit" (the front desk runs the rights checks "添加会员" and
-// "修改会员" before them) and installs ShowEnlargedPhoto (photoview.h).
+// "修改会员" before them).
 // The card-type dialog the member dialog opens is created by
 // createCardTypeForms.
 void createMemberForms();

@@ -7,7 +7,7 @@
 #include "members/yxhy.h"
 #include "members/yxhys.h"
 #include "members/yxhyzz.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "platform/report/preview.h"
@@ -21,9 +21,9 @@ namespace {
 // The title line of a member report, or false with no current member.
 bool consoleMember(ReportMember& m)
 {
-    m.cardNo = console::currentCard();
+    m.cardNo = services::currentCard();
     if (m.cardNo.isEmpty()) return false;
-    m.name = console::label(QStringLiteral("Label12"));
+    m.name = services::consoleLabel(QStringLiteral("Label12"));
     m.printed = text::now().date().toString(QStringLiteral("yyyy-MM-dd"));
     return true;
 }
@@ -85,7 +85,7 @@ void createMemberListForms()
         return f.Prepare(m, &dorvexDMForm->ADOQ_mainyebd);
     });
     setReportOpener<ThybztxreportForm>("ThybztxreportForm", [](ThybztxreportForm& f, const ReportMember& m) -> report::Report& {
-        return f.Prepare(m, text::trimmed(console::noteText()));
+        return f.Prepare(m, text::trimmed(services::consoleNote()));
     });
 }
 }

@@ -4,26 +4,23 @@
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "ui_pflx.h"
+
 TpflxForm::TpflxForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("pflxForm");
-    setFixedSize(300, 400);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(10, 10, 280, 330);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(50, 356, 80, 30);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(170, 356, 80, 30);
+    Ui::TpflxForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    Memo1 = form.Memo1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     connect(BitBtn1, &QPushButton::clicked, this, &TpflxForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -14,76 +14,40 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-// Where the places of each group sit: how many to a row and how wide a
-// place is (groups of longer options get wider places).
-struct GroupLayout {
-    int perRow;
-    int cellWidth;
-};
-const GroupLayout Layouts[members::OptionGroupCount] = {{8, 96}, {8, 96}, {8, 96}, {6, 128}, {6, 128}, {6, 128}};
+#include "ui_pfzk.h"
 
+namespace {
 const char* const NameProperty = "optionName";
-constexpr int WindowWidth = 880;
-constexpr int RowHeight = 26;
 }
 
 TpfzkForm::TpfzkForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("pfzkForm");
-    setWindowTitle(QStringLiteral("编辑身体状况"));
-
-    int y = 10;
+    Ui::TpfzkForm form;
+    form.setupUi(this);
     for (int g = 1; g <= members::OptionGroupCount; ++g) {
         const members::OptionGroup& group = *members::optionGroup(g);
-        const GroupLayout& lay = Layouts[g - 1];
-        const int rows = (group.maxOptionCount + lay.perRow - 1) / lay.perRow;
-        const int height = 26 + rows * RowHeight + 6;
-        auto* box = new QGroupBox(group.caption, this);
-        box->setObjectName(QStringLiteral("GroupBox%1").arg(g));
-        box->setGeometry(10, y, WindowWidth - 20, height);
-        GroupBox[g - 1] = box;
-        for (int i = 0; i < group.maxOptionCount; ++i) {
-            const int n = group.firstPlace + i;
-            QAbstractButton* place;
-            if (group.single) {
-                auto* r = new QRadioButton(box);
-                r->setObjectName(QStringLiteral("RadioButton%1").arg(n));
-                RadioButton[n - 1] = r;
-                place = r;
-            } else {
-                auto* c = new QCheckBox(box);
-                c->setObjectName(QStringLiteral("CheckBox%1").arg(n));
-                CheckBox[n - 1] = c;
-                place = c;
-            }
-            place->setGeometry(14 + (i % lay.perRow) * lay.cellWidth, 24 + (i / lay.perRow) * RowHeight,
-                               lay.cellWidth - 4, RowHeight - 2);
-            place->hide();
-        }
-        auto* edit = new QPushButton(QStringLiteral("编辑"), box);
-        edit->setObjectName(QStringLiteral("BitBtn%1").arg(g + 2));
-        edit->setGeometry(WindowWidth - 20 - 70, 22, 58, 26);
+        GroupBox[g - 1] = findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(g));
+        auto* edit = findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(g + 2));
         connect(edit, &QPushButton::clicked, this, [this, g] { EditClick(g); });
         EditButton[g - 1] = edit;
-        y += height + 6;
+        for (int i = 0; i < group.maxOptionCount; ++i) {
+            const int n = group.firstPlace + i;
+            if (group.single) RadioButton[n - 1] = findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n));
+            else CheckBox[n - 1] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
+        }
+        // Unfilled places stay hidden but keep their cells, so a group's
+        // box keeps its size however few options its table holds.
+        for (QAbstractButton* place : places(g)) {
+            QSizePolicy keep = place->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            place->setSizePolicy(keep);
+            place->hide();
+        }
     }
-
-    Label1 = new QLabel(QStringLiteral("其它说明："), this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(16, y + 4, 76, 24);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(92, y + 2, WindowWidth - 92 - 10, 26);
-    y += 40;
-
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(WindowWidth / 2 - 100, y, 80, 30);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(WindowWidth / 2 + 20, y, 80, 30);
-    setFixedSize(WindowWidth, y + 44);
+    Label1 = form.Label1;
+    Edit1 = form.Edit1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
 
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TpfzkForm::BitBtn1Click);

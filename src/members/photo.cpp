@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "ui_photo.h"
+
 namespace members {
 
 PhotoFile photoFileKind(const QString& path, QPixmap* picture)
@@ -65,17 +67,7 @@ void showEnlargedPhoto(const QString& path, const QString& missingMessage)
 
 TphotoForm::TphotoForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("photoForm");
-    setWindowTitle(QStringLiteral("会员照片"));
-    resize(540, 400);
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
-    Image1->setGeometry(rect());
-}
-
-void TphotoForm::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    Image1->setGeometry(rect());
+    Ui::TphotoForm form;
+    form.setupUi(this);
+    Image1 = form.Image1;
 }

@@ -29,6 +29,4 @@ class TphotoForm : public QDialog {
 public:
     explicit TphotoForm(QWidget* parent = nullptr);
     QLabel* Image1;
-protected:
-    void resizeEvent(QResizeEvent* e) override;
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "ui_xzzp.h"
+
 namespace {
 QLabel* blueHint(const QString& text, QWidget* parent)
 {
@@ -32,62 +35,24 @@ QLabel* blueHint(const QString& text, QWidget* parent)
 
 TxzzpForm::TxzzpForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("xzzpForm");
-    setWindowTitle(QStringLiteral("选择照片"));
-    setFixedSize(650, 268);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(9, 9, 320, 250);
-    // The hints lie under the picture and are seen while none is shown.
-    Label1 = new QLabel(QStringLiteral("双击选择照片"), Panel1);
-    Label1->setObjectName("Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(0, 100, 320, 22);
-    Label2 = new QLabel(QStringLiteral("更多功能点击右键"), Panel1);
-    Label2->setObjectName("Label2");
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setGeometry(0, 126, 320, 22);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setGeometry(2, 2, 316, 246);
+    Ui::TxzzpForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    Panel1 = form.Panel1;
+    Label1 = form.Label1;
+    Label2 = form.Label2;
+    Image1 = form.Image1;
+    PopupMenu1 = form.PopupMenu1;
+    N1 = form.N1;
+    N2 = form.N2;
+    N3 = form.N3;
+    Edit1 = form.Edit1;
+    Memo1 = form.Memo1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     Image1->setAttribute(Qt::WA_TranslucentBackground);
     Image1->installEventFilter(this);
     Panel1->installEventFilter(this);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    N1 = PopupMenu1->addAction(QStringLiteral("选择照片"));
-    N1->setObjectName("N1");
-    N2 = PopupMenu1->addAction(QStringLiteral("放大照片"));
-    N2->setObjectName("N2");
-    N3 = PopupMenu1->addAction(QStringLiteral("清除照片"));
-    N3->setObjectName("N3");
-
-    auto* hint = blueHint(QStringLiteral("提示：最佳照片尺寸640×480，大小300K以下。"), this);
-    hint->setGeometry(344, 14, 296, 22);
-    auto* l1 = new QLabel(QStringLiteral("简要说明："), this);
-    l1->setGeometry(344, 48, 72, 24);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(416, 47, 130, 26);
-    auto* most = blueHint(QStringLiteral("(最多10个字)"), this);
-    most->setGeometry(552, 48, 90, 24);
-    auto* l2 = new QLabel(QStringLiteral("详细说明："), this);
-    l2->setGeometry(344, 84, 72, 24);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(416, 84, 224, 126);
-
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(456, 224, 86, 32);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(554, 224, 86, 32);
 
     ui::installEnterAsTab(this);
     connect(N1, &QAction::triggered, this, &TxzzpForm::Image1DblClick);

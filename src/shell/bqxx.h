@@ -8,8 +8,9 @@ class QPlainTextEdit;
 class TLinkLabel : public QLabel {
     Q_OBJECT
 public:
-    TLinkLabel(const QString& text, const QUrl& target, QWidget* parent);
+    explicit TLinkLabel(QWidget* parent = nullptr);
     QUrl target() const { return target_; }
+    void setTarget(const QUrl& target) { target_ = target; }
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 private:

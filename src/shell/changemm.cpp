@@ -1,28 +1,25 @@
 #include "shell/changemm.h"
 #include "core/datamodule.h"
 #include "core/rights.h"
-#include "platform/ui/formkit.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ui_changemm.h"
 
 TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("changemmForm");
-    setWindowTitle(QStringLiteral("更改密码"));
-
-    ui::layoutBoxDialog(this,
-                        {{&Edit1, "Edit1", QStringLiteral("原密码：")},
-                         {&Edit2, "Edit2", QStringLiteral("新密码：")},
-                         {&Edit3, "Edit3", QStringLiteral("确认密码：")}},
-                        BitBtn1, BitBtn2);
+    Ui::TchangemmForm form;
+    form.setupUi(this);
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    Edit3 = form.Edit3;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     for (QLineEdit* box : {Edit1, Edit2, Edit3}) ui::maskWithStars(box);
 
     ui::installEnterAsTab(this);

@@ -6,11 +6,11 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ui_czsz.h"
 
 namespace {
 // The operator grid's and the rights grid's column widths, by position.
@@ -20,49 +20,23 @@ const QList<int> RightsColumns = {ui::Hidden, 121, 150, 80};
 
 TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("czszForm");
-    setWindowTitle(QStringLiteral("操作人员权限设置"));
+    Ui::TczszForm form;
+    form.setupUi(this);
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
+    DBGrid1 = form.DBGrid1;
+    DBGrid2 = form.DBGrid2;
 
-    BitBtn1 = new QPushButton(QStringLiteral("增加"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("删除"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) {
-        b->setAutoDefault(false);
-        b->setFixedSize(75, 28);
-    }
-
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setRowSelect(true);
     DBGrid1->setDataSet(&dorvexDMForm->ADODS_gzry);
-    DBGrid1->setFixedWidth(170);
     DBGrid1->installEventFilter(this);
-
-    DBGrid2 = new ui::DataGrid(this);
-    DBGrid2->setObjectName("DBGrid2");
     DBGrid2->setDataSet(&dorvexDMForm->ADOQ_czqx);
     DBGrid2->setBoolColumns({QStringLiteral("操作权限")});
-    DBGrid2->setMinimumWidth(375);
-
     for (ui::DataGrid* g : {DBGrid1, DBGrid2}) {
         g->verticalHeader()->hide();
         g->verticalHeader()->setDefaultSectionSize(22);
         g->setAlternatingRowColors(false);
     }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-    auto* left = new QVBoxLayout;
-    left->addLayout(buttons);
-    left->addWidget(DBGrid1, 1);
-    auto* main = new QHBoxLayout(this);
-    main->setContentsMargins(8, 8, 8, 8);
-    main->addLayout(left);
-    main->addWidget(DBGrid2, 1);
-    resize(580, 520);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);

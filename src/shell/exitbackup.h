@@ -1,6 +1,7 @@
 // The daily copy of the database made when the program is left through
 // the front desk. It never stops the exit: every failure is ignored.
 #pragma once
+#include "platform/db/db.h"
 #include <QDate>
 #include <QFileInfo>
 #include <QString>
@@ -17,12 +18,13 @@ using FileDate = std::function<QDate(const QFileInfo&)>;
 // [install] ExitBackupRoot of the INI file, else the user's home folder.
 QString backupRoot();
 
-// Copies databaseFile to <root>/qzbak/dorv<yymmdd>.vqb (replacing that
-// day's earlier copy) and deletes the .vqb files there made before
-// today - 30 days. "qzbak" is created when missing, but only as a single
-// new folder: without the root nothing is done. The connection must be
-// closed beforehand. Returns whether today's copy was written.
-bool makeExitBackup(const QString& root, const QString& databaseFile, const QDate& today,
+// Copies the database open on `database` (encrypted with `password`) to
+// <root>/qzbak/dorv<yymmdd>.vqb, replacing that day's earlier copy only
+// once the new one is whole on disk; then deletes the .vqb files there
+// made before today - 30 days. A failed copy deletes nothing. "qzbak" is
+// created when missing, but only as a single new folder: without the root
+// nothing is done. Returns whether today's copy was written.
+bool makeExitBackup(const QString& root, db::Connection& database, const QString& password, const QDate& today,
                     const FileDate& fileDate = fileCreationDate);
 
 // The name of the day's copy: "dorv" + yymmdd + ".vqb".

@@ -2,6 +2,7 @@
 #include "shell/bqxx.h"
 #include "shell/login.h"
 #include "shell/main.h"
+#include "shell/memberconsole.h"
 #include "shell/relogin.h"
 #include "shell/rightsforms.h"
 #include "shell/splash.h"
@@ -26,6 +27,7 @@ void createShellForms()
     f.LoginForm = new TLoginForm;
     f.srfForm = new TsrfForm;
     f.mainForm = new TmainForm;
+    fillConsoleEntries(f.mainForm->memberConsole);
     f.userinfoForm = new TuserinfoForm;
     f.bqxxForm = new TbqxxForm;
     f.xtjsForm = new TxtjsForm;

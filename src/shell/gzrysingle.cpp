@@ -1,28 +1,25 @@
 #include "shell/gzrysingle.h"
 #include "core/datamodule.h"
 #include "core/rights.h"
-#include "platform/ui/formkit.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ui_gzrysingle.h"
 
 TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("gzrysingleForm");
-    setWindowTitle(QStringLiteral("操作人员"));
-
-    ui::layoutBoxDialog(this,
-                        {{&Edit1, "Edit1", QStringLiteral("操作人员：")},
-                         {&Edit2, "Edit2", QStringLiteral("操作密码：")},
-                         {&Edit3, "Edit3", QStringLiteral("重复密码：")},
-                         {&Edit4, "Edit4", QStringLiteral("签单额度：")}},
-                        BitBtn1, BitBtn2);
+    Ui::TgzrysingleForm form;
+    form.setupUi(this);
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    Edit3 = form.Edit3;
+    Edit4 = form.Edit4;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     ui::maskWithStars(Edit2);
     ui::maskWithStars(Edit3);
     ui::installDecimalFilter(Edit4);

@@ -3,14 +3,16 @@
 #include "shell/main.h"
 #include "shell/splash.h"
 #include "shell/userinfo.h"
-#include "core/dailyreminders.h"
+#include "care/reminderforms.h"
 #include "core/datamodule.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "platform/ui/keys.h"
 #include "platform/text/clock.h"
 #include "platform/crypto/crypto.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,40 +23,26 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui_login.h"
+
 TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent)
 {
-    setObjectName("LoginForm");
-    setWindowTitle(QStringLiteral("欢迎使用Sorvik保健养生馆管理系统"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(360, 190);
-
-    auto* l1 = new QLabel(QStringLiteral("操作人员"), this);
-    l1->setGeometry(40, 36, 70, 24);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(false);
-    ComboBox1->setGeometry(120, 36, 190, 26);
-
-    auto* l2 = new QLabel(QStringLiteral("用户密码"), this);
-    l2->setGeometry(40, 80, 70, 24);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
+    Ui::TLoginForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    ComboBox1 = form.ComboBox1;
+    Edit1 = form.Edit1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     ui::maskWithStars(Edit1);
-    Edit1->setGeometry(120, 80, 190, 26);
-
-    BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(70, 134, 100, 32);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(190, 134, 100, 32);
 
     connect(ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Select);
     connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
 
+    adjustSize();
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     FormCreate();
@@ -132,13 +120,7 @@ void ReplacePlainPassword(const QString& operatorName, const QString& typed, con
 
 QString TLoginForm::companyName()
 {
-    auto& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql("select * from [用户信息]");
-    q.open();
-    const QString company = q.isEmpty() ? QString() : q.asString("用户名称");
-    q.close();
-    return company;
+    return settings::readUserInfo().name;
 }
 
 void TLoginForm::startShift()
@@ -166,8 +148,7 @@ void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
     // The front desk is open now: a failure of the reminders is shown
     // and the front desk stays.
     try {
-        if (dailyReminders && care_hooks::showDailyReminders())
-            care_hooks::showDailyReminders()();
+        if (dailyReminders) showDailyReminders();
     } catch (const db::Error& e) {
         ui::reportUnhandled(e);
     }
@@ -178,12 +159,7 @@ void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
 // 每日提醒 of the reminder settings.
 bool TLoginForm::dailyRemindersOn()
 {
-    auto& q = dorvexDMForm->ADODS_txsz;
-    q.close();
-    q.open();
-    const bool on = !q.isEmpty() && q.asBool("每日提醒");
-    q.close();
-    return on;
+    return settings::readReminderLeads().daily;
 }
 
 void TLoginForm::BitBtn2Click()

@@ -10,6 +10,7 @@
 #include "core/paths.h"
 #include "core/registry.h"
 #include "core/rights.h"
+#include "core/settings.h"
 #include "core/smsstate.h"
 #include "platform/ini/ini.h"
 #include "platform/text/clock.h"
@@ -388,13 +389,10 @@ void TmainForm::FormCreate()
     sms.SmsPassword.clear();
     sms.SmsBalance = "0";
 
-    auto& q = dorvexDMForm->ADODS_dxsz;
-    q.close();
-    q.open();
-    sms.SmsOnConsumption = !q.isEmpty() && q.asBool("消费短信");
-    sms.SmsOnTopUp = !q.isEmpty() && q.asBool("充值短信");
-    sms.SmsOnAppointment = !q.isEmpty() && q.asBool("预约短信");
-    q.close();
+    const settings::SmsSwitches sw = settings::readSmsSwitches();
+    sms.SmsOnConsumption = sw.onConsumption;
+    sms.SmsOnTopUp = sw.onTopUp;
+    sms.SmsOnAppointment = sw.onAppointment;
 
     setStripBand(0);
 }
@@ -496,11 +494,16 @@ void TmainForm::closeEvent(QCloseEvent* e)
 
 void TmainForm::ExitBackup()
 {
-    // The copy is made of the closed file; whatever goes wrong, the
-    // program still ends.
+    // The copy is taken from the open connection, which then closes;
+    // whatever goes wrong, the program still ends.
+    try {
+        if (dorvexDMForm && dorvexDMForm->mainADOC.isOpen())
+            exitbackup::makeExitBackup(exitbackup::backupRoot(), dorvexDMForm->mainADOC,
+                                       paths::readDatabasePassword(), text::today());
+    } catch (...) {
+    }
     try {
         if (dorvexDMForm) dorvexDMForm->closeDatabase();
-        exitbackup::makeExitBackup(exitbackup::backupRoot(), paths::databaseFile(), text::today());
     } catch (...) {
     }
 }

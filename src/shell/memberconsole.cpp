@@ -1,11 +1,11 @@
 #include "shell/memberconsole.h"
-#include "core/console.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
 #include "core/ledgers.h"
-#include "core/photoview.h"
 #include "core/registry.h"
 #include "core/rights.h"
+#include "core/services.h"
+#include "members/photo.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,9 +83,6 @@ const QStringList SearchColumns{QStringLiteral("会员卡号"), QStringLiteral("
 
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 bool databaseOpen() { return dorvexDMForm && dorvexDMForm->mainADOC.isOpen(); }
-
-// The console whose hooks are in force (the last one made).
-TmemberConsole* hooked = nullptr;
 
 // A failure of the database is shown, never thrown out of a handler.
 // Without a data module (a console made before start-up) there is
@@ -142,7 +142,6 @@ TmemberConsole::TmemberConsole(QWidget* parent) : QWidget(parent)
 {
     setObjectName("memberConsole");
     build();
-    installHooks();
     // The empty console of the front desk's creation.
     ComboBox1->setCurrentIndex(0);
     setMemberButtonsVisible(true);
@@ -153,15 +152,28 @@ TmemberConsole::TmemberConsole(QWidget* parent) : QWidget(parent)
     UpdateCommandStates();
 }
 
-TmemberConsole::~TmemberConsole()
-{
-    if (hooked == this) {
-        console::uninstall();
-        hooked = nullptr;
-    }
-}
+TmemberConsole::~TmemberConsole() = default;
 
 // ---------------------------------------------------------------- layout
+
+namespace {
+// A summary value too long for its place is cut on screen; its tooltip
+// shows it whole, whoever wrote it.
+class FullTextTip : public QObject {
+public:
+    explicit FullTextTip(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip) return false;
+        if (label_->text().isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), label_->text(), label_);
+        return true;
+    }
+private:
+    QLabel* label_;
+};
+}
 
 void TmemberConsole::build()
 {
@@ -270,6 +282,7 @@ QWidget* TmemberConsole::buildSummary()
         v->setStyleSheet(QStringLiteral("color: #0000ff;"));
         v->setMinimumWidth(110);
         v->setTextInteractionFlags(Qt::NoTextInteraction);
+        new FullTextTip(v);
         *values[i] = v;
         // Three columns of three, in the order of the labels.
         const int col = i / 3, row = i % 3;
@@ -527,21 +540,6 @@ bool TmemberConsole::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     return QWidget::eventFilter(watched, e);
-}
-
-// ---------------------------------------------------------------- hooks
-
-void TmemberConsole::installHooks()
-{
-    console::Hooks h;
-    h.label = [this](const QString& name) { return label(name); };
-    h.setLabel = [this](const QString& name, const QString& text) { setLabel(name, text); };
-    h.load = [this](const QString& card) { LoadMemberByCard(card); };
-    h.reopenGrids = [this](const QString& card) { ReopenMemberGrids(card); };
-    h.clear = [this](bool showButtons) { ClearMemberPanel(showButtons); };
-    h.note = [this] { return Memo1->toPlainText(); };
-    console::install(std::move(h));
-    hooked = this;
 }
 
 QLabel* TmemberConsole::labelNamed(const QString& name) const
@@ -873,7 +871,7 @@ void TmemberConsole::Label18Click() { PageControl1->setCurrentIndex(3); }
 void TmemberConsole::Image2DblClick()
 {
     // The viewer says "该会员照片不存在！" itself when there is no file.
-    ShowEnlargedPhoto(MemberPhotoPath, QStringLiteral("该会员照片不存在！"));
+    members::showEnlargedPhoto(MemberPhotoPath, QStringLiteral("该会员照片不存在！"));
 }
 
 // ---------------------------------------------------------------- creation
@@ -889,4 +887,24 @@ TmemberConsole* createMemberConsole(QWidget* page)
     }
     l->addWidget(console);
     return console;
+}
+
+void fillConsoleEntries(TmemberConsole* console)
+{
+    QPointer<TmemberConsole> c(console);
+    services::Entries& e = services::entries();
+    e.consoleLabel = [c](const QString& name) { return c ? c->label(name) : QString(); };
+    e.setConsoleLabel = [c](const QString& name, const QString& text) {
+        if (c) c->setLabel(name, text);
+    };
+    e.loadConsoleMember = [c](const QString& card) {
+        if (c) c->LoadMemberByCard(card);
+    };
+    e.reopenMemberGrids = [c](const QString& card) {
+        if (c) c->ReopenMemberGrids(card);
+    };
+    e.clearMemberPanel = [c](bool showButtons) {
+        if (c) c->ClearMemberPanel(showButtons);
+    };
+    e.consoleNote = [c] { return c ? c->Memo1->toPlainText() : QString(); };
 }

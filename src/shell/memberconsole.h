@@ -18,7 +18,7 @@ namespace ui { class DataGrid; }
 // member by card number or in the search list, or takes the walk-in card,
 // and sees the summary, the photo, the note and the six history grids.
 // The member shown here is the current member of the whole system; other
-// windows reach it through console.h, whose hooks this console installs.
+// windows reach it through the console entries of core/services.h.
 class TmemberConsole : public QWidget {
     Q_OBJECT
 public:
@@ -147,7 +147,6 @@ private:
     QWidget* buildSummary();
     void buildTabs();
     void buildSearchPanel();
-    void installHooks();
     void runCommand(const char* control);
     void setMemberButtonsVisible(bool on);
     void showPlaceholder();
@@ -159,3 +158,5 @@ private:
 
 // Builds the console into the front desk's page (a layout filling it).
 TmemberConsole* createMemberConsole(QWidget* page);
+// Points the console entries of core/services.h at this console.
+void fillConsoleEntries(TmemberConsole* console);

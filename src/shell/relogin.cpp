@@ -10,10 +10,13 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "ui_relogin.h"
 
 void RecordShiftChange(const ShiftHandover& h, const QString& outgoingOperator, const QDateTime& now)
 {
@@ -40,34 +43,16 @@ void RecordShiftChange(const ShiftHandover& h, const QString& outgoingOperator, 
 
 TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("reloginForm");
-    setWindowTitle(QStringLiteral("换班登录"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(330, 180);
-
-    auto* l1 = new QLabel(QStringLiteral("操作人员："), this);
-    l1->setGeometry(36, 30, 80, 26);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(false);
-    ComboBox1->setGeometry(116, 30, 176, 26);
-
-    auto* l2 = new QLabel(QStringLiteral("用户密码："), this);
-    l2->setGeometry(36, 74, 80, 26);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
+    Ui::TreloginForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    ComboBox1 = form.ComboBox1;
+    Edit1 = form.Edit1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     ui::maskWithStars(Edit1);
-    Edit1->setGeometry(116, 74, 176, 26);
-
-    BitBtn1 = new QPushButton(QStringLiteral("登录"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(60, 128, 90, 30);
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(180, 128, 90, 30);
-    BitBtn2->setAutoDefault(false);
 
     ui::installEnterAsTab(this);
     connect(ComboBox1, &QComboBox::activated, this, &TreloginForm::ComboBox1Select);

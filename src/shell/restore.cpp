@@ -1,6 +1,6 @@
 #include "shell/restore.h"
 #include "shell/upkeep.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/paths.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -37,7 +37,7 @@ void TrestoreForm::BitBtn1Click()
     }
     const QString failed = upkeep::restoreFrom(Edit1->text());
     // Whatever file is in place now, the member shown may not match it.
-    console::ClearMemberPanel(true);
+    services::clearMemberPanel(true);
     if (!failed.isEmpty()) {
         ui::messageBox(QStringLiteral("恢复失败：") + failed + QStringLiteral("\n当前数据库没有改动。"), ui::MB_EXCLAMATION);
         Edit1->setFocus();

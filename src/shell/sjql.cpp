@@ -1,7 +1,7 @@
 #include "shell/sjql.h"
 #include "shell/upkeep.h"
 #include "shell/ysgc.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "platform/ui/msgbox.h"
 
 TsjqlForm::TsjqlForm(TysgcForm* progress, QWidget* parent) : QDialog(parent), progress_(progress)
@@ -14,7 +14,7 @@ void TsjqlForm::BitBtn1Click()
 {
     progress_->ShowProgress(QStringLiteral("清理数据"), QStringLiteral("正在清理，请稍候......"));
     const QString failed = upkeep::cleanUp();
-    if (failed.isEmpty()) console::ClearMemberPanel(true);
+    if (failed.isEmpty()) services::clearMemberPanel(true);
     progress_->hide();
     if (!failed.isEmpty()) {
         ui::messageBox(QStringLiteral("数据清理失败，没有删除任何数据：\n") + failed, ui::MB_EXCLAMATION);

@@ -1,7 +1,7 @@
 #include "shell/sjys.h"
 #include "shell/upkeep.h"
 #include "shell/ysgc.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "platform/ui/msgbox.h"
 
 TsjysForm::TsjysForm(TysgcForm* progress, QWidget* parent) : QDialog(parent), progress_(progress)
@@ -20,7 +20,7 @@ void TsjysForm::BitBtn1Click()
                        ui::MB_EXCLAMATION);
         return;
     }
-    console::ClearMemberPanel(true);
+    services::clearMemberPanel(true);
     ui::messageBox(QStringLiteral("恭喜，您已经压缩数据成功！"), ui::MB_EXCLAMATION);
     accept();
 }

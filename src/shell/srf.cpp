@@ -3,9 +3,12 @@
 #include "platform/ini/ini.h"
 #include "platform/text/text.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include "ui_srf.h"
 
 QStringList installedInputMethods()
 {
@@ -25,26 +28,13 @@ QString appliedInputMethod() { return appliedName(); }
 
 TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("srfForm");
-    setWindowTitle(QStringLiteral("设置输入法"));
-    setFixedSize(330, 170);
-    auto* l1 = new QLabel(QStringLiteral("请选择输入法："), this);
-    l1->setGeometry(24, 24, 120, 22);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(false);
-    ComboBox1->setGeometry(24, 50, 280, 26);
+    Ui::TsrfForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    ComboBox1 = form.ComboBox1;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
     ComboBox1->addItems(installedInputMethods());
-    auto* l2 = new QLabel(QStringLiteral("注：软件重启后输入法设置生效！"), this);
-    l2->setGeometry(24, 84, 280, 22);
-    l2->setStyleSheet("color: rgb(200,0,0)");
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn1->setGeometry(70, 120, 80, 30);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(180, 120, 80, 30);
     connect(BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,86 +1,33 @@
 #include "shell/userinfo.h"
 #include "shell/forms.h"
 #include "shell/main.h"
-#include "core/datamodule.h"
+#include "core/settings.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/form.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-CompanyInfo LoadCompanyInfo()
-{
-    CompanyInfo info;
-    auto& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql("select * from [用户信息]");
-    q.open();
-    if (!q.isEmpty()) {
-        info.name = q.asString("用户名称");
-        info.phone = q.asString("联系电话");
-        info.email = q.asString("电子邮箱");
-        info.website = q.asString("公司网址");
-        info.address = q.asString("联系地址");
-    }
-    q.close();
-    return info;
-}
-
-bool SaveCompanyInfo(const CompanyInfo& info)
-{
-    auto& q = dorvexDMForm->ADOQ_change;
-    q.close();
-    q.setSql("update [用户信息] set [用户名称]=:yhmc,[联系电话]=:lxdh,[电子邮箱]=:dzyx,[公司网址]=:gswz,[联系地址]=:lxdz");
-    q.setParam("yhmc", info.name);
-    q.setParam("lxdh", info.phone);
-    q.setParam("dzyx", info.email);
-    q.setParam("gswz", info.website);
-    q.setParam("lxdz", info.address);
-    if (q.execSql() > 0) return true;
-    // The single row has gone missing: put it back rather than lose the
-    // details typed.
-    q.setSql("insert into [用户信息] ([用户名称],[联系电话],[电子邮箱],[公司网址],[联系地址]) "
-             "values(:yhmc,:lxdh,:dzyx,:gswz,:lxdz)");
-    q.setParam("yhmc", info.name);
-    q.setParam("lxdh", info.phone);
-    q.setParam("dzyx", info.email);
-    q.setParam("gswz", info.website);
-    q.setParam("lxdz", info.address);
-    return q.execSql() > 0;
-}
+#include "ui_userinfo.h"
 
 TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("userinfoForm");
-    setWindowTitle(QStringLiteral("公司信息设置"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(420, 300);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("公司信息"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(16, 12, 388, 222);
-    const char* captions[5] = {"公司名称：", "公司电话：", "电子邮箱：", "公司网址：", "公司地址："};
-    QLineEdit** boxes[5] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
-    for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(captions[i]), GroupBox1);
-        l->setGeometry(20, 30 + i * 38, 80, 26);
-        auto* e = new QLineEdit(GroupBox1);
-        e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        e->setGeometry(100, 30 + i * 38, 266, 26);
-        *boxes[i] = e;
-    }
-
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(110, 250, 90, 32);
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(220, 250, 90, 32);
-    BitBtn2->setAutoDefault(false);
+    Ui::TuserinfoForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    GroupBox1 = form.GroupBox1;
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    Edit3 = form.Edit3;
+    Edit4 = form.Edit4;
+    Edit5 = form.Edit5;
+    BitBtn1 = form.BitBtn1;
+    BitBtn2 = form.BitBtn2;
 
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
@@ -89,7 +36,7 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
 
 void TuserinfoForm::FormOpen()
 {
-    const CompanyInfo info = LoadCompanyInfo();
+    const settings::UserInfo info = settings::readUserInfo();
     Edit1->setText(info.name);
     Edit2->setText(info.phone);
     Edit3->setText(info.email);
@@ -99,7 +46,7 @@ void TuserinfoForm::FormOpen()
 
 void TuserinfoForm::BitBtn1Click()
 {
-    const CompanyInfo info{text::trimmed(Edit1->text()), text::trimmed(Edit2->text()),
+    const settings::UserInfo info{text::trimmed(Edit1->text()), text::trimmed(Edit2->text()),
                            text::trimmed(Edit3->text()), text::trimmed(Edit4->text()),
                            text::trimmed(Edit5->text())};
     if (info.name.isEmpty()) {
@@ -107,7 +54,7 @@ void TuserinfoForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    if (!SaveCompanyInfo(info)) return;
+    if (settings::writeUserInfo(info) == 0) return;
     CompanyName = info.name;
     if (forms().mainForm) forms().mainForm->setCompanyName(CompanyName);
     accept();

@@ -4,19 +4,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-// The parlour's own name and contact data (the single row of 用户信息).
-struct CompanyInfo {
-    QString name;       // 用户名称
-    QString phone;      // 联系电话
-    QString email;      // 电子邮箱
-    QString website;    // 公司网址
-    QString address;    // 联系地址
-};
-
-CompanyInfo LoadCompanyInfo();
-// Writes the row; true when it was written. Throws db::Error.
-bool SaveCompanyInfo(const CompanyInfo& info);
-
 // "公司信息设置": the company information, opened by the front desk's
 // toolbar button "用户信息".
 class TuserinfoForm : public QDialog {

@@ -1,7 +1,10 @@
 #include "shell/xtjs.h"
+#include "platform/ui/form.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include "ui_xtjs.h"
 
 namespace {
 const char* const Introduction =
@@ -23,30 +26,14 @@ const char* const Introduction =
 
 TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("xtjsForm");
-    setWindowTitle(QStringLiteral("软件简介"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(520, 420);
-
-    Label1 = new QLabel(QStringLiteral("保健养生馆管理系统介绍"), this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(20, 14, 480, 34);
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont f = Label1->font();
-    f.setPixelSize(20);
-    f.setBold(true);
-    Label1->setFont(f);
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(20, 58, 480, 300);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Ui::TxtjsForm form;
+    form.setupUi(this);
+    ui::fixDesignedSize(this);
+    Label1 = form.Label1;
+    Memo1 = form.Memo1;
+    BitBtn1 = form.BitBtn1;
     Memo1->setPlainText(QString::fromUtf8(Introduction));
-
-    BitBtn1 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(215, 372, 90, 32);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -8,7 +8,6 @@
 #include "shell/forms.h"
 #include "shell/login.h"
 #include "shell/main.h"
-#include "core/dailyreminders.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -261,7 +260,6 @@ protected:
     }
     void TearDown() override
     {
-        care_hooks::showDailyReminders() = nullptr;
         services::entries().sendSms = nullptr;
         smsState() = SmsState{};
         destroyAllForms();

@@ -7,7 +7,6 @@
 #include "catalogue/itemforms.h"
 #include "core/autonumber.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
 #include "core/registry.h"
 #include "core/session.h"
 
@@ -70,7 +69,6 @@ protected:
     {
         registry::destroyForms();
         registry::clear();
-        setLookupListEditor({});
         ProgramTest::TearDown();
     }
 

@@ -10,7 +10,7 @@
 #include "catalogue/yggl.h"
 #include "catalogue/ygxx.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "core/services.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "platform/report/preview.h"
@@ -56,7 +56,6 @@ protected:
         report::setPreviewHook({});
         registry::destroyForms();
         registry::clear();
-        setLookupListEditor({});
         ProgramTest::TearDown();
     }
 
@@ -436,7 +435,7 @@ TEST_F(ItemsTest, EditorForEachListUsesItsTableAndTexts)
             click(editor, "BitBtn3");
             return 0;
         });
-        EXPECT_TRUE(editLookupList(c.kind, &caller));
+        EXPECT_TRUE(services::entries().editLookupList(c.kind, &caller));
         EXPECT_EQ(caller.count(), 2) << c.table;
         EXPECT_EQ(caller.currentIndex(), 0);
         EXPECT_EQ(caller.currentText(), "甲");
@@ -462,12 +461,12 @@ TEST_F(ItemsTest, EditorExitLeavesTheCallerAsItWas)
         click(editor, "BitBtn4");
         return 0;
     });
-    EXPECT_FALSE(editLookupList(EmployeeTypeList, &caller));
+    EXPECT_FALSE(services::entries().editLookupList(services::EmployeeTypeList, &caller));
     EXPECT_EQ(caller.count(), 2);
     EXPECT_EQ(caller.currentText(), "二");
     EXPECT_EQ(count("select count(*) from [员工类型]"), 1);
     EXPECT_FALSE(dm_->ADODS_yglx.isOpen());
-    EXPECT_FALSE(editLookupList(9, &caller));
+    EXPECT_FALSE(services::entries().editLookupList(9, &caller));
 }
 
 // ------------------------------------------------------------ employees

@@ -9,7 +9,6 @@
 #include "checkout/packagelineforms.h"
 #include "checkout/tcxftjxm.h"
 #include "core/datamodule.h"
-#include "core/packageline.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "platform/report/preview.h"
@@ -66,7 +65,6 @@ protected:
         report::setPreviewHook({});
         registry::destroyForms();
         registry::clear();
-        packageline::install({});
         ProgramTest::TearDown();
     }
 

@@ -275,6 +275,27 @@ TEST_F(SettingsTest, ReminderTabSavesItsRow)
                      "[会员预约提醒]||','||[每日提醒] from [提醒设置]").toString(), "7,3,3,3,45,0");
 }
 
+// Stored values longer than what may be typed are shown whole, and a
+// save without typing writes them back unchanged.
+TEST_F(SettingsTest, LongStoredValuesAreShownWholeAndSavedUnchanged)
+{
+    exec("update [系统参数] set [服务长度]=100");
+    exec("update [积分设置] set [服务满元]=0.001234567890123, [服务积分]=1000000000");
+    exec("update [提醒设置] set [会员生日提醒]=1000000000");
+    open([&] {
+        EXPECT_EQ(edit("Edit1")->text(), "100");
+        EXPECT_EQ(edit("Edit6")->text(), "1000000000");
+        EXPECT_EQ(edit("Edit11")->text(), "1000000000");
+        EXPECT_EQ(text::toDouble(edit("Edit5")->text()), 0.001234567890123) << edit("Edit5")->text().toStdString();
+        for (const char* save : {"BitBtn1", "BitBtn4", "BitBtn6"}) button(save)->click();
+        EXPECT_EQ(messages.texts(), QStringList({Saved, Saved, Saved}));
+    });
+    EXPECT_EQ(row("系统参数", "服务长度").toInt(), 100);
+    EXPECT_EQ(row("积分设置", "服务积分").toLongLong(), 1000000000);
+    EXPECT_DOUBLE_EQ(row("积分设置", "服务满元").toDouble(), 0.001234567890123);
+    EXPECT_EQ(row("提醒设置", "会员生日提醒").toLongLong(), 1000000000);
+}
+
 TEST_F(SettingsTest, EachTabSavesOnlyItsOwnRowAndReopeningReloads)
 {
     open([&] {

@@ -137,3 +137,21 @@ TEST(BracketOverlap, RefusesEveryRangeThatSharesAnAmount)
     for (const auto& c : cases)
         EXPECT_EQ(commission::overlappingBracket(b, c.from, c.to, c.skip), c.expected) << c.from << "-" << c.to;
 }
+
+TEST(CommissionArithmetic, RuleForWorksOutTheOtherSideAndRepricingKeepsTheGivenOne)
+{
+    const double given[3] = {1, 0.5, 10};
+    const auto fixed = commission::ruleFor(commission::ByAmount, given, 3);
+    EXPECT_DOUBLE_EQ(fixed.percent[0], 33.33);
+    EXPECT_DOUBLE_EQ(fixed.amount[0], 1);
+    EXPECT_DOUBLE_EQ(commission::ruleFor(commission::ByAmount, given, 400).percent[1], 0.12);  // 12.5 to the even 12
+    const auto onAnother = commission::repriced(fixed, 200);
+    EXPECT_DOUBLE_EQ(onAnother.amount[2], 10);
+    EXPECT_DOUBLE_EQ(onAnother.percent[2], 5);
+    const auto pct = commission::repriced(commission::ruleFor(commission::ByPercent, given, 3), 125);
+    EXPECT_DOUBLE_EQ(pct.percent[2], 10);
+    EXPECT_DOUBLE_EQ(pct.amount[2], 12.5);
+    const auto none = commission::ruleFor(commission::NoCommission, given, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(none.percent[i] + none.amount[i], 0);
+    EXPECT_EQ(commission::methodPosition(QStringLiteral("旧的方式")), 2);
+}

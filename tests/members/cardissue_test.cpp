@@ -8,7 +8,6 @@
 #include "members/hyxxs.h"
 #include "members/memberforms.h"
 #include "core/commission.h"
-#include "core/console.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "core/settings.h"
@@ -35,7 +34,7 @@ protected:
         registry::clear();
         members::createCardTypeForms();
         members::createMemberForms();
-        console::install({});
+        keepConsoleLabels();
         text::setFixedNow(QDateTime(QDate(2024, 5, 9), QTime(14, 0, 0)));
         report::setPreviewHook([this](TVornPreview* p) {
             receipt = p->document();
@@ -64,7 +63,6 @@ protected:
     void TearDown() override
     {
         report::setPreviewHook({});
-        console::uninstall();
         registry::destroyForms();
         registry::clear();
         text::clearFixedNow();

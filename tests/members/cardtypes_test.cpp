@@ -241,10 +241,12 @@ TEST_F(CardTypesTest, TypeAddedFromTheMemberDialogFillsItAndLeavesTheList)
 
 TEST_F(CardTypesTest, MemberChoiceListLeavesOutOnlyTheProspectType)
 {
+    // In table order, as the card-type window lists them, not by name.
+    addType("钻石卡", 0, 0, 1, 1);
     addType("金卡", 0, 0, 1, 1);
     addType("银卡", 0, 0, 1, 1);
     exec("update [会员卡信息] set [禁用]=1 where [会员卡名称]='银卡'");
-    EXPECT_EQ(members::CardTypeNamesForMember(), (QStringList{"金卡", "银卡"}));
+    EXPECT_EQ(members::CardTypeNamesForMember(), (QStringList{"钻石卡", "金卡", "银卡"}));
 }
 
 } // namespace

@@ -8,9 +8,7 @@
 #include "members/jfqk.h"
 #include "members/pfzk.h"
 #include "members/memberforms.h"
-#include "core/console.h"
 #include "core/datamodule.h"
-#include "core/photoview.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "platform/crypto/crypto.h"
@@ -49,14 +47,10 @@ protected:
         members::createCardTypeForms();
         members::createMemberForms();
         dialog = registry::form<ThyxxsForm>("ThyxxsForm");
-        console::Hooks hooks;
-        hooks.load = [this](const QString& card) { loaded << card; };
-        console::install(hooks);
+        keepConsoleLabels();
     }
     void TearDown() override
     {
-        console::uninstall();
-        photoview::setViewer({});
         registry::destroyForms();
         registry::clear();
         session::CurrentOperator().clear();
@@ -75,7 +69,7 @@ protected:
     void frontDeskAdd(std::function<void(ThyxxsForm*)> script) { open("ThyxxsForm.add", std::move(script)); }
     void frontDeskEdit(const QString& card, std::function<void(ThyxxsForm*)> script)
     {
-        console::setLabel("Label11", card);
+        consoleLabels.insert("Label11", card);
         open("ThyxxsForm.edit", std::move(script));
     }
     // The member list's add (CallerMode 1), where "保存后继续添加" is offered.
@@ -123,7 +117,6 @@ protected:
     }
 
     ThyxxsForm* dialog = nullptr;
-    QStringList loaded;
 };
 
 // ------------------------------------------------------------- adding
@@ -204,7 +197,7 @@ TEST_F(MemberDialogTest, FrontDeskAddPreparesAndWritesTheNewMember)
     });
 
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(loaded, QStringList{"A100"});
+    EXPECT_EQ(consoleLoads, QStringList{"A100"});
     EXPECT_EQ(value("A100", "会员姓名").toString(), "王芳");
     EXPECT_EQ(value("A100", "性别").toString(), "男");
     EXPECT_EQ(value("A100", "会员类型").toString(), "银卡");
@@ -280,6 +273,9 @@ TEST_F(MemberDialogTest, SaveRefusesInTheOrderOfItsChecks)
              type(d, "Edit3", "13");
          },
          "会员卡号不能为空！", 16, "Edit1"},
+        // The key that matches nothing, in any Latin case.
+        {[](ThyxxsForm* d) { type(d, "Edit1", " xxxYYYzzz "); },
+         "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！", 16, "Edit1"},
         {[](ThyxxsForm* d) { type(d, "Edit1", "00000"); }, "会员姓名不能为空！", 16, "Edit2"},
         {[](ThyxxsForm* d) { type(d, "Edit2", "张三"); }, "会员密码与确认密码不同，请重新输入！", 48, "Edit6"},
         {[](ThyxxsForm* d) {
@@ -577,7 +573,7 @@ TEST_F(MemberDialogTest, EditKeepsPlanPhotosAndStoredMeasurements)
         click(d, "BitBtn6");
         EXPECT_TRUE(messages.empty());
     });
-    EXPECT_EQ(loaded, QStringList{"E1"});
+    EXPECT_EQ(consoleLoads, QStringList{"E1"});
     EXPECT_EQ(value("E1", "会员姓名").toString(), "新名");
     EXPECT_DOUBLE_EQ(value("E1", "腰围开始").toDouble(), 12.345);
     EXPECT_DOUBLE_EQ(value("E1", "体重(kg)").toDouble(), 55.555);
@@ -647,7 +643,7 @@ TEST_F(MemberDialogTest, CancelWritesNothingAndTheTickBoxesCarryOver)
         click(d, "BitBtn7");
     });
     EXPECT_EQ(value("E1", "会员姓名").toString(), "旧名");
-    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_TRUE(consoleLoads.isEmpty());
     frontDeskAdd([&](ThyxxsForm* d) {
         find<QCheckBox>(d, "CheckBox3")->setChecked(true);
         click(d, "BitBtn7");
@@ -702,7 +698,7 @@ TEST_F(MemberDialogTest, SaveAndContinueFromTheMemberListProposesTheNextCode)
     EXPECT_TRUE(dm_->ADODS_hyxx.isOpen());
     EXPECT_EQ(dm_->ADODS_hyxx.recordCount(), 4);
     EXPECT_EQ(dm_->ADODS_hyxx.asString("会员卡号"), "0009");
-    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_TRUE(consoleLoads.isEmpty());
 }
 
 // ------------------------------------------------------------- one transaction
@@ -731,7 +727,7 @@ TEST_F(MemberDialogTest, AFailedSaveWritesNothing)
     });
     EXPECT_EQ(count("select count(*) from [会员信息] where [会员卡号]='X1'"), 0);
     EXPECT_EQ(count("select count(*) from [会员套餐]"), 0);
-    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_TRUE(consoleLoads.isEmpty());
 }
 
 // ------------------------------------------------------------- card types

@@ -6,7 +6,7 @@
 #include "support/testenv.h"
 #include "members/memberupkeep.h"
 #include "members/module.h"
-#include "core/console.h"
+#include "core/services.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "platform/report/preview.h"
@@ -45,19 +45,18 @@ protected:
             preview = p->document();
             p->close();
         });
-        console::Hooks hooks;
-        hooks.label = [this](const QString& n) { return labels.value(n); };
-        hooks.setLabel = [this](const QString& n, const QString& t) { labels[n] = t; };
-        hooks.load = [this](const QString& card) { events << "load " + card; };
-        hooks.reopenGrids = [this](const QString& card) { events << "grids " + card; };
-        hooks.clear = [this](bool) { events << "clear"; };
-        hooks.note = [this] { return note; };
-        console::install(hooks);
+        services::Entries& e = services::entries();
+        e.consoleLabel = [this](const QString& n) { return labels.value(n); };
+        e.setConsoleLabel = [this](const QString& n, const QString& t) { labels[n] = t; };
+        e.loadConsoleMember = [this](const QString& card) { events << "load " + card; };
+        e.reopenMemberGrids = [this](const QString& card) { events << "grids " + card; };
+        e.clearMemberPanel = [this](bool) { events << "clear"; };
+        e.consoleNote = [this] { return note; };
     }
     void TearDown() override
     {
         report::setPreviewHook({});
-        console::uninstall();
+        services::entries() = {};
         registry::destroyForms();
         registry::clear();
         text::clearFixedNow();

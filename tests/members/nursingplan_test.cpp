@@ -4,9 +4,8 @@
 #include "members/cardtypeforms.h"
 #include "members/hyxxs.h"
 #include "members/memberforms.h"
-#include "core/console.h"
 #include "core/datamodule.h"
-#include "core/lookuplists.h"
+#include "core/services.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "platform/ui/grid.h"
@@ -32,12 +31,10 @@ protected:
         registry::clear();
         members::createCardTypeForms();
         members::createMemberForms();
-        console::install({});
+        keepConsoleLabels();
     }
     void TearDown() override
     {
-        setLookupListEditor({});
-        console::uninstall();
         registry::destroyForms();
         registry::clear();
         ProgramTest::TearDown();
@@ -136,15 +133,15 @@ TEST_F(NursingPlanTest, LinesAreAddedChangedAndDeletedInTheScratchTable)
 TEST_F(NursingPlanTest, AnItemMustBeChosenAndCanBeAddedFromTheEntryDialog)
 {
     int editorCalls = 0;
-    setLookupListEditor([&](int kind, QComboBox* target) {
+    services::entries().editLookupList = [&](int kind, QComboBox* target) {
         ++editorCalls;
-        EXPECT_EQ(kind, NursingItemList);
+        EXPECT_EQ(kind, services::NursingItemList);
         exec("insert into [护理项目]([项目名称]) values('背部')");
         target->clear();
         target->addItem("背部");
         target->setCurrentIndex(0);
         return true;
-    });
+    };
     inMemberDialog("ThyxxsForm.add", [&](ThyxxsForm* d) {
         modals.next([&](QWidget* w) {
             EXPECT_EQ(find<QComboBox>(w, "ComboBox1")->count(), 0);
@@ -181,7 +178,7 @@ TEST_F(NursingPlanTest, OpenersEmptyOrRefillTheScratchTable)
          "values('E1','甲','金卡','00-00',1,'','无')");
     exec("insert into [会员护理计划] values('E1','面部','一'),('E1','肩颈','二'),('E2','别人','三')");
     exec("insert into [临时护理计划] values(5,'上次','留下的')");
-    console::setLabel("Label11", "E1");
+    consoleLabels.insert("Label11", "E1");
     inMemberDialog("ThyxxsForm.edit", [&](ThyxxsForm* d) {
         EXPECT_EQ(scratch(), "0:面部:一|1:肩颈:二");
         EXPECT_EQ(plan().recNo(), 0);

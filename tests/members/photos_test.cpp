@@ -6,9 +6,7 @@
 #include "members/memberforms.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
-#include "core/console.h"
 #include "core/datamodule.h"
-#include "core/photoview.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "platform/ui/modal.h"
@@ -40,15 +38,13 @@ protected:
         registry::clear();
         members::createCardTypeForms();
         members::createMemberForms();
-        console::install({});
+        keepConsoleLabels();
         exec("insert into [会员信息]([会员卡号],[会员姓名],[会员类型],[会员生日],[永久会员],[会员密码],[套餐编号]) "
              "values('E1','甲','金卡','00-00',1,'','无')");
-        console::setLabel("Label11", "E1");
+        consoleLabels.insert("Label11", "E1");
     }
     void TearDown() override
     {
-        photoview::setViewer({});
-        console::uninstall();
         registry::destroyForms();
         registry::clear();
         ProgramTest::TearDown();
@@ -264,7 +260,7 @@ TEST_F(MemberPhotosTest, MetafilesAreListedButNotShown)
         EXPECT_EQ(d->captionPanel(0)->text(), "标志");
         auto* image = d->picturePanel(0)->findChild<QLabel*>();
         EXPECT_TRUE(image->pixmap().isNull());
-        ShowEnlargedPhoto(d->photoSlot(0).path);
+        members::showEnlargedPhoto(d->photoSlot(0).path, "会员照片不存在！");
         EXPECT_EQ(messages.last().text, members::MetafileNotShownText);
         find<QPushButton>(d, "BitBtn6")->click();
     });
@@ -273,8 +269,8 @@ TEST_F(MemberPhotosTest, MetafilesAreListedButNotShown)
 
 TEST_F(MemberPhotosTest, TheEnlargedViewIsSizedToThePictureAndCentred)
 {
-    ShowEnlargedPhoto("", "该会员照片不存在！");
-    ShowEnlargedPhoto(programDir() + "none.jpg", "该会员照片不存在！");
+    members::showEnlargedPhoto("", "该会员照片不存在！");
+    members::showEnlargedPhoto(programDir() + "none.jpg", "该会员照片不存在！");
     EXPECT_EQ(messages.texts(), (QStringList{"该会员照片不存在！", "该会员照片不存在！"}));
     EXPECT_TRUE(modals.shown().isEmpty());
 
@@ -287,13 +283,13 @@ TEST_F(MemberPhotosTest, TheEnlargedViewIsSizedToThePictureAndCentred)
         EXPECT_FALSE(find<QLabel>(w, "Image1")->pixmap().isNull());
         return 0;
     });
-    ShowEnlargedPhoto(small, "该会员照片不存在！");
+    members::showEnlargedPhoto(small, "该会员照片不存在！");
     const QString large = picture("large.jpg", desk.width() + 10, desk.height() + 10);
     modals.next([&](QWidget* w) {
         EXPECT_EQ(w->pos(), QPoint(0, 0));
         return 0;
     });
-    ShowEnlargedPhoto(large, "该会员照片不存在！");
+    members::showEnlargedPhoto(large, "该会员照片不存在！");
     EXPECT_EQ(modals.shown(), (QStringList{"photoForm", "photoForm"}));
 }
 

@@ -7,7 +7,6 @@
 #include "members/storedvalue.h"
 #include "members/storedvalueforms.h"
 #include "core/commission.h"
-#include "core/console.h"
 #include "core/consoletext.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -50,11 +49,8 @@ protected:
             receipt = p->document();
             p->close();
         });
-        console::Hooks hooks;
-        hooks.label = [this](const QString& n) { return labels.value(n); };
-        hooks.setLabel = [this](const QString& n, const QString& t) { labels[n] = t; };
-        hooks.reopenGrids = [this](const QString& card) { reopened << card; };
-        console::install(hooks);
+        keepConsoleLabels();
+        services::entries().reopenMemberGrids = [this](const QString& card) { reopened << card; };
         services::entries().sendSms = [this](const QString& mobile, const QString& text, bool quiet) {
             sent << mobile + " " + text;
             EXPECT_FALSE(quiet);
@@ -73,7 +69,6 @@ protected:
         smsState() = savedSms;
         services::entries() = {};
         report::setPreviewHook({});
-        console::uninstall();
         registry::destroyForms();
         registry::clear();
         text::clearFixedNow();
@@ -84,12 +79,12 @@ protected:
     // The front desk showing the member, as its lookup fills the panel.
     void frontDeskShows(const QString& card, const QString& type = QStringLiteral("金卡"))
     {
-        labels["Label11"] = card;
-        labels["Label12"] = "王芳";
-        labels["Label13"] = type;
-        labels["Label15"] = console::balanceText(500);
-        labels["Label16"] = console::balanceText(300);
-        labels["Label17"] = "13800000000";
+        consoleLabels["Label11"] = card;
+        consoleLabels["Label12"] = "王芳";
+        consoleLabels["Label13"] = type;
+        consoleLabels["Label15"] = console::balanceText(500);
+        consoleLabels["Label16"] = console::balanceText(300);
+        consoleLabels["Label17"] = "13800000000";
     }
     // The member list on the member's row.
     void listOn(const QString& card)
@@ -116,7 +111,6 @@ protected:
     int count(const QString& table) { return scalar("select count(*) from [" + table + "]").toInt(); }
     std::string receiptText() { return receipt ? receipt->pageTexts(0).join(' ').toStdString() : std::string(); }
 
-    QHash<QString, QString> labels;
     QStringList reopened;
     QStringList sent;
     SmsState savedSms;
@@ -166,8 +160,8 @@ TEST_F(StoredValueTest, FrontDeskTopUpPostsItsRowsCommissionReceiptAndNotice)
     EXPECT_EQ(row("select * from [提成明细]"),
               "01|2024-05-09 14:00:00|储值卡充值提成|无|储值卡充值|1000|1|按充值金额的5.00%提成||50|前台小王|客人：王芳(A1)");
     // The front desk shows the new figures and its grids are read again.
-    EXPECT_EQ(labels["Label15"], "1500.00元");
-    EXPECT_EQ(labels["Label16"], "1500.00元");
+    EXPECT_EQ(consoleLabels["Label15"], "1500.00元");
+    EXPECT_EQ(consoleLabels["Label16"], "1500.00元");
     EXPECT_EQ(reopened, QStringList{"A1"});
     EXPECT_EQ(sent, QStringList{"13800000000 尊敬的会员王芳(卡号A1)充值成功！收银员前台小王,交费金额1000,"
                                 "赠送金额200,实际充值1200"});
@@ -255,9 +249,9 @@ TEST_F(StoredValueTest, NoNoticeWithoutPhoneOrSwitchAndNotLoggedInStillCloses)
         registry::open("ThyczForm");
     };
     frontDeskShows("A1");
-    labels["Label17"] = "";
+    consoleLabels["Label17"] = "";
     topUp();
-    labels["Label17"] = "13800000000";
+    consoleLabels["Label17"] = "13800000000";
     smsState().SmsOnTopUp = false;
     topUp();
     EXPECT_TRUE(sent.isEmpty());
@@ -279,10 +273,7 @@ TEST_F(StoredValueTest, NoNoticeWithoutPhoneOrSwitchAndNotLoggedInStillCloses)
 
 TEST_F(StoredValueTest, AFailureAfterThePostingLeavesItWholeAndCloses)
 {
-    console::Hooks hooks;
-    hooks.label = [this](const QString& n) { return labels.value(n); };
-    hooks.reopenGrids = [](const QString&) { throw db::Error(QStringLiteral("grid gone")); };
-    console::install(hooks);
+    services::entries().reopenMemberGrids = [](const QString&) { throw db::Error(QStringLiteral("grid gone")); };
     frontDeskShows("A1");
     modals.next([](QWidget* w) {
         type(w, "CurrencyEdit1", "100");
@@ -309,7 +300,7 @@ TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)
         return 0;
     });
     ASSERT_TRUE(registry::open("ThyczForm.list"));
-    EXPECT_EQ(labels["Label16"], "300.00元");
+    EXPECT_EQ(consoleLabels["Label16"], "300.00元");
     EXPECT_TRUE(reopened.isEmpty());
     EXPECT_DOUBLE_EQ(dm_->ADODS_hyxx.asFloat("卡内余额"), 400);
     EXPECT_EQ(dm_->ADODS_hyxx.asString("会员卡号"), "A1");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using ini::IniFile;
 
@@ -94,4 +95,35 @@ TEST_F(IniTest, UnwritablePathReportsFailure)
     IniFile f(dir.filePath(QStringLiteral("no/such/dir/dorv.ini")));
     EXPECT_FALSE(f.writeString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1")));
     EXPECT_EQ(f.readString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("d")), QStringLiteral("d"));
+}
+
+// A new INI file is the owner's alone whatever the umask; an existing
+// one keeps its permissions.
+TEST_F(IniTest, ANewFileIsOwnerOnly)
+{
+    const mode_t before = ::umask(022);
+    const QString path = dir.filePath("new.INI");
+    EXPECT_TRUE(ini::IniFile(path).writeString("dorvex", "Input", "x"));
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFileDevice::Permissions());
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup);
+    EXPECT_TRUE(ini::IniFile(path).writeString("dorvex", "Input", "y"));
+    EXPECT_TRUE(QFile::permissions(path).testFlag(QFile::ReadGroup));
+    ::umask(before);
+}
+
+// Our own settings may be written in UTF-8; code page 936 stays readable.
+TEST_F(IniTest, Utf8OrGbkReading)
+{
+    const QString path = dir.filePath("mixed.INI");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[install]\r\nutf=" + QStringLiteral("D:/备份").toUtf8() + "\r\ngbk=" + text::toGbk(QStringLiteral("D:/备份"))
+            + "\r\nplain=D:/bak\r\n");
+    f.close();
+    const ini::IniFile ini(path);
+    EXPECT_EQ(ini.readStringUtf8OrGbk("install", "utf", {}), QStringLiteral("D:/备份"));
+    EXPECT_EQ(ini.readStringUtf8OrGbk("install", "gbk", {}), QStringLiteral("D:/备份"));
+    EXPECT_EQ(ini.readStringUtf8OrGbk("install", "plain", {}), QStringLiteral("D:/bak"));
+    EXPECT_EQ(ini.readString("install", "gbk", {}), QStringLiteral("D:/备份"));
 }

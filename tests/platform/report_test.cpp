@@ -258,6 +258,39 @@ TEST_F(ReportTest, WrappedTextGrowsItsBand)
     EXPECT_NEAR(d.pageSizeMm().width(), 148, 0.5);
 }
 
+// A word too long for its cell (no blank to break at) wraps inside the
+// word and never prints beyond the cell's right edge.
+TEST_F(ReportTest, AWordTooLongForItsCellWrapsInsideTheCell)
+{
+    Report r;
+    r.setPageSize(QPageSize::A5);
+    report::Band& title = r.band(report::BandType::Title);
+    title.height = 6;
+    title.add(report::Item::slot("Name", 10, 0, 30, 6)).wrapped();
+    const QString word = QString("ABCDEFGHIJ").repeated(8);
+    r.setText("Name", word);
+
+    const Document d = render(r);
+    QRectF cell;
+    for (const Document::Op& op : d.page(0))
+        if (op.text == word) cell = op.rect;
+    ASSERT_FALSE(cell.isNull());
+    EXPECT_GT(cell.height(), 3 * 6.0) << "the long word was not wrapped";
+
+    const double dpi = 150, pxPerMm = dpi / 25.4;
+    const QImage page = d.pageImage(0, dpi);
+    int inside = 0, outside = 0;
+    for (int y = int(cell.top() * pxPerMm); y < int(cell.bottom() * pxPerMm) && y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) > 160) continue;
+            const double mm = x / pxPerMm;
+            if (mm > cell.right() + 0.3 || mm < cell.left() - 0.3) ++outside;
+            else ++inside;
+        }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST(ReportFonts, MissingFamilyFallsBackToChineseFont)
 {
     for (const QString& wanted : {QString("宋体"), QString("华文中宋"), QString("黑体")}) {

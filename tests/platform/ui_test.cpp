@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -563,6 +566,18 @@ TEST_F(UiGrid, SelectedCellIsGreenWithRedTextOthersGetOrangeLines)
         EXPECT_EQ(at(img, other.right(), other.center().y()), 0xFF9632u);
         EXPECT_EQ(count(img, other, ui::SelectedFillColour), 0);
     }
+}
+
+// Chinese and Latin text of a cell come from one font, so they share a
+// baseline and a size.
+TEST_F(UiGrid, OneFontCarriesChineseAndLatin)
+{
+    if (!QFontDatabase::hasFamily(ui::GridFontFamily)) GTEST_SKIP() << "the CJK font is not installed";
+    const QFont f = grid->font();
+    EXPECT_EQ(QFontInfo(f).family(), ui::GridFontFamily);
+    const QFontMetrics fm(f);
+    EXPECT_TRUE(fm.inFont(QChar(u'会')));
+    EXPECT_TRUE(fm.inFont(QChar(u'A')));
 }
 
 TEST_F(UiGrid, RowSelectPaintsTheWholeCurrentRow)

@@ -8,6 +8,7 @@
 // system keeps one and falls back to the modification time.
 #include "shell/exitbackup.h"
 #include "core/paths.h"
+#include "platform/db/db.h"
 #include "platform/ini/ini.h"
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 namespace {
 
 const QDate Today(2024, 3, 15);
+const QString Password = QStringLiteral("Key4Backup99");
 
 QDate modifiedDate(const QFileInfo& f) { return f.lastModified().toUTC().date(); }
 
@@ -25,8 +27,23 @@ protected:
     void SetUp() override
     {
         database = work.filePath("dorv.vqd");
-        writeFile(database, "database v1");
+        c.create(database, Password);
+        c.exec("create table [备忘] ([内容] text)");
+        setContent("database v1");
     }
+    void setContent(const QString& text)
+    {
+        c.exec("delete from [备忘]");
+        c.exec("insert into [备忘] values(:nr)", {{"nr", text}});
+    }
+    // What a backup holds, read back with the installation's key.
+    static QString contentOf(const QString& path)
+    {
+        db::Connection copy;
+        copy.open(path, Password);
+        return copy.scalar("select [内容] from [备忘]").toString();
+    }
+    bool backup(const QDate& day) { return exitbackup::makeExitBackup(root.path(), c, Password, day, modifiedDate); }
     static void writeFile(const QString& path, const QByteArray& content)
     {
         QFile f(path);
@@ -54,6 +71,7 @@ protected:
     QTemporaryDir root;
     QTemporaryDir work;
     QString database;
+    db::Connection c;
 };
 
 TEST_F(ExitBackupTest, OneOwnerOnlyCopyADayTheLastExitWins)
@@ -61,20 +79,27 @@ TEST_F(ExitBackupTest, OneOwnerOnlyCopyADayTheLastExitWins)
     EXPECT_EQ(exitbackup::backupFileName(Today), "dorv240315.vqb");
     EXPECT_EQ(exitbackup::backupFileName(QDate(2031, 12, 1)), "dorv311201.vqb");
 
-    ASSERT_TRUE(exitbackup::makeExitBackup(root.path(), database, Today, modifiedDate));
+    ASSERT_TRUE(backup(Today));
     EXPECT_EQ(files(), QStringList{"dorv240315.vqb"});
-    EXPECT_EQ(readFile(folder() + "/dorv240315.vqb"), "database v1");
+    EXPECT_EQ(contentOf(folder() + "/dorv240315.vqb"), "database v1");
     const auto perms = QFile::permissions(folder() + "/dorv240315.vqb");
     EXPECT_TRUE(perms.testFlag(QFileDevice::ReadOwner) && perms.testFlag(QFileDevice::WriteOwner));
     EXPECT_FALSE(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                           QFileDevice::WriteOther));
 
-    writeFile(database, "database v2, later that day");
-    ASSERT_TRUE(exitbackup::makeExitBackup(root.path(), database, Today, modifiedDate));
+    // Copied from the open connection: what another connection has not
+    // committed yet is not in it.
+    setContent("database v2, later that day");
+    db::Connection writer;
+    writer.open(database, Password);
+    writer.exec("begin immediate");
+    writer.exec("update [备忘] set [内容]='uncommitted'");
+    ASSERT_TRUE(backup(Today));
+    writer.exec("rollback");
     EXPECT_EQ(files(), QStringList{"dorv240315.vqb"});
-    EXPECT_EQ(readFile(folder() + "/dorv240315.vqb"), "database v2, later that day");
+    EXPECT_EQ(contentOf(folder() + "/dorv240315.vqb"), "database v2, later that day");
 
-    ASSERT_TRUE(exitbackup::makeExitBackup(root.path(), database, Today.addDays(1), modifiedDate));
+    ASSERT_TRUE(backup(Today.addDays(1)));
     EXPECT_EQ(files(), QStringList({"dorv240315.vqb", "dorv240316.vqb"}));
 }
 
@@ -88,7 +113,7 @@ TEST_F(ExitBackupTest, VqbFilesOlderThanThirtyDaysGo)
     oldFile("dorv240101.vqb.bak", 60);
     ASSERT_TRUE(QDir(folder()).mkdir("old.vqb"));
 
-    ASSERT_TRUE(exitbackup::makeExitBackup(root.path(), database, Today, modifiedDate));
+    ASSERT_TRUE(backup(Today));
     EXPECT_EQ(files(), QStringList({"dorv240101.vqb.bak", "dorv240214.vqb", "dorv240315.vqb", "notes.txt"}));
     EXPECT_TRUE(QDir(folder() + "/old.vqb").exists());
 }
@@ -96,22 +121,23 @@ TEST_F(ExitBackupTest, VqbFilesOlderThanThirtyDaysGo)
 TEST_F(ExitBackupTest, NoRootNoBackup)
 {
     const QString missing = root.filePath("no-drive");
-    EXPECT_FALSE(exitbackup::makeExitBackup(missing, database, Today, modifiedDate));
+    EXPECT_FALSE(exitbackup::makeExitBackup(missing, c, Password, Today, modifiedDate));
     EXPECT_FALSE(QFileInfo::exists(missing));
     // A file where the folder should be.
     writeFile(folder(), "not a folder");
-    EXPECT_FALSE(exitbackup::makeExitBackup(root.path(), database, Today, modifiedDate));
+    EXPECT_FALSE(backup(Today));
     EXPECT_EQ(readFile(folder()), "not a folder");
 }
 
-TEST_F(ExitBackupTest, FailedCopyKeepsTheDaysEarlierBackup)
+TEST_F(ExitBackupTest, FailedCopyKeepsEveryEarlierBackup)
 {
-    ASSERT_TRUE(exitbackup::makeExitBackup(root.path(), database, Today, modifiedDate));
+    ASSERT_TRUE(backup(Today));
     oldFile("dorv240101.vqb", 74);
-    EXPECT_FALSE(exitbackup::makeExitBackup(root.path(), work.filePath("gone.vqd"), Today, modifiedDate));
-    // The old copy is still cleaned up; today's stays; no partial file.
-    EXPECT_EQ(files(), QStringList{"dorv240315.vqb"});
-    EXPECT_EQ(readFile(folder() + "/dorv240315.vqb"), "database v1");
+    c.close();  // nothing to copy from
+    EXPECT_FALSE(backup(Today));
+    // Without today's copy the old ones are all there is: none goes.
+    EXPECT_EQ(files(), QStringList({"dorv240101.vqb", "dorv240315.vqb"}));
+    EXPECT_EQ(contentOf(folder() + "/dorv240315.vqb"), "database v1");
 }
 
 TEST_F(ExitBackupTest, RootIsAnInstallationSetting)
@@ -119,8 +145,11 @@ TEST_F(ExitBackupTest, RootIsAnInstallationSetting)
     QTemporaryDir program;
     paths::setProgramDir(program.path());
     EXPECT_EQ(exitbackup::backupRoot(), QDir::homePath());
-    ini::IniFile(paths::iniFile()).writeString("install", "ExitBackupRoot", "/srv/backups");
-    EXPECT_EQ(exitbackup::backupRoot(), "/srv/backups");
+    ini::IniFile(paths::iniFile()).writeString("install", "ExitBackupRoot", QStringLiteral("/srv/备份"));
+    EXPECT_EQ(exitbackup::backupRoot(), QStringLiteral("/srv/备份"));  // written in code page 936
+    // Written by hand in UTF-8, as an editor here does.
+    writeFile(paths::iniFile(), QStringLiteral("[install]\r\nExitBackupRoot=/srv/备份\r\n").toUtf8());
+    EXPECT_EQ(exitbackup::backupRoot(), QStringLiteral("/srv/备份"));
     paths::setProgramDir({});
 }
 

@@ -1,12 +1,11 @@
 // The front desk's member console, driven as the operator drives it:
 // typing a card number, the walk-in button, the search panel, the tabs.
 #include "shell/memberconsole.h"
+#include "members/photo.h"
 #include "members/storedvalueforms.h"
 #include "core/services.h"
-#include "core/console.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"
-#include "core/photoview.h"
 #include "core/registry.h"
 #include "core/session.h"
 #include "platform/text/text.h"
@@ -24,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 using testenv::find;
 
@@ -39,12 +40,12 @@ protected:
         page_ = std::make_unique<QWidget>();
         page_->resize(1000, 620);
         c = createMemberConsole(page_.get());
+        fillConsoleEntries(c);
         page_->show();
     }
     void TearDown() override
     {
         page_.reset();
-        photoview::setViewer({});
         registry::clear();
         ProgramTest::TearDown();
     }
@@ -180,19 +181,19 @@ TEST_F(ConsoleTest, LoadByCardNumber)
 TEST_F(ConsoleTest, LabelsReadBackByBytePosition)
 {
     typeCard("HY001");
-    const QString total = console::label("Label20");
+    const QString total = c->label("Label20");
     EXPECT_EQ(text::gbkDropLeft(total, 10), QStringLiteral("1288.00元"));
     EXPECT_EQ(console::consumptionTotalAmount(total), QStringLiteral("1288.00元"));
     EXPECT_DOUBLE_EQ(console::readConsumptionTotal(total), 1288);
-    const QString points = console::label("Label18");
+    const QString points = c->label("Label18");
     EXPECT_EQ(text::gbkDropRight(points, 2), QStringLiteral("86"));
     EXPECT_EQ(console::readPoints(points), 86);
-    EXPECT_DOUBLE_EQ(console::readBalance(console::label("Label16")), 350.5);
-    EXPECT_DOUBLE_EQ(console::readDebtNotice(console::label("Label22")), 50);
+    EXPECT_DOUBLE_EQ(console::readBalance(c->label("Label16")), 350.5);
+    EXPECT_DOUBLE_EQ(console::readDebtNotice(c->label("Label22")), 50);
     // A member without stored value is told by the zero balance text.
     typeCard("HY002");
-    EXPECT_TRUE(console::isZeroBalance(console::label("Label16")));
-    EXPECT_EQ(console::label("Label19"), QStringLiteral("李顾问"));
+    EXPECT_TRUE(console::isZeroBalance(c->label("Label16")));
+    EXPECT_EQ(c->label("Label19"), QStringLiteral("李顾问"));
 }
 
 TEST_F(ConsoleTest, UnknownCardKeepsThePreviousMember)
@@ -220,6 +221,20 @@ TEST_F(ConsoleTest, QueryButtonOpensTheSearchPanelAlsoWithATypedCard)
     EXPECT_EQ(rows(c->DBGrid7), 3);
     EXPECT_EQ(c->label("Label11"), QString());
     EXPECT_TRUE(messages.empty());
+}
+
+// A name too long for its place shows whole in the label's tooltip.
+TEST_F(ConsoleTest, ALongNameShowsWholeInTheTooltip)
+{
+    const QString longName = QStringLiteral("欧阳").append(QString(30, QChar(u'长')));
+    dm_->mainADOC.exec("update [会员信息] set [会员姓名]=:n where [会员卡号]='HY001'", {{"n", longName}});
+    typeCard("HY001");
+    QLabel* name = c->Label12;
+    ASSERT_EQ(name->text(), longName);
+    QHelpEvent tip(QEvent::ToolTip, name->rect().center(), name->mapToGlobal(name->rect().center()));
+    QApplication::sendEvent(name, &tip);
+    EXPECT_EQ(QToolTip::text(), longName);
+    QToolTip::hideText();
 }
 
 TEST_F(ConsoleTest, WalkIn)
@@ -277,7 +292,7 @@ TEST_F(ConsoleTest, ClearEmptiesTheConsole)
     // it and shows the member buttons.
     EXPECT_TRUE(c->CheckBox1->isChecked());
     QTest::mouseClick(c->SpeedButton2, Qt::LeftButton);
-    console::ClearMemberPanel(true);
+    c->ClearMemberPanel(true);
     EXPECT_FALSE(c->CheckBox1->isChecked());
     EXPECT_TRUE(memberButtonsShown());
     EXPECT_FALSE(dm_->ADOQ_mainjfgl.filtered());
@@ -426,7 +441,7 @@ TEST_F(ConsoleTest, PaymentAndPointsFilters)
     QTest::mouseClick(c->CheckBox1, Qt::LeftButton);
     ASSERT_EQ(rows(c->DBGrid4), 1);
     EXPECT_EQ(cell(c->DBGrid4, 0, "变动类型"), QStringLiteral("积分兑换"));
-    console::ReopenMemberGrids("HY001");
+    c->ReopenMemberGrids("HY001");
     EXPECT_EQ(rows(c->DBGrid4), 1);
     QTest::mouseClick(c->CheckBox1, Qt::LeftButton);
     EXPECT_EQ(rows(c->DBGrid4), 2);
@@ -486,32 +501,32 @@ TEST_F(ConsoleTest, CommandsCheckTheRightThenOpen)
     EXPECT_EQ(opened, (QStringList{"ThkForm", "TxfdjreportForm"}));
 }
 
-// Other windows reach the console through console.h.
+// Other windows reach the console through the entries of core/services.h.
 TEST_F(ConsoleTest, HooksReachTheConsole)
 {
     QTest::mouseClick(c->SpeedButton2, Qt::LeftButton);  // buttons hidden
     // The member dialog's reload: the stored card number, buttons as they are.
-    console::LoadConsoleMember(" hy001 ");
+    c->LoadMemberByCard(" hy001 ");
     EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
-    EXPECT_EQ(console::currentCard(), QStringLiteral("HY001"));
+    EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
     EXPECT_FALSE(memberButtonsShown());
     EXPECT_EQ(rows(c->DBGrid1), 2);
     // A row that cannot be read back: nothing loaded, nothing said.
-    console::LoadConsoleMember("GONE");
+    c->LoadMemberByCard("GONE");
     EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
     EXPECT_TRUE(messages.empty());
 
-    console::setLabel("Label18", console::pointsLabelText(7));
+    c->setLabel("Label18", console::pointsLabelText(7));
     EXPECT_EQ(c->Label18->text(), QStringLiteral("7分"));
-    EXPECT_EQ(console::label("Label16"), QStringLiteral("350.50元"));
+    EXPECT_EQ(c->label("Label16"), QStringLiteral("350.50元"));
 
     // A posting elsewhere, then the grids reopened.
     exec("insert into [会员积分管理]([会员卡号],[变动日期],[变动类型],[剩余积分]) "
          "values('HY001','2024-04-01 10:00:00','消费积分',7)");
-    console::ReopenMemberGrids("HY001");
+    c->ReopenMemberGrids("HY001");
     EXPECT_EQ(rows(c->DBGrid4), 3);
-    console::ClearMemberPanel();
-    EXPECT_EQ(console::currentCard(), QString());
+    c->ClearMemberPanel();
+    EXPECT_EQ(c->label("Label11"), QString());
 }
 
 TEST_F(ConsoleTest, PhotoShownWhenItsFileExists)
@@ -527,11 +542,17 @@ TEST_F(ConsoleTest, PhotoShownWhenItsFileExists)
     EXPECT_FALSE(c->Image2->isHidden());
     EXPECT_TRUE(c->Image1->isHidden());
     // A double-click enlarges it in the members' photo window.
-    QStringList shown;
-    photoview::setViewer([&shown](const QString& p, const QString& missing) { shown << p << missing; });
+    TphotoForm photoWindow;
+    registry::addForm("TphotoForm", &photoWindow);
+    QSize shownSize;
+    modals.next([&](QWidget* w) {
+        shownSize = w->size();
+        return 0;
+    });
     QTest::mouseDClick(c->Image2, Qt::LeftButton);
-    photoview::setViewer({});
-    EXPECT_EQ(shown, (QStringList{path, "该会员照片不存在！"}));
+    EXPECT_EQ(modals.shown(), QStringList{"photoForm"});
+    EXPECT_EQ(shownSize, QSize(40, 50));
+    registry::clear();
 
     // The first photo's file is gone: the placeholder, and no message.
     exec("update [会员照片] set [序号]=0 where [简要说明]='旧'");

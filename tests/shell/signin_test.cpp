@@ -7,7 +7,8 @@
 #include "shell/main.h"
 #include "shell/splash.h"
 #include "shell/userinfo.h"
-#include "core/dailyreminders.h"
+#include "care/mrtx.h"
+#include "care/reminderforms.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/session.h"
@@ -33,12 +34,14 @@ protected:
         text::setFixedNow(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
         exec("update [当前时间] set [当前时间]='2000-01-01 00:00:00'");
         createShellForms();
+        createReminderForms();
+        // A birthday tomorrow, so the daily reminders have a row to show.
+        exec("insert into [会员信息]([会员卡号],[会员姓名],[会员生日],[永久会员],[禁用]) values('E1','陈晨','03-16',1,0)");
         login = forms().LoginForm;
         desk = forms().mainForm;
     }
     void TearDown() override
     {
-        care_hooks::showDailyReminders() = nullptr;
         destroyAllForms();
         registry::clear();
         ProgramTest::TearDown();
@@ -80,11 +83,12 @@ TEST_F(SignInTest, MatchedPasswordOpensTheFrontDesk)
     int reminderShows = 0;
     bool deskShownFirst = false;
     QString startSeen;
-    care_hooks::showDailyReminders() = [&] {
-        ++reminderShows;
+    modals.next([&](QWidget* w) {
+        reminderShows += qobject_cast<TmrtxForm*>(w) != nullptr;
         deskShownFirst = desk->isVisible();
         startSeen = shiftStart();
-    };
+        return 0;
+    });
     login->show();
 
     signIn(session::SuperUser, testenv::SuperPassword);
@@ -121,11 +125,9 @@ TEST_F(SignInTest, MatchedPasswordOpensTheFrontDesk)
 TEST_F(SignInTest, DailyRemindersOffShowsNone)
 {
     exec("update [提醒设置] set [每日提醒]=0");
-    int reminderShows = 0;
-    care_hooks::showDailyReminders() = [&] { ++reminderShows; };
     signIn(session::SuperUser, testenv::SuperPassword);
     EXPECT_TRUE(desk->isVisible());
-    EXPECT_EQ(reminderShows, 0);
+    EXPECT_TRUE(modals.shown().isEmpty());
 }
 
 TEST_F(SignInTest, WrongPasswordAndUnknownOperatorAreRefused)
@@ -211,8 +213,6 @@ TEST_F(SignInTest, AFailingReadOrWriteReturnsToTheSignInWindow)
         {"shift start", "create trigger [refuse] before update on [当前时间] begin select raise(abort, '拒绝'); end"},
         {"reminder settings", "alter table [提醒设置] rename to [x提醒设置]"},
     };
-    int reminderShows = 0;
-    care_hooks::showDailyReminders() = [&] { ++reminderShows; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_THROW(dm_->mainADOC.exec("savepoint spoil"));
@@ -232,7 +232,7 @@ TEST_F(SignInTest, AFailingReadOrWriteReturnsToTheSignInWindow)
         exec("rollback to spoil");
         exec("release spoil");
     }
-    EXPECT_EQ(reminderShows, 0);
+    EXPECT_TRUE(modals.shown().isEmpty());
     EXPECT_EQ(shiftStart(), QStringLiteral("2000-01-01 00:00:00"));
     // Once the database answers again, the same window signs in.
     login->Edit1->setText(testenv::SuperPassword);

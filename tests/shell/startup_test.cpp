@@ -30,7 +30,11 @@ TEST_F(ProgramTest, DeliveredFolderHoldsDatabaseKeyIniAndBackupFolder)
     EXPECT_TRUE(QFile::exists(programDir() + "data/dorv.key"));
     EXPECT_TRUE(QFile::exists(programDir() + "sorvik.INI"));
     EXPECT_TRUE(QFileInfo(programDir() + "backup").isDir());
-    EXPECT_EQ(QFile::permissions(programDir() + "data/dorv.key") & (QFile::ReadOther | QFile::ReadGroup), 0);
+    // Owner-only, whatever the umask the maker ran under.
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::WriteOther | QFile::ExeOther;
+    for (const char* p : {"data", "data/dorv.key", "data/dorv.vqd", "backup", "sorvik.INI"})
+        EXPECT_EQ(QFile::permissions(testenv::templateDir() + "/" + p) & others, 0) << p;
     EXPECT_EQ(scalar("select count(*) from [操作权限集合表]").toInt(), 45);
     EXPECT_EQ(scalar("select count(*) from [操作人员] where [操作人员]='超级用户'").toInt(), 1);
     EXPECT_TRUE(scalar("select [操作密码] from [操作人员]").toString().startsWith("$argon2"));

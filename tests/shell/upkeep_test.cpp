@@ -1,6 +1,5 @@
 // Backup, restore, compaction and clean-up, through their windows.
 #include "support/testenv.h"
-#include "core/console.h"
 #include "core/datamodule.h"
 #include "core/docnumber.h"
 #include "core/paths.h"
@@ -65,12 +64,13 @@ TEST_F(UpkeepTest, BackupAndRestoreRoundTrip)
     EXPECT_EQ(QDir(paths::backupDir()).entryList(QDir::Files), QStringList{"dorv.vqb"});
 
     exec("delete from [会员信息] where [会员卡号]='8001'");
-    console::setLabel("Label11", "8001");
+    keepConsoleLabels();
+    consoleLabels.insert("Label11", "8001");
     restoreThroughWindow(backupFile());
     EXPECT_EQ(messages.last().text, QStringLiteral("恭喜，您已经恢复数据成功！"));
     EXPECT_EQ(members(), 1);
     EXPECT_EQ(scalar("select [卡内余额] from [会员信息] where [会员卡号]='8001'").toDouble(), 500);
-    EXPECT_EQ(console::currentCard(), QString());
+    EXPECT_EQ(consoleLabels.value("Label11"), QString());
     EXPECT_EQ(db::checkDatabaseFile(paths::databaseFile(), paths::readDatabasePassword(), upkeep::systemTables()),
               QString());
 }
@@ -146,13 +146,14 @@ TEST_F(UpkeepTest, CompactionReplacesTheFileOnlyWhenTheNewOneIsGood)
     const qint64 before = QFileInfo(paths::databaseFile()).size();
     TysgcForm progress;
     TsjysForm w(&progress);
-    console::setLabel("Label11", "8001");
+    keepConsoleLabels();
+    consoleLabels.insert("Label11", "8001");
     press(&w, "BitBtn1");
     EXPECT_EQ(messages.last().text, QStringLiteral("恭喜，您已经压缩数据成功！")) << messages.last().text.toStdString();
     EXPECT_LT(QFileInfo(paths::databaseFile()).size(), before);
     EXPECT_EQ(QDir(dataDir).entryList({"*.vqd"}, QDir::Files), QStringList{"dorv.vqd"});
     EXPECT_EQ(members(), 1);
-    EXPECT_EQ(console::currentCard(), QString());
+    EXPECT_EQ(consoleLabels.value("Label11"), QString());
     EXPECT_FALSE(progress.isVisible());
 }
 

@@ -2,6 +2,7 @@
 #include "core/datamodule.h"
 #include "core/dbmaker.h"
 #include "core/paths.h"
+#include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -84,6 +85,7 @@ void ProgramTest::SetUp()
     copyTree(templateDir(), dir_->path());
     paths::setProgramDir(dir_->path());
     text::clearFixedNow();
+    services::entries() = {};
     messages.install();
     modals.install();
     dm_ = std::make_unique<TdorvexDMForm>();
@@ -95,9 +97,20 @@ void ProgramTest::TearDown()
     dm_.reset();
     modals.uninstall();
     messages.uninstall();
+    services::entries() = {};
     text::clearFixedNow();
     paths::setProgramDir({});
     dir_.reset();
+}
+
+void ProgramTest::keepConsoleLabels()
+{
+    services::Entries& e = services::entries();
+    e.consoleLabel = [this](const QString& name) { return consoleLabels.value(name); };
+    e.setConsoleLabel = [this](const QString& name, const QString& text) { consoleLabels.insert(name, text); };
+    e.loadConsoleMember = [this](const QString& card) { consoleLoads << card; };
+    e.reopenMemberGrids = [](const QString&) {};
+    e.clearMemberPanel = [this](bool) { consoleLabels.clear(); };
 }
 
 QString ProgramTest::programDir() const { return paths::programDir(); }

@@ -1,6 +1,7 @@
 // Shared ground of the tests: a temporary program folder with a fresh
 // delivered database, recorded message boxes and scripted modal windows.
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -68,6 +69,13 @@ protected:
     // Runs a statement on the test database and returns the first value.
     QVariant scalar(const QString& sql);
     void exec(const QString& sql);
+    // Stands in for the front desk's console in tests of a single window:
+    // the console entries of core/services.h keep the labels in
+    // consoleLabels and record each member load in consoleLoads.
+    void keepConsoleLabels();
+
+    QHash<QString, QString> consoleLabels;
+    QStringList consoleLoads;
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<TdorvexDMForm> dm_;

@@ -3,7 +3,11 @@
 
 #include <QFile>
 #include <QList>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <sys/stat.h>
 
 namespace ini {
 
@@ -80,15 +84,30 @@ IniFile::IniFile(const QString& path) : path_(path) {}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
 {
+    return read(section, key, def, false);
+}
+
+QString IniFile::readStringUtf8OrGbk(const QString& section, const QString& key, const QString& def) const
+{
+    return read(section, key, def, true);
+}
+
+QString IniFile::read(const QString& section, const QString& key, const QString& def, bool utf8WhenValid) const
+{
     const QList<QByteArray> lines = readLines(path_);
     const int s = findSection(lines, section);
     if (s < 0)
         return def;
     const QString wanted = text::trimmed(key);
     for (int i = s + 1; i < lines.size(); ++i) {
-        const QString line = text::fromGbk(lines[i]);
+        QString line = text::fromGbk(lines[i]);
         if (!sectionName(line).isNull())
             break;
+        if (utf8WhenValid) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString decoded = utf8(lines[i]);
+            if (!utf8.hasError()) line = decoded;
+        }
         QString k, v;
         if (splitKey(line, &k, &v) && sameName(k, wanted)) {
             // Like Windows, a value in a pair of quotes loses the quotes.
@@ -144,14 +163,22 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         data += l;
         data += "\r\n";
     }
+    // A new file is the owner's alone, whatever the umask; an existing
+    // one keeps its permissions.
+    const bool fresh = !QFileInfo::exists(path_);
+    const mode_t mask = fresh ? ::umask(077) : 0;
     QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
+    const bool opened = f.open(QIODevice::WriteOnly);
+    if (fresh) ::umask(mask);
+    if (!opened)
         return false;
     if (f.write(data) != data.size()) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    const bool ok = f.commit();
+    if (ok && fresh) QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return ok;
 }
 
 } // namespace ini

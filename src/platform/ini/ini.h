@@ -14,14 +14,19 @@ public:
     // Section and key names are matched case-insensitively; the value is
     // trimmed of surrounding blanks, inner blanks stay.
     QString readString(const QString& section, const QString& key, const QString& def) const;
+    // For the program's own settings, which may be written by hand in
+    // UTF-8: the line is read as UTF-8 when its bytes are valid UTF-8,
+    // else in code page 936.
+    QString readStringUtf8OrGbk(const QString& section, const QString& key, const QString& def) const;
     // Replaces the key's value, or adds the key (and the section) when
-    // absent; creates the file when absent. Lines end in CRLF. Returns
+    // absent; creates the file (owner-only) when absent. Lines end in CRLF. Returns
     // false when the file cannot be written.
     bool writeString(const QString& section, const QString& key, const QString& value);
 
     const QString& path() const { return path_; }
 
 private:
+    QString read(const QString& section, const QString& key, const QString& def, bool utf8WhenValid) const;
     QString path_;
 };
 

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextOption>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QtDebug>
@@ -435,6 +436,15 @@ int textFlags(const Item& i)
     return flags;
 }
 
+// Wrapped text breaks at word boundaries, and anywhere in a word too long
+// for the line, so it never runs out of its cell.
+QTextOption wrapOption(int flags)
+{
+    QTextOption o(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return o;
+}
+
 double wrappedHeight(const Item& i, const QString& text)
 {
     static QImage ref = [] {
@@ -446,9 +456,10 @@ double wrappedHeight(const Item& i, const QString& text)
     const double pxPerMm = kMeasureDpi / 25.4;
     const QFont f = deviceFont(resolveFamily(i.font.family), i.font.size, i.font.bold, pxPerMm,
                                ref.logicalDpiY());
-    QFontMetricsF fm(f, &ref);
-    const QRectF br = fm.boundingRect(QRectF(0, 0, i.rect.width() * pxPerMm, 1e7),
-                                      textFlags(i) | Qt::TextWordWrap, text);
+    QPainter p(&ref);
+    p.setFont(f);
+    const QRectF br = p.boundingRect(QRectF(0, 0, i.rect.width() * pxPerMm, 1e7), text,
+                                     wrapOption(textFlags(i)));
     return br.height() / pxPerMm;
 }
 
@@ -717,7 +728,19 @@ void Document::paintPage(int index, QPainter& p, const QRectF& target) const
             p.setPen(Qt::black);
             p.setFont(deviceFont(op.family, op.size, op.bold, sy, dpi));
             const QRectF r = map(op.rect);
-            if (op.clip) {
+            if (op.flags & Qt::TextWordWrap) {
+                // The band grew to the wrapped height; the cell's edges hold.
+                p.save();
+                p.setClipRect(r, Qt::IntersectClip);
+                QTextOption o = wrapOption(op.flags);
+                o.setAlignment(Qt::Alignment(op.flags) & Qt::AlignHorizontal_Mask);
+                const QRectF need = p.boundingRect(r, op.text, o);
+                QRectF at = r;
+                if (op.flags & Qt::AlignVCenter) at.moveTop(r.top() + std::max(0.0, (r.height() - need.height()) / 2));
+                else if (op.flags & Qt::AlignBottom) at.moveTop(r.top() + std::max(0.0, r.height() - need.height()));
+                p.drawText(at, op.text, o);
+                p.restore();
+            } else if (op.clip) {
                 p.save();
                 p.setClipRect(r, Qt::IntersectClip);
                 p.drawText(r, op.flags, op.text);

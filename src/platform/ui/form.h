@@ -19,4 +19,12 @@ T* child(QWidget* w, const QString& name)
     return w->findChild<T*>(name);
 }
 
+// A window laid out in Qt Designer keeps the size it was designed at (the
+// .ui file's geometry), or grows where its texts need more room under
+// another font or scale; either way it cannot be resized.
+inline void fixDesignedSize(QWidget* w)
+{
+    w->setFixedSize(w->size().expandedTo(w->minimumSizeHint()));
+}
+
 } // namespace ui

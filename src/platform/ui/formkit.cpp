@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,13 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption)
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(QString::fromLatin1(name));
     return c;
+}
+
+void fitSmallButton(QPushButton* b, QSize minimum)
+{
+    const QFontMetrics fm(b->font());
+    b->setFixedSize(qMax(minimum.width(), fm.horizontalAdvance(b->text()) + 12),
+                    qMax(minimum.height(), fm.height() + 8));
 }
 
 QHBoxLayout* makeButtonRow(QWidget* parent, std::initializer_list<RowButton> buttons, Qt::Alignment side)

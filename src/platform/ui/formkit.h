@@ -31,6 +31,9 @@ inline constexpr QSize RowButtonSize{76, 32};
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QSize minimum = {});
 QLineEdit* makeEdit(QWidget* parent, const char* name, int minimumWidth);
 QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption);
+// A small button of a short caption ("..."): at least the given size,
+// wider or higher where the font needs it.
+void fitSmallButton(QPushButton* b, QSize minimum);
 
 // One button of a button row and where the window keeps it.
 struct RowButton {

@@ -1,5 +1,7 @@
 #include "platform/ui/grid.h"
 
+#include <QFontDatabase>
+
 #include "platform/text/money.h"
 #include "platform/text/text.h"
 
@@ -219,6 +221,14 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new DataSetMode
 {
     setModel(model_);
     setItemDelegate(new GridCellDelegate(this));
+    // One font for Chinese and Latin alike: with a Latin-only font the
+    // Chinese glyphs come from a fallback and sit lower and smaller.
+    if (QFontDatabase::hasFamily(GridFontFamily)) {
+        QFont f = font();
+        f.setFamilies({GridFontFamily});
+        setFont(f);
+        horizontalHeader()->setFont(f);
+    }
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

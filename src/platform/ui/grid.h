@@ -65,6 +65,9 @@ inline constexpr QRgb SelectedTextColour = 0xFFFF3232; // RGB(255,50,50)
 
 // A read-only grid bound to a data set. The grid's current row and the
 // data set's cursor follow each other both ways.
+// The family of the grids' text, which carries Latin as well as Chinese.
+inline const QString GridFontFamily = QStringLiteral("Noto Sans CJK SC");
+
 class DataGrid : public QTableView {
     Q_OBJECT
 public:

@@ -1,0 +1,97 @@
+#include "checkout/qk.h"
+#include "ui_qk.h"
+#include "checkout/cardpassword.h"
+#include "platform/text/text.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/msgbox.h"
+
+namespace {
+qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
+void colour(QWidget* w, const QColor& c) { w->setStyleSheet(QStringLiteral("color: %1").arg(c.name())); }
+}
+
+TqkForm::TqkForm(QWidget* parent) : QDialog(parent), ui(new Ui::TqkForm)
+{
+    ui->setupUi(this);
+    ui::installDecimalFilter(ui->CurrencyEdit1);
+    ui::installEmptyBecomesZero(ui->CurrencyEdit1);
+    ui::installEnterAsTab(this);
+    connect(ui->RadioButton1, &QRadioButton::clicked, this, &TqkForm::WholeOrPartClick);
+    connect(ui->RadioButton2, &QRadioButton::clicked, this, &TqkForm::WholeOrPartClick);
+    connect(ui->CurrencyEdit1, &QLineEdit::textChanged, this, &TqkForm::CurrencyEdit1Change);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TqkForm::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TqkForm::reject);
+}
+
+TqkForm::~TqkForm() = default;
+
+void TqkForm::Prepare(double amount, double balance, const QString& cardNo, const QString& memberPassword)
+{
+    Confirmed = false;
+    AmountDue = amount;
+    CardBalance = balance;
+    CardNo = cardNo;
+    MemberPassword = memberPassword;
+    PaidPart = DebtAmount = 0;
+    ui->Label1->setText(QStringLiteral("本次消费") + text::formatNumber(amount) + QStringLiteral(" 元"));
+    ui->RadioButton1->setChecked(true);
+    ui->RadioButton3->setChecked(true);
+    WholeOrPartClick();
+}
+
+void TqkForm::WholeOrPartClick()
+{
+    const bool part = ui->RadioButton2->isChecked();
+    if (!part) {
+        const QSignalBlocker b(ui->CurrencyEdit1);
+        ui->CurrencyEdit1->setText("0");
+        ui->Label4->setText(QStringLiteral("0元"));
+    }
+    ui->CurrencyEdit1->setEnabled(part);
+    ui->GroupBox1->setEnabled(part);
+    const QColor caption = part ? QColor(0, 0, 0) : QColor(128, 128, 128);
+    colour(ui->Label2, caption);
+    colour(ui->Label3, caption);
+    colour(ui->Label4, part ? QColor(255, 0, 0) : QColor(128, 128, 128));
+}
+
+void TqkForm::CurrencyEdit1Change()
+{
+    ui->Label4->setText(text::formatNumber(text::roundCents(AmountDue - ui::boxNumber(ui->CurrencyEdit1))) +
+                        QStringLiteral("元"));
+}
+
+TqkForm::Means TqkForm::chosenMeans() const
+{
+    if (ui->RadioButton4->isChecked()) return StoredValue;
+    if (ui->RadioButton5->isChecked()) return CreditCard;
+    if (ui->RadioButton6->isChecked()) return Voucher;
+    if (ui->RadioButton7->isChecked()) return Alipay;
+    if (ui->RadioButton8->isChecked()) return WeChat;
+    return Cash;
+}
+
+void TqkForm::BitBtn1Click()
+{
+    const double part = ui::boxNumber(ui->CurrencyEdit1);
+    // A negative part would turn the bill's debt above the amount due.
+    if (cents(part) > cents(AmountDue) || part < 0) {
+        ui::showNotice(QStringLiteral("付款金额不能大于本次消费金额！"));
+        ui->CurrencyEdit1->setFocus();
+        return;
+    }
+    const Means means = chosenMeans();
+    if (means == StoredValue) {
+        if (cents(part) > cents(CardBalance)) {
+            ui::showNotice(QStringLiteral("储值卡付款金额不能大于卡内余额！"));
+            ui->CurrencyEdit1->setFocus();
+            return;
+        }
+        if (cents(part) != 0 && !checkout::cardPasswordAccepted(CardNo, MemberPassword)) return;
+    }
+    PaidPart = text::roundCents(part);
+    PaidBy = means;
+    DebtAmount = text::roundCents(AmountDue - PaidPart);
+    Confirmed = true;
+    accept();
+}
