@@ -41,8 +41,8 @@ void fillList(report::Report& r, const members::ReportMember& m, const db::DataS
 ThyjfhzreportForm::ThyjfhzreportForm()
 {
     const QVector<Column> columns = {
-        {QStringLiteral("交费日期"), QStringLiteral("交费日期"), 34, Qt::AlignLeft | Qt::AlignVCenter, Format::DateTime},
-        {QStringLiteral("交费类型"), QStringLiteral("交费类型"), 20},
+        {QStringLiteral("交费日期"), QStringLiteral("交费日期"), 37, Qt::AlignLeft | Qt::AlignVCenter, Format::DateTime},
+        {QStringLiteral("交费类型"), QStringLiteral("交费类型"), 21},
         money("应付金额", "应付金额", 17), money("实付金额", "实付金额", 17), money("优惠金额", "优惠金额", 17),
         money("实际到帐", "实际到账", 17), money("欠款金额", "欠款金额", 17), money("现金", "现金", 17),
         money("信用卡", "信用卡", 17), money("储值卡", "储值卡", 17),
@@ -77,10 +77,10 @@ report::Report& ThytcmxreportForm::Prepare(const members::ReportMember& m, const
 ThyyebdreportForm::ThyyebdreportForm()
 {
     const QVector<Column> columns = {
-        {QStringLiteral("变动日期"), QStringLiteral("变动日期"), 34, Qt::AlignLeft | Qt::AlignVCenter, Format::DateTime},
+        {QStringLiteral("变动日期"), QStringLiteral("变动日期"), 37, Qt::AlignLeft | Qt::AlignVCenter, Format::DateTime},
         {QStringLiteral("变动类型"), QStringLiteral("变动类型"), 20},
-        money("余额增加", "余额增加", 17), money("余额减少", "余额减少", 17), money("次数增加", "次数增加", 17),
-        money("次数减少", "次数减少", 17), money("当时卡内余额", "当时卡内余额", 22),
+        money("余额增加", "余额增加", 16), money("余额减少", "余额减少", 16), money("次数增加", "次数增加", 16),
+        money("次数减少", "次数减少", 16), money("当时卡内余额", "当时卡内余额", 22),
         money("当时剩余次数", "当时剩余次数", 22),
         {QStringLiteral("操作员"), QStringLiteral("操作员"), 0},
     };

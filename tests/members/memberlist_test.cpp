@@ -201,6 +201,7 @@ TEST_F(MemberListTest, CardNumberChangeMovesEveryTableAndTheFrontDeskFollows)
     withList([this](ThyxxForm* l) {
         auto attempt = [&](const QString& typed) {
             modals.next([typed](QWidget* w) {
+                shot(w, "cardnumber_change");
                 EXPECT_EQ(find<QLineEdit>(w, "Edit1")->text(), "A1");
                 EXPECT_EQ(find<QLineEdit>(w, "Edit2")->text(), "王芳");
                 type(w, "Edit3", typed);
@@ -234,6 +235,7 @@ TEST_F(MemberListTest, CardTypeChangeTouchesOnlyTheType)
 {
     withList([this](ThyxxForm* l) {
         modals.next([](QWidget* w) {
+            shot(w, "cardtype_change");
             EXPECT_EQ(find<QLineEdit>(w, "Edit1")->text(), "金卡");
             auto* box = find<QComboBox>(w, "ComboBox1");
             EXPECT_EQ(box->currentText(), "金卡");

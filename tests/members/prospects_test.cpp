@@ -153,6 +153,7 @@ TEST_F(ProspectsTest, ConversionWithANewNumberCarriesTheRowsOver)
     withList([this](TyxhyForm* l) {
         auto convert = [&](QString card, QString password, QString confirm) {
             modals.next([=](QWidget* w) {
+                shot(w, "prospect_conversion");
                 EXPECT_EQ(find<QLabel>(w, "Label7")->text(), "200.00");
                 type(w, "Edit1", card);
                 type(w, "Edit2", password);
