@@ -2,15 +2,16 @@
 // members, each with a few bills (with their lines), payments, package
 // uses, points and balance changes: the load of one member by card
 // number (summary, debt, photo and all six grids), one keystroke of the
-// member search over all members and the opening of the member list
-// window, each beside the same statements run straight on the SQLCipher
-// C API.
+// member search over all members, the posting of a sale and the opening
+// of the member list window, each beside the same statements run
+// straight on the SQLCipher C API.
 //
 // The console needs the shell and a widget application, so this file is
 // its own program (target console_bench, defining SORVIK_CONSOLE_BENCH);
 // in any other target it compiles to nothing.
 #ifdef SORVIK_CONSOLE_BENCH
 
+#include "checkout/posting.h"
 #include "shell/memberconsole.h"
 #include "members/hyxx.h"
 #include "members/module.h"
@@ -456,6 +457,194 @@ void MemberList_Raw(benchmark::State& st)
     for (sqlite3_stmt* s : {list, types, packages}) sqlite3_finalize(s);
 }
 
+// ---------------------------------------------------------------- (4) posting
+
+// A basket of ten service lines with two staff each, as the sale window
+// leaves it, written again before every posting.
+constexpr int SaleLines = 10;
+void fillBasket(db::Connection& c)
+{
+    db::Transaction t(c);
+    c.exec("delete from [临时消费服务]");
+    c.exec("delete from [临时员工提成2]");
+    for (int l = 0; l < SaleLines; ++l) {
+        c.exec("insert into [临时消费服务]([项目编号],[项目名称],[原价],[折扣],[优惠价],[次数],[合计],[积分],[床位],[促销方案],"
+               "[服务时间],[启用积分],[单位积分],[员工],[几天后回访],[几天护理一次],[原编号],[底价]) "
+               "values(:b,:n,100,0.9,90,1,90,0,'1号床','无','本次服务需要60分钟',0,0,'E01 E02 ',0,0,0,0)",
+               {{"b", QStringLiteral("F%1").arg(l, 3, 10, QLatin1Char('0'))}, {"n", QStringLiteral("护理项目%1").arg(l)}});
+        const qint64 key = c.lastInsertId();
+        for (const char* e : {"E01", "E02"})
+            c.exec("insert into [临时员工提成2] values('服务项目',:k,:e,'技师','技师','按比例提成(%)','轮单',10,9)",
+                   {{"k", key}, {"e", QString::fromLatin1(e)}});
+    }
+    t.commit();
+}
+
+checkout::SaleBill saleOf(int member)
+{
+    checkout::SaleBill b;
+    b.cardNo = cardNo(member);
+    b.memberName = QStringLiteral("会员");
+    b.grandTotal = b.amountDue = b.toCollect = 90.0 * SaleLines;
+    b.paid.cash = b.grandTotal;
+    return b;
+}
+
+void Post_Sale(benchmark::State& st)
+{
+    db::Connection& c = parlour().dm->mainADOC;
+    int i = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        fillBasket(c);
+        const checkout::SaleBill bill = saleOf(pick(i++));
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(checkout::PostSale(c, bill).billNo);
+    }
+}
+
+// The same reads and writes straight on the C API, in one transaction.
+struct RawPosting {
+    sqlite3* h;
+    std::vector<sqlite3_stmt*> all;
+    sqlite3_stmt *sys, *points, *member, *packages, *products, *maxBill, *maxIssued, *issue, *services, *staff,
+        *line, *commission, *bill, *update;
+    sqlite3_stmt* make(const char* sql) { all.push_back(prepare(h, sql)); return all.back(); }
+    explicit RawPosting(sqlite3* db) : h(db)
+    {
+        sys = make("select * from [系统参数]");
+        points = make("select * from [积分设置]");
+        member = make("select * from [会员信息] where [会员卡号]=?1");
+        packages = make("select * from [临时消费套餐] where [本次消费次数]<>0 order by [编号]");
+        products = make("select * from [临时消费产品] order by [编号]");
+        maxBill = make("select max([消费单号]) from [会员消费] where [消费日期]>=?1 and [消费日期]<=?2");
+        maxIssued = make("select max([单据号]) from [已发单号] where [单据号] like ?1 || '%'");
+        issue = make("insert into [已发单号]([单据号]) values(?1)");
+        services = make("select * from [临时消费服务] order by [编号]");
+        staff = make("select * from [临时员工提成2] where [类别]='服务项目' and [编号]=?1 order by [员工编号]");
+        line = make("insert into [消费明细] ([消费单号],[消费类型],[项目编号],[项目名称],[原价],[折扣],[单价],[数量],[总额],"
+                    "[床位],[积分],[员工],[原编号],[促销方案]) values(?1,'护理消费',?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)");
+        commission = make("insert into [提成明细] ([员工编号],[日期],[提成类型],[项目编号],[项目名称],[业绩],[次数/数量],"
+                          "[提成方式],[点单方式],[提成金额],[操作员],[说明]) "
+                          "values(?1,?2,'项目服务提成',?3,?4,?5,?6,?7,?8,?9,'超级用户',?10)");
+        bill = make("insert into [会员消费] ([消费单号],[会员卡号],[消费日期],[优惠前],[优惠金额],[应收金额],[签单金额],[实收金额],"
+                    "[现金],[储值卡],[支付宝],[微信],[信用卡],[代金券],[欠款金额],[签单人],[所得积分],[操作员],[消费备注],[挂单]) "
+                    "values(?1,?2,?3,?4,?5,?6,0,?6,?6,0,0,0,0,0,0,'超级用户',0,'超级用户','',0)");
+        update = make("update [会员信息] set [卡内余额]=?1,[已消费金额]=?2,[积分]=?3,[最后一次消费时间]=?4 where [会员卡号]=?5");
+    }
+    ~RawPosting() { for (sqlite3_stmt* s : all) sqlite3_finalize(s); }
+    static void text(sqlite3_stmt* s, int i, const std::string& v) { sqlite3_bind_text(s, i, v.data(), int(v.size()), SQLITE_TRANSIENT); }
+    static void drain(sqlite3_stmt* s) { while (sqlite3_step(s) == SQLITE_ROW) touchColumns(s); sqlite3_reset(s); }
+    static void done(sqlite3_stmt* s) { sqlite3_step(s); sqlite3_reset(s); }
+    std::string post(const std::string& card)
+    {
+        drain(sys);
+        drain(points);
+        sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
+        text(member, 1, card);
+        double balance = 0, consumed = 0;
+        qint64 pts = 0;
+        if (sqlite3_step(member) == SQLITE_ROW) {
+            balance = sqlite3_column_double(member, 5);
+            consumed = sqlite3_column_double(member, 6);
+            pts = sqlite3_column_int64(member, 7);
+        }
+        sqlite3_reset(member);
+        drain(packages);
+        drain(products);
+        const QDateTime now = QDateTime::currentDateTime();
+        const std::string day = now.toString("yyyy-MM-dd").toStdString();
+        const std::string stamp = now.toString("yyyy-MM-dd hh:mm:ss").toStdString();
+        const std::string head = "XF" + now.toString("yyyyMMdd").toStdString();
+        text(maxBill, 1, day + " 00:00:00");
+        text(maxBill, 2, day + " 23:59:59");
+        int n = 0;
+        auto counter = [&](sqlite3_stmt* s) {
+            if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0))
+                n = std::max(n, std::atoi(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) + 10));
+            sqlite3_reset(s);
+        };
+        counter(maxBill);
+        text(maxIssued, 1, head);
+        counter(maxIssued);
+        char no[32];
+        std::snprintf(no, sizeof no, "%s%04d", head.c_str(), n + 1);
+        text(issue, 1, no);
+        done(issue);
+        double before = 0;
+        while (sqlite3_step(services) == SQLITE_ROW) {
+            const qint64 id = sqlite3_column_int64(services, 0);
+            const std::string item = reinterpret_cast<const char*>(sqlite3_column_text(services, 1));
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(services, 2));
+            const double list = sqlite3_column_double(services, 3), rate = sqlite3_column_double(services, 4),
+                         price = sqlite3_column_double(services, 5), total = sqlite3_column_double(services, 7);
+            const qint64 count = sqlite3_column_int64(services, 6);
+            text(line, 1, no);
+            text(line, 2, item);
+            text(line, 3, name);
+            sqlite3_bind_double(line, 4, list);
+            sqlite3_bind_double(line, 5, rate);
+            sqlite3_bind_double(line, 6, price);
+            sqlite3_bind_int64(line, 7, count);
+            sqlite3_bind_double(line, 8, total);
+            text(line, 9, reinterpret_cast<const char*>(sqlite3_column_text(services, 9)));
+            sqlite3_bind_int64(line, 10, sqlite3_column_int64(services, 8));
+            text(line, 11, reinterpret_cast<const char*>(sqlite3_column_text(services, 14)));
+            sqlite3_bind_int64(line, 12, id);
+            text(line, 13, reinterpret_cast<const char*>(sqlite3_column_text(services, 10)));
+            done(line);
+            sqlite3_bind_int64(staff, 1, id);
+            while (sqlite3_step(staff) == SQLITE_ROW) {
+                const double pct = sqlite3_column_double(staff, 7);
+                text(commission, 1, reinterpret_cast<const char*>(sqlite3_column_text(staff, 2)));
+                text(commission, 2, stamp);
+                text(commission, 3, item);
+                text(commission, 4, name);
+                sqlite3_bind_double(commission, 5, total);
+                sqlite3_bind_int64(commission, 6, count);
+                text(commission, 7, reinterpret_cast<const char*>(sqlite3_column_text(staff, 5)));
+                text(commission, 8, reinterpret_cast<const char*>(sqlite3_column_text(staff, 6)));
+                sqlite3_bind_double(commission, 9, std::round(price * pct) / 100.0 * double(count));
+                text(commission, 10, "技师按比例提成(%)，提成比例：10%  客人：会员(" + card + ")");
+                done(commission);
+            }
+            sqlite3_reset(staff);
+            before += list * double(count);
+        }
+        sqlite3_reset(services);
+        const double due = 90.0 * SaleLines;
+        text(bill, 1, no);
+        text(bill, 2, card);
+        text(bill, 3, stamp);
+        sqlite3_bind_double(bill, 4, before);
+        sqlite3_bind_double(bill, 5, before - due);
+        sqlite3_bind_double(bill, 6, due);
+        done(bill);
+        sqlite3_bind_double(update, 1, balance);
+        sqlite3_bind_double(update, 2, consumed + due);
+        sqlite3_bind_int64(update, 3, pts);
+        text(update, 4, stamp);
+        text(update, 5, card);
+        done(update);
+        sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+        return no;
+    }
+};
+
+void Post_Raw(benchmark::State& st)
+{
+    db::Connection& c = parlour().dm->mainADOC;
+    RawPosting raw(c.handle());
+    int i = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        fillBasket(c);
+        const std::string card = cardNo(pick(i++)).toStdString();
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(raw.post(card));
+    }
+}
+
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Search_Console)->Unit(benchmark::kMillisecond);
@@ -464,6 +653,9 @@ BENCHMARK(Search_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Search_RawInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Raw)->Unit(benchmark::kMillisecond);
+// Every posting takes a bill number of today, at most 9999 a day.
+BENCHMARK(Post_Sale)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(Post_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(MemberList_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemberList_Raw)->Unit(benchmark::kMillisecond);
 
@@ -490,7 +682,8 @@ public:
         const std::pair<const char*, const char*> pairs[] = {
             {"Load_Console", "Load_Raw"}, {"Search_Console", "Search_Raw"},
             {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
-            {"SearchOpen_Console", "SearchOpen_Raw"}, {"MemberList_Open", "MemberList_Raw"}};
+            {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"},
+            {"MemberList_Open", "MemberList_Raw"}};
         for (const auto& [a, b] : pairs) {
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;

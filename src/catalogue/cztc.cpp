@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 #include "ui_cztc.h"
 
 #include <QLabel>
@@ -26,8 +27,8 @@ TcztcForm::TcztcForm(QWidget* parent) : QDialog(parent)
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
 
-    catalogue::makeMoneyBox(Edit1);
-    catalogue::makeMoneyBox(Edit2);
+    ui::makeMoneyBox(Edit1);
+    ui::makeMoneyBox(Edit2);
     ui::installDecimalFilter(Edit3);
     ui::installEnterAsTab(this);
     connect(Edit3, &QLineEdit::editingFinished, this, &TcztcForm::Edit3Exit);

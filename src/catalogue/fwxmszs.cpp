@@ -8,6 +8,7 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 #include "ui_fwxmszs.h"
 
 #include <QCheckBox>
@@ -100,8 +101,8 @@ TfwxmszsForm::TfwxmszsForm(QWidget* parent) : QDialog(parent)
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
 
-    for (QLineEdit* b : {Edit3, Edit5, Edit6}) catalogue::makeCountBox(b);
-    for (QLineEdit* b : {CurrencyEdit1, CurrencyEdit2}) catalogue::makeMoneyBox(b);
+    for (QLineEdit* b : {Edit3, Edit5, Edit6}) ui::makeCountBox(b);
+    for (QLineEdit* b : {CurrencyEdit1, CurrencyEdit2}) ui::makeMoneyBox(b);
     ui::installEnterAsTab(this);
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TfwxmszsForm::SpeedButton1Click);
@@ -113,7 +114,7 @@ TfwxmszsForm::TfwxmszsForm(QWidget* parent) : QDialog(parent)
 
 void TfwxmszsForm::fillCategories()
 {
-    catalogue::fillNames(ComboBox1, "select [类别名称] from [服务类别]");
+    ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [类别名称] from [服务类别]");
 }
 
 void TfwxmszsForm::PrepareAdd()
@@ -199,7 +200,7 @@ void TfwxmszsForm::BitBtn1Click()
         Edit2->setFocus();
         return;
     }
-    for (QLineEdit* b : {Edit3, Edit5, Edit6}) catalogue::zeroIfEmpty(b);
+    for (QLineEdit* b : {Edit3, Edit5, Edit6}) ui::setEmptyTo(b);
     if (AddMode && services::ServiceCodeExists(code)) {
         ui::messageBox(QStringLiteral("重复的项目编号！"), ui::MB_ERROR);
         Edit1->setFocus();

@@ -22,17 +22,6 @@
 
 namespace catalogue {
 
-void fillNames(QComboBox* box, const QString& sql)
-{
-    db::DataSet& names = dorvexDMForm->ADODS_list;
-    names.close();
-    names.setSql(sql);
-    names.open();
-    box->clear();
-    for (names.first(); !names.eof(); names.next()) box->addItem(names.value(0).toString());
-    names.close();
-}
-
 void selectName(QComboBox* box, const QString& name) { box->setCurrentIndex(box->findText(name)); }
 
 void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, bool on)
@@ -43,24 +32,6 @@ void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, boo
         p.setColor(QPalette::WindowText, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
         l->setPalette(p);
     }
-}
-
-void makeCountBox(QLineEdit* box)
-{
-    ui::installDigitFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), box));
-    ui::installEmptyBecomesZero(box);
-}
-
-void makeMoneyBox(QLineEdit* box)
-{
-    ui::installDecimalFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}(\\.[0-9]{0,2})?"), box));
-}
-
-void zeroIfEmpty(QLineEdit* box)
-{
-    if (text::trimmed(box->text()).isEmpty()) box->setText("0");
 }
 
 bool rowFlag(const db::DataSet& ds, const db::Row& row, const QString& field)

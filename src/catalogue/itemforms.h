@@ -22,23 +22,12 @@ void createCatalogueItemForms();
 // describes; false also when the editor does not exist.
 bool editLookupList(int listKind, QComboBox* target);
 
-// Refills a drop-down list with the first column of a statement without
-// parameters, in the order read (through ADODS_list, left closed).
-void fillNames(QComboBox* box, const QString& sql);
 // Selects the first entry with exactly this text, or nothing.
 void selectName(QComboBox* box, const QString& name);
 
 // A field that belongs to a switch: enabled with black labels, or
 // disabled with grey ones (RGB 128,128,128); the value stays.
 void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, bool on);
-
-// Number boxes of the dialogs. Whole numbers take digits only (typed and
-// pasted) and at most 9 of them, so a value always fits a 32-bit integer;
-// money takes digits with one point and two decimals.
-void makeCountBox(QLineEdit* box);
-void makeMoneyBox(QLineEdit* box);
-// An empty count box becomes "0".
-void zeroIfEmpty(QLineEdit* box);
 
 // True when the Boolean field of a fetched row is set (any non-zero).
 bool rowFlag(const db::DataSet& ds, const db::Row& row, const QString& field);

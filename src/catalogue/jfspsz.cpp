@@ -5,6 +5,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 #include "ui_jfspsz.h"
 
 #include <QCheckBox>
@@ -159,7 +160,7 @@ TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent)
     setLabelColour(Label3, Qt::blue);
     // Digits only, typed or pasted: a pasted "12abc" would otherwise be
     // saved as 0 points without a word.
-    catalogue::makeCountBox(Edit2);
+    ui::makeCountBox(Edit2);
     Edit2->setMaxLength(points::MaxPointsDigits);
     setLabelColour(Label6, Qt::red);
     Panel1->hide();

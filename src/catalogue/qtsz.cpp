@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 #include "ui_qtsz.h"
 #include <algorithm>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -42,43 +42,10 @@ private:
     QLineEdit* box_;
 };
 
-// Paste goes past the key filters; the validator refuses any pasted
-// text with a character the key filter would have dropped.
-void acceptOnly(QLineEdit* box, const char* pattern, int maxLength)
-{
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), box));
-    box->setMaxLength(maxLength);
-    box->setProperty("typingLimit", maxLength);
-}
-
-// A stored value is shown whole, even one longer than what may be typed:
-// cut, the next save would write back a value nobody typed.
-void showStored(QLineEdit* box, const QString& value)
-{
-    const int limit = box->property("typingLimit").toInt();
-    box->setMaxLength(std::max(limit > 0 ? limit : box->maxLength(), int(value.size())));
-    box->setText(value);
-}
-
-// Whole-number boxes hold at most 9 digits, so they always fit the
-// integer columns and their readers. A code width stays below 100: a
-// wider proposal would only build absurd codes.
-void digitBox(QLineEdit* e, int maxLength = 9)
-{
-    ui::installDigitFilter(e);
-    acceptOnly(e, "[0-9]*", maxLength);
-}
-
-void decimalBox(QLineEdit* e)
-{
-    ui::installDecimalFilter(e);
-    acceptOnly(e, "[0-9.]*", 15);
-}
-
-void setEmptyTo(QLineEdit* e, const char* value)
-{
-    if (e->text().trimmed().isEmpty()) e->setText(QString::fromLatin1(value));
-}
+// A stored value is shown whole, even one longer than what may be typed
+// (the number boxes limit typing by their pattern, not by a length): cut,
+// the next save would write back a value nobody typed.
+void showStored(QLineEdit* box, const QString& value) { box->setText(value); }
 } // namespace
 
 TqtszForm::TqtszForm(QWidget* parent) : QDialog(parent)
@@ -148,7 +115,7 @@ TqtszForm::TqtszForm(QWidget* parent) : QDialog(parent)
 
     // Tab "系统参数"
     for (QLineEdit* width : {Edit1, Edit2, Edit3, Edit4}) {
-        digitBox(width, 2);
+        ui::makeCountBox(width, 2);
         new WidthExitFilter(width);
     }
     for (QCheckBox* numbering : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
@@ -160,9 +127,8 @@ TqtszForm::TqtszForm(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TqtszForm::CloseClick);
 
     // Tab "积分设置"
-    for (QLineEdit* step : {Edit5, Edit7, Edit9}) decimalBox(step);
-    for (QLineEdit* points : {Edit6, Edit8, Edit10}) digitBox(points);
-    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) ui::installEmptyBecomesZero(e);
+    for (QLineEdit* step : {Edit5, Edit7, Edit9}) ui::makeMoneyBox(step);
+    for (QLineEdit* points : {Edit6, Edit8, Edit10}) ui::makeCountBox(points);
     connect(CheckBox9, &QCheckBox::toggled, this, &TqtszForm::CheckBox9Click);
     connect(CheckBox12, &QCheckBox::toggled, this, &TqtszForm::CheckBox12Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TqtszForm::BitBtn3Click);
@@ -170,10 +136,7 @@ TqtszForm::TqtszForm(QWidget* parent) : QDialog(parent)
     connect(BitBtn5, &QPushButton::clicked, this, &TqtszForm::CloseClick);
 
     // Tab "提醒设置"
-    for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15}) {
-        digitBox(e);
-        ui::installEmptyBecomesZero(e);
-    }
+    for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15}) ui::makeCountBox(e);
     connect(BitBtn6, &QPushButton::clicked, this, &TqtszForm::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TqtszForm::CloseClick);
 
@@ -340,7 +303,7 @@ void TqtszForm::BitBtn3Click()
 
 void TqtszForm::BitBtn4Click()
 {
-    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) setEmptyTo(e, "0");
+    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) ui::setEmptyTo(e);
     if (!checkNumbers({Edit5, Edit7, Edit9}, false) || !checkNumbers({Edit6, Edit8, Edit10}, true)) return;
     settings::PointsRules p;
     p.enabled = CheckBox9->isChecked();
@@ -364,7 +327,7 @@ void TqtszForm::BitBtn4Click()
 
 void TqtszForm::BitBtn6Click()
 {
-    for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15}) setEmptyTo(e, "0");
+    for (QLineEdit* e : {Edit11, Edit12, Edit13, Edit14, Edit15}) ui::setEmptyTo(e);
     if (!checkNumbers({Edit11, Edit12, Edit13, Edit14, Edit15}, true)) return;
     settings::ReminderLeads r;
     r.birthdayDays = ui::boxInt(Edit11);

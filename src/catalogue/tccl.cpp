@@ -10,6 +10,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/guard.h"
 #include "ui_tccl.h"
 
 #include <QCheckBox>
@@ -44,18 +45,7 @@ db::RowFilter kindIs(const QString& kind)
     };
 }
 
-// Runs a handler's database work; an error is shown, not thrown out of
-// the slot.
-template <class F> bool guarded(F&& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-        return false;
-    }
-}
+using ui::guarded;
 }
 
 TtcclForm::TtcclForm(TsztcForm* ruleEditor, TcztcForm* bracketDialog, QWidget* parent)

@@ -9,6 +9,7 @@
 #include "platform/ui/msgbox.h"
 #include "ui_tcxx.h"
 #include "platform/ui/app.h"
+#include "platform/ui/numberbox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -152,8 +153,8 @@ TtcxxForm::TtcxxForm(QWidget* parent) : QDialog(parent)
         Panel1->setPalette(p);
     }
 
-    catalogue::makeCountBox(Edit3);
-    catalogue::makeMoneyBox(CurrencyEdit1);
+    ui::makeCountBox(Edit3);
+    ui::makeMoneyBox(CurrencyEdit1);
     ui::installEnterAsTab(this);
     Panel1->setText(panelText({}));
 
@@ -290,7 +291,7 @@ void TtcxxForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    catalogue::zeroIfEmpty(Edit3);
+    ui::setEmptyTo(Edit3);
 
     packages::PackageRecord r;
     r.code = code;

@@ -77,7 +77,7 @@ TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TygxxForm::fillTypes() { catalogue::fillNames(ComboBox1, "select [类型名称] from [员工类型]"); }
+void TygxxForm::fillTypes() { ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [类型名称] from [员工类型]"); }
 
 void TygxxForm::PrepareAdd()
 {

@@ -1,4 +1,5 @@
 #include "checkout/posting.h"
+#include "checkout/basket.h"
 #include "core/commission.h"
 #include "core/services.h"
 #include "core/consoletext.h"
@@ -31,15 +32,12 @@ const QString InsertBill = QStringLiteral(
     "[现金],[储值卡],[支付宝],[微信],[信用卡],[代金券],[欠款金额],[签单人],[所得积分],[操作员],[消费备注],[挂单])"
     " values(:xfdh,:hykh,:xfrq,:yhq,:yhje,:ysje,:qdje,:ssje,:xj,:czk,:zfb,:wx,:xyk,:djq,:qkje,:qdr,:sdjf,:czy,:xfbz,:gd)");
 
-const QString ServiceSale = QStringLiteral("服务项目");
-const QString ProductSale = QStringLiteral("产品");
-const QString PackageSale = QStringLiteral("套餐");
+const QString& ServiceSale = ServiceKind;
+const QString& ProductSale = ProductKind;
+const QString& PackageSale = PackageKind;
 
 // Amounts compared as cents, so binary noise never decides a refusal.
 qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
-
-// A basket line's key: the held line's key when it came from a held bill.
-qint64 lineKey(const db::DataSet& q) { return q.asInt("原编号") != 0 ? q.asInt("原编号") : q.asInt("编号"); }
 
 struct Posting {
     db::Connection& c;

@@ -6,37 +6,18 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 db::DataSet& services() { return dorvexDMForm->ADODS_fwxmxz; }
 db::DataSet& packageLines() { return dorvexDMForm->ADODS_tmptcmx; }
 db::DataSet& renewalBasket() { return dorvexDMForm->ADODS_tmptcxf; }
 db::DataSet& returnBasket() { return dorvexDMForm->ADODS_tmpttc; }
-
-// Counts take digits only, at most nine of them so that every value
-// fits the integer columns; money takes one point and two decimals.
-void makeCountBox(QLineEdit* box)
-{
-    ui::installDigitFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), box));
-}
-
-void makeMoneyBox(QLineEdit* box)
-{
-    ui::installDecimalFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}(\\.[0-9]{0,2})?"), box));
-}
-
-void zeroIfEmpty(QLineEdit* box)
-{
-    if (text::trimmed(box->text()).isEmpty()) box->setText("0");
-}
 
 int count(const QLineEdit* box) { return int(ui::boxInt(box)); }
 }
@@ -75,10 +56,10 @@ TtcxftjxmForm::TtcxftjxmForm(QWidget* parent) : QDialog(parent)
     Panel1->hide();
 
     for (QPushButton* b : {SpeedButton1, BitBtn1, BitBtn2, BitBtn3, BitBtn4}) b->setAutoDefault(false);
-    makeCountBox(Edit2);
-    makeCountBox(Edit3);
-    makeMoneyBox(CurrencyEdit1);
-    makeMoneyBox(CurrencyEdit2);
+    ui::makeCountBox(Edit2);
+    ui::makeCountBox(Edit3);
+    ui::makeMoneyBox(CurrencyEdit1);
+    ui::makeMoneyBox(CurrencyEdit2);
     ui::installEnterAsTab(this);
 
     connect(Edit1, &QLineEdit::textEdited, this, &TtcxftjxmForm::Edit1Change);
@@ -269,11 +250,11 @@ void TtcxftjxmForm::recomputeAmount()
 
 void TtcxftjxmForm::Edit2Exit()
 {
-    zeroIfEmpty(Edit2);
+    ui::setEmptyTo(Edit2);
     recomputeAmount();
 }
 
-void TtcxftjxmForm::Edit3Exit() { zeroIfEmpty(Edit3); }
+void TtcxftjxmForm::Edit3Exit() { ui::setEmptyTo(Edit3); }
 
 void TtcxftjxmForm::CurrencyEdit1Change() { recomputeAmount(); }
 
@@ -285,8 +266,8 @@ void TtcxftjxmForm::BitBtn1Click()
         ui::messageBox(QStringLiteral("请选择服务项目！"), ui::MB_EXCLAMATION);
         return;
     }
-    zeroIfEmpty(Edit2);
-    zeroIfEmpty(Edit3);
+    ui::setEmptyTo(Edit2);
+    ui::setEmptyTo(Edit3);
     const int n = count(Edit2);
     const int cycle = count(Edit3);
     const double price = ui::boxNumber(CurrencyEdit1);

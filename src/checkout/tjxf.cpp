@@ -25,6 +25,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/guard.h"
 
 #include <QKeyEvent>
 
@@ -46,14 +47,7 @@ const QList<int> ServicePickerWidths = widths({70, 96, ui::Hidden, 76, 90, 70}, 
 const QList<int> ProductPickerWidths = widths({70, 91, 50, 70, 60, 60}, 4);
 
 // A database failure in a handler is shown, never thrown out of it.
-template <class F> void guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
-}
+using ui::guarded;
 }
 
 TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjxfForm)
@@ -67,6 +61,10 @@ TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjxfForm)
     for (ui::DataGrid* g : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3, ui->DBGrid4, ui->DBGrid5}) g->setRowSelect(true);
     ui->Panel4->hide();
     ui->Panel5->hide();
+    // "签单优惠：" reads as a link: underlined, with the hand cursor.
+    QFont link = ui->Label27->font();
+    link.setUnderline(true);
+    ui->Label27->setFont(link);
     ui->Label27->setCursor(Qt::PointingHandCursor);
     ui->Label27->installEventFilter(this);
     ui::installEnterAsTab(this);
@@ -591,9 +589,18 @@ void TtjxfForm::afterPosting(const checkout::SaleBill& bill, const checkout::Pos
 {
     // The bill is committed: whatever happens to the front desk, the
     // receipt or the notice, the window ends as after a posted sale.
-    guarded([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
-    if (ui->CheckBox1->isChecked()) guarded([&] { printReceipt(bill, posted); });
-    guarded([&] { sendNotice(bill, posted); });
+    auto afterCommit = [](auto&& step) {
+        try {
+            step();
+        } catch (const db::Error& e) {
+            ui::showError(e.text());
+        } catch (const std::exception& e) {
+            ui::showError(QString::fromUtf8(e.what()));
+        }
+    };
+    afterCommit([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
+    if (ui->CheckBox1->isChecked()) afterCommit([&] { printReceipt(bill, posted); });
+    afterCommit([&] { sendNotice(bill, posted); });
     closeAll();
     accept();
 }
@@ -632,12 +639,11 @@ void TtjxfForm::sendNotice(const checkout::SaleBill& bill, const checkout::Poste
     const SmsState& sms = smsState();
     const QString phone = services::consoleLabel("Label17");
     if (!sms.SmsOnConsumption || bill.cardNo == checkout::WalkInCard || phone.isEmpty()) return;
-    if (sms.SmsStatus != QStringLiteral("已登录")) {
-        ui::showNotice(QStringLiteral("短信账户没有登录！"));
-        return;
-    }
+    // The sender checks the login itself ("短信账户没有登录！") and reports;
+    // the sale is posted whatever it answers.
     const auto& send = services::entries().sendSms;
     if (send) send(phone, checkout::saleNoticeText(bill, posted, session::CurrentOperator()), false);
+    else if (sms.SmsStatus != QStringLiteral("已登录")) ui::showNotice(QStringLiteral("短信账户没有登录！"));
 }
 
 void TtjxfForm::closeAll()

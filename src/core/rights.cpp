@@ -77,4 +77,26 @@ void setPassword(const QString& name, const QString& password)
                                 {{"czmm", crypto::hashPassword(password)}, {"czry", name}});
 }
 
+
+Credential checkCredential(const QString& name, const QString& typed)
+{
+    auto& q = dorvexDMForm->ADOQ_findsamery;
+    q.close();
+    q.setParam("czry", name);
+    q.open();
+    Credential c;
+    if (!q.isEmpty()) {
+        c.stored = q.value("操作密码");
+        c.outcome = crypto::passwordMatches(typed, c.stored) ? Credential::Matched : Credential::WrongPassword;
+    }
+    q.close();
+    return c;
+}
+
+void replacePlainPassword(const QString& name, const QString& typed, const QVariant& stored)
+{
+    if (stored.isNull() || crypto::isHashed(stored.toString())) return;
+    dorvexDMForm->mainADOC.exec("update [操作人员] set [操作密码]=:czmm where [操作人员]=:czry",
+                                {{"czmm", crypto::hashPassword(typed)}, {"czry", name}});
+}
 }

@@ -2,6 +2,7 @@
 // and action button, and the postings of the operator windows.
 #pragma once
 #include <QString>
+#include <QVariant>
 
 namespace db { class DataSet; }
 
@@ -26,4 +27,16 @@ void addOperator(const QString& name, const QString& password, double signLimit)
 void deleteCurrentOperator(db::DataSet& list);
 // Stores the hash of the password (taken as given) for the operator.
 void setPassword(const QString& name, const QString& password);
+
+// The credential check of the sign-in and of the shift change: the
+// operator's row (ADOQ_findsamery) and the typed password against the
+// stored one. stored is what the row holds, for replacePlainPassword.
+struct Credential {
+    enum Outcome { UnknownOperator, WrongPassword, Matched } outcome = UnknownOperator;
+    QVariant stored;
+};
+Credential checkCredential(const QString& name, const QString& typed);
+// A password an older installation stored in the clear is replaced with
+// its hash once it has matched; a hash is left as it is.
+void replacePlainPassword(const QString& name, const QString& typed, const QVariant& stored);
 }

@@ -2,10 +2,12 @@
 #include "core/datamodule.h"
 #include "core/services.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
+#include "platform/ui/formkit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +23,7 @@ ThljhForm::ThljhForm(QWidget* parent) : QDialog(parent)
     ui::fixDesignedSize(this);
     ComboBox1 = form.ComboBox1;
     SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {30, 26});
     Memo1 = form.Memo1;
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
@@ -33,13 +36,7 @@ ThljhForm::ThljhForm(QWidget* parent) : QDialog(parent)
 
 void ThljhForm::fillItems()
 {
-    db::DataSet& names = dorvexDMForm->ADODS_list;
-    names.close();
-    names.setSql("select [项目名称] from [护理项目]");
-    names.open();
-    ComboBox1->clear();
-    for (names.first(); !names.eof(); names.next()) ComboBox1->addItem(names.asString("项目名称"));
-    names.close();
+    ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [项目名称] from [护理项目]");
 }
 
 void ThljhForm::PrepareAdd()

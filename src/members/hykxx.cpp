@@ -4,11 +4,11 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
+#include "platform/ui/numberbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "ui_hykxx.h"
 
@@ -79,19 +79,11 @@ void UpdateCardType(const CardTypeRecord& r)
 } // namespace members
 
 namespace {
-void makeMoneyBox(QLineEdit* box)
-{
-    ui::installDecimalFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}(\\.[0-9]{0,2})?"), box));
-}
-
-// The factor a discount box stands for: 1 when empty, unreadable or
-// above 1 (a discount never raises a price).
+// The factor a discount box stands for: from 0 to 1, and 1 when empty or
+// anything else (a discount never raises a price, nor pays the member).
 double discountValue(const QLineEdit* box)
 {
-    bool ok = false;
-    const double v = text::toDouble(box->text(), &ok);
-    return ok && v <= 1 ? v : 1;
+    return ui::factorOk(box) ? text::toDouble(box->text()) : 1;
 }
 }
 
@@ -109,10 +101,10 @@ ThykxxForm::ThykxxForm(QWidget* parent) : QDialog(parent)
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
 
-    makeMoneyBox(CurrencyEdit1);
-    makeMoneyBox(CurrencyEdit2);
-    ui::installDecimalFilter(Edit2);
-    ui::installDecimalFilter(Edit3);
+    ui::makeMoneyBox(CurrencyEdit1);
+    ui::makeMoneyBox(CurrencyEdit2);
+    ui::makeFactorBox(Edit2, QStringLiteral("1"));
+    ui::makeFactorBox(Edit3, QStringLiteral("1"));
     ui::installEnterAsTab(this);
 
     connect(Edit2, &QLineEdit::editingFinished, this, [this] { DiscountExit(Edit2); });
@@ -153,9 +145,7 @@ void ThykxxForm::PrepareEdit(const db::DataSet& list)
 
 void ThykxxForm::DiscountExit(QLineEdit* box)
 {
-    bool ok = false;
-    const double v = text::toDouble(box->text(), &ok);
-    if (!ok || v > 1) box->setText("1");
+    if (!ui::factorOk(box)) box->setText("1");
 }
 
 void ThykxxForm::BitBtn1Click()

@@ -9,11 +9,14 @@
 #include "core/autonumber.h"
 #include "core/datamodule.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/app.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,88 +27,38 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "ui_hyxxs.h"
+
 using namespace members;
 
 namespace {
-QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 72)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 24);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y - 1, w, 26);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 96)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, 30);
-    b->setAutoDefault(false);
-    return b;
-}
-
-void colour(QWidget* w, QColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
-void bold(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
-// A whole number of at most `digits` digits; pasted text that is not one
-// is refused by the box.
-void countBox(QLineEdit* box, int digits)
-{
-    ui::installDigitFilter(box);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), box));
-    ui::installEmptyBecomesZero(box);
-}
-
-// An amount: like the currency boxes it stands in for, it always holds a
-// number, so an emptied box reads "0" once it is left.
-void decimalBox(QLineEdit* box, int digits, int decimals)
-{
-    ui::installDecimalFilter(box);
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}(\\.[0-9]{0,%2})?").arg(digits).arg(decimals)), box));
-    ui::installEmptyBecomesZero(box);
-}
-
 QString oneDecimal(double v) { return QString::number(text::roundHalfUp(v, 1), 'f', 1); }
 
 // The ruled table of the body measurements: the lines are drawn, the
 // heads and boxes sit in its cells.
 class RuledTable : public QWidget {
 public:
-    static constexpr int FirstWidth = 76, CellWidth = 58, HeadHeight = 24, RowHeight = 34;
-    using QWidget::QWidget;
+    // The designed cell sizes, larger where the font needs more room.
+    explicit RuledTable(QWidget* parent) : QWidget(parent)
+    {
+        const QFontMetrics fm(font());
+        firstWidth_ = qMax(76, fm.horizontalAdvance(QStringLiteral("结束数据")) + 12);
+        cellWidth_ = qMax(58, fm.horizontalAdvance(QStringLiteral("0000.0")) + 16);
+        headHeight_ = qMax(24, fm.height() + 4);
+        rowHeight_ = qMax(34, fm.height() + 14);
+    }
     QRect cell(int column, int row, int columnSpan = 1, int rowSpan = 1) const
     {
-        const int x = column == 0 ? 0 : FirstWidth + (column - 1) * CellWidth;
-        const int w = column == 0 ? FirstWidth + (columnSpan - 1) * CellWidth : columnSpan * CellWidth;
-        const int y = row < 2 ? row * HeadHeight : 2 * HeadHeight + (row - 2) * RowHeight;
+        const int x = column == 0 ? 0 : firstWidth_ + (column - 1) * cellWidth_;
+        const int w = column == 0 ? firstWidth_ + (columnSpan - 1) * cellWidth_ : columnSpan * cellWidth_;
+        const int y = row < 2 ? row * headHeight_ : 2 * headHeight_ + (row - 2) * rowHeight_;
         int h = 0;
-        for (int r = row; r < row + rowSpan; ++r) h += r < 2 ? HeadHeight : RowHeight;
+        for (int r = row; r < row + rowSpan; ++r) h += r < 2 ? headHeight_ : rowHeight_;
         return QRect(x, y, w, h);
     }
     void addHead(const QString& text, int column, int row, int columnSpan = 1, int rowSpan = 1)
@@ -115,7 +68,7 @@ public:
         l->setGeometry(cell(column, row, columnSpan, rowSpan).adjusted(1, 1, 0, 0));
         spans_.push_back(cell(column, row, columnSpan, rowSpan));
     }
-    QSize sizeHint() const override { return QSize(FirstWidth + 7 * CellWidth + 1, 2 * HeadHeight + 2 * RowHeight + 1); }
+    QSize sizeHint() const override { return QSize(firstWidth_ + 7 * cellWidth_ + 1, 2 * headHeight_ + 2 * rowHeight_ + 1); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -128,6 +81,7 @@ protected:
     }
 
 private:
+    int firstWidth_, cellWidth_, headHeight_, rowHeight_;
     QVector<QRect> spans_;
 };
 } // namespace
@@ -135,55 +89,95 @@ private:
 ThyxxsForm::ThyxxsForm(ThljhForm* planEditor, TxzzpForm* photoEditor, QWidget* parent)
     : QDialog(parent), planEditor_(planEditor), photoEditor_(photoEditor)
 {
-    setObjectName("hyxxsForm");
-    setWindowTitle(QStringLiteral("会员信息"));
-    setFixedSize(518, 528);
+    Ui::ThyxxsForm form;
+    form.setupUi(this);
+    // The hints of the two memo tabs wrap into at most two lines. Their
+    // room is fixed so that showing such a tab cannot squeeze the rest of
+    // the fixed-size dialog.
+    for (QLabel* hint : {form.Label25, form.Label26}) {
+        hint->setMinimumHeight(2 * hint->fontMetrics().lineSpacing());
+        QSizePolicy fixedRoom = hint->sizePolicy();
+        fixedRoom.setHeightForWidth(false);
+        hint->setSizePolicy(fixedRoom);
+    }
+    ui::fixDesignedSize(this);
     for (int i = 0; i < 3 * MaxPhotos; ++i) PhotoSlots << QString();
     if (photoEditor_) photoEditor_->Owner = this;
 
-    buildBasics();
+    GroupBox1 = form.GroupBox1;
+    Edit1 = form.Edit1;
+    Edit2 = form.Edit2;
+    ComboBox1 = form.ComboBox1;
+    Edit3 = form.Edit3;
+    Edit4 = form.Edit4;
+    Edit5 = form.Edit5;
+    CheckBox1 = form.CheckBox1;
+    DateEdit1 = form.DateEdit1;
+    Edit6 = form.Edit6;
+    Edit7 = form.Edit7;
+    Edit8 = form.Edit8;
+    Edit9 = form.Edit9;
+    Edit10 = form.Edit10;
+    ComboBox2 = form.ComboBox2;
+    Edit11 = form.Edit11;
+    Edit12 = form.Edit12;
+    Edit13 = form.Edit13;
+    PageControl1 = form.PageControl1;
+    ComboBox3 = form.ComboBox3;
+    SpeedButton1 = form.SpeedButton1;
+    ui::fitSmallButton(SpeedButton1, {28, 26});
+    CurrencyEdit1 = form.CurrencyEdit1;
+    CurrencyEdit2 = form.CurrencyEdit2;
+    Label31 = form.Label31;
+    Label32 = form.Label32;
+    Label33 = form.Label33;
+    ComboBox4 = form.ComboBox4;
+    Label34 = form.Label34;
+    DBGrid1 = form.DBGrid1;
+    Memo1 = form.Memo1;
+    BitBtn1 = form.BitBtn1;
+    Memo2 = form.Memo2;
+    BitBtn2 = form.BitBtn2;
+    DBGrid2 = form.DBGrid2;
+    BitBtn3 = form.BitBtn3;
+    BitBtn4 = form.BitBtn4;
+    BitBtn5 = form.BitBtn5;
+    ScrollBox1 = form.ScrollBox1;
+    strip_ = form.GalleryStrip;
+    BitBtn8 = form.BitBtn8;
+    BitBtn9 = form.BitBtn9;
+    BitBtn10 = form.BitBtn10;
+    CheckBox2 = form.CheckBox2;
+    CheckBox3 = form.CheckBox3;
+    BitBtn6 = form.BitBtn6;
+    BitBtn7 = form.BitBtn7;
+    // Hidden when the front desk opens the dialog; its neighbour keeps its place.
+    QSizePolicy keep = CheckBox2->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    CheckBox2->setSizePolicy(keep);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(6, 242, 506, 238);
-    // Seven tabs on 506 pixels: narrow tabs, so none hides behind arrows.
-    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 8px; }"));
-    PageControl1->setUsesScrollButtons(false);
-    const QStringList tabs = {QStringLiteral("使用会员卡"), QStringLiteral("使用套餐"), QStringLiteral("身体状况"),
-                              QStringLiteral("个人习惯"), QStringLiteral("护理计划"), QStringLiteral("会员照片"),
-                              QStringLiteral("身体数据")};
-    QVector<QWidget*> pages;
-    for (int i = 0; i < tabs.size(); ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        PageControl1->addTab(page, tabs[i]);
-        pages << page;
-    }
-    buildCardTab(pages[TabCard]);
-    buildPackageTab(pages[TabPackage]);
-    buildMemoTab(pages[TabBody], Memo1, BitBtn1, QStringLiteral("编辑身体状况"),
-                 QStringLiteral("提示：可以手动输入身体状况，也可以点击[编辑身体状况]进行选择。"), "Memo1", "BitBtn1");
-    buildMemoTab(pages[TabHabits], Memo2, BitBtn2, QStringLiteral("编辑个人习惯"),
-                 QStringLiteral("提示：可以手动输入个人习惯，也可以点击[编辑个人习惯]进行选择。"), "Memo2", "BitBtn2");
-    buildPlanTab(pages[TabPlan]);
-    buildPhotoTab(pages[TabPhotos]);
-    buildMeasureTab(pages[TabMeasures]);
-
-    // Both tick boxes are set here only, so they keep their state from
-    // one use of the dialog to the next.
-    CheckBox2 = new QCheckBox(QStringLiteral("保存后继续添加"), this);
-    CheckBox2->setObjectName("CheckBox2");
-    CheckBox2->setGeometry(12, 492, 130, 24);
-    CheckBox2->setChecked(true);
-    CheckBox3 = new QCheckBox(QStringLiteral("打印会员办卡信息"), this);
-    CheckBox3->setObjectName("CheckBox3");
-    CheckBox3->setGeometry(146, 492, 150, 24);
-    CheckBox3->setChecked(false);
-    BitBtn6 = button(this, "BitBtn6", QStringLiteral("保存"), 322, 488, 86);
-    BitBtn7 = button(this, "BitBtn7", QStringLiteral("取消"), 420, 488, 86);
-    BitBtn6->setMinimumHeight(32);
+    setupBasics();
+    setupGrids();
+    buildMeasureTab(form.TabSheet7);
+    strip_->installEventFilter(this);
 
     ui::installEnterAsTab(this);
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
+        if (!preparing_) ComboBox3Change();
+    });
+    connect(SpeedButton1, &QPushButton::clicked, this, &ThyxxsForm::SpeedButton1Click);
+    connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] {
+        if (!preparing_) ComboBox4Change();
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, &ThyxxsForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &ThyxxsForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &ThyxxsForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &ThyxxsForm::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &ThyxxsForm::BitBtn5Click);
+    connect(DBGrid2, &ui::DataGrid::cellDoubleClicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn8, &QPushButton::clicked, this, &ThyxxsForm::BitBtn8Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &ThyxxsForm::BitBtn9Click);
+    connect(BitBtn10, &QPushButton::clicked, this, &ThyxxsForm::BitBtn10Click);
     connect(BitBtn6, &QPushButton::clicked, this, &ThyxxsForm::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -193,191 +187,36 @@ ThyxxsForm::~ThyxxsForm()
     if (photoEditor_ && photoEditor_->Owner == this) photoEditor_->Owner = nullptr;
 }
 
-void ThyxxsForm::buildBasics()
+void ThyxxsForm::setupBasics()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("基本信息"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(6, 4, 506, 234);
-    QWidget* g = GroupBox1;
-    const int x1 = 10, e1 = 84, x2 = 256, e2 = 328;
-    auto row = [](int i) { return 22 + i * 26; };
-
-    label(g, QStringLiteral("会员卡号："), x1, row(0));
-    Edit1 = edit(g, "Edit1", e1, row(0), 150);
-    label(g, QStringLiteral("会员姓名："), x2, row(0));
-    Edit2 = edit(g, "Edit2", e2, row(0), 166);
-
-    label(g, QStringLiteral("会员性别："), x1, row(1));
-    ComboBox1 = new QComboBox(g);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(e1, row(1) - 1, 150, 26);
-    ComboBox1->addItems({QStringLiteral("女"), QStringLiteral("男")});
-    label(g, QStringLiteral("会员生日："), x2, row(1));
-    Edit3 = edit(g, "Edit3", e2, row(1), 44);
-    label(g, QStringLiteral("月"), e2 + 48, row(1), 18);
-    Edit4 = edit(g, "Edit4", e2 + 68, row(1), 44);
-    label(g, QStringLiteral("日"), e2 + 116, row(1), 18);
-    countBox(Edit3, 2);
-    countBox(Edit4, 2);
-
-    label(g, QStringLiteral("联系电话："), x1, row(2));
-    Edit5 = edit(g, "Edit5", e1, row(2), 150);
-    CheckBox1 = new QCheckBox(QStringLiteral("到期日期："), g);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(x2 - 4, row(2), 80, 24);
-    DateEdit1 = new QDateEdit(g);
-    DateEdit1->setObjectName("DateEdit1");
-    DateEdit1->setGeometry(e2, row(2) - 1, 166, 26);
-    DateEdit1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DateEdit1->setCalendarPopup(true);
+    ui::makeCountBox(Edit3, 2);
+    ui::makeCountBox(Edit4, 2);
     connect(CheckBox1, &QCheckBox::toggled, DateEdit1, &QWidget::setEnabled);
-
-    label(g, QStringLiteral("会员密码："), x1, row(3));
-    Edit6 = edit(g, "Edit6", e1, row(3), 150);
-    label(g, QStringLiteral("确认密码："), x2, row(3));
-    Edit7 = edit(g, "Edit7", e2, row(3), 166);
     ui::maskWithStars(Edit6);
     ui::maskWithStars(Edit7);
-
-    label(g, QStringLiteral("身高(cm)："), x1, row(4));
-    Edit8 = edit(g, "Edit8", e1, row(4), 56);
-    label(g, QStringLiteral("年龄："), e1 + 64, row(4), 44);
-    Edit9 = edit(g, "Edit9", e1 + 106, row(4), 44);
-    label(g, QStringLiteral("体重(kg)："), x2, row(4));
-    Edit10 = edit(g, "Edit10", e2, row(4), 70);
-    countBox(Edit8, 3);
-    countBox(Edit9, 3);
-    decimalBox(Edit10, 4, 4);
-
-    label(g, QStringLiteral("会员顾问："), x1, row(5));
-    ComboBox2 = new QComboBox(g);
-    ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->setGeometry(e1, row(5) - 1, 150, 26);
-    label(g, QStringLiteral("信息来源："), x2, row(5));
-    Edit11 = edit(g, "Edit11", e2, row(5), 166);
-
-    label(g, QStringLiteral("地    址："), x1, row(6));
-    Edit12 = edit(g, "Edit12", e1, row(6), 410);
-    label(g, QStringLiteral("备注信息："), x1, row(7));
-    Edit13 = edit(g, "Edit13", e1, row(7), 410);
+    ui::makeCountBox(Edit8, 3);
+    ui::makeCountBox(Edit9, 3);
+    ui::makeMoneyBox(Edit10, 4, 4);
+    ui::makeMoneyBox(CurrencyEdit2, 9, 2);
 }
 
-void ThyxxsForm::buildCardTab(QWidget* p)
+void ThyxxsForm::setupGrids()
 {
-    label(p, QStringLiteral("会员卡名称："), 12, 16, 84);
-    ComboBox3 = new QComboBox(p);
-    ComboBox3->setObjectName("ComboBox3");
-    ComboBox3->setGeometry(96, 15, 170, 26);
-    SpeedButton1 = new QPushButton(QStringLiteral("+"), p);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(270, 15, 28, 26);
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton1->setToolTip(QStringLiteral("添加会员卡"));
-
-    label(p, QStringLiteral("卡内金额："), 12, 54);
-    CurrencyEdit1 = edit(p, "CurrencyEdit1", 96, 54, 120);
-    CurrencyEdit1->setEnabled(false);
-    CurrencyEdit1->setAlignment(Qt::AlignRight);
-    colour(CurrencyEdit1, QColor(255, 0, 0));
-    bold(CurrencyEdit1);
-    label(p, QStringLiteral("交费金额："), 256, 54);
-    CurrencyEdit2 = edit(p, "CurrencyEdit2", 328, 54, 120);
-    CurrencyEdit2->setAlignment(Qt::AlignRight);
-    decimalBox(CurrencyEdit2, 9, 2);
-
-    label(p, QStringLiteral("服务折扣："), 12, 92);
-    Label31 = label(p, QString(), 96, 92, 120);
-    Label31->setObjectName("Label31");
-    label(p, QStringLiteral("产品折扣："), 256, 92);
-    Label32 = label(p, QString(), 328, 92, 120);
-    Label32->setObjectName("Label32");
-    label(p, QStringLiteral("备注信息："), 12, 128);
-    Label33 = label(p, QString(), 96, 128, 390);
-    Label33->setObjectName("Label33");
-
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
-        if (!preparing_) ComboBox3Change();
-    });
-    connect(SpeedButton1, &QPushButton::clicked, this, &ThyxxsForm::SpeedButton1Click);
-}
-
-void ThyxxsForm::buildPackageTab(QWidget* p)
-{
-    label(p, QStringLiteral("选择套餐："), 8, 10);
-    ComboBox4 = new QComboBox(p);
-    ComboBox4->setObjectName("ComboBox4");
-    ComboBox4->setGeometry(80, 9, 170, 26);
-    label(p, QStringLiteral("套餐价格："), 270, 10);
-    Label34 = label(p, QStringLiteral("0"), 342, 10, 140);
-    Label34->setObjectName("Label34");
-    colour(Label34, QColor(255, 0, 0));
-    bold(Label34);
-    DBGrid1 = new ui::DataGrid(p);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setGeometry(6, 42, 486, 160);
     DBGrid1->setRowSelect(true);
     DBGrid1->setDataSet(&dorvexDMForm->ADOQ_tcbhmx);
-    connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] {
-        if (!preparing_) ComboBox4Change();
-    });
-}
-
-void ThyxxsForm::buildMemoTab(QWidget* p, QPlainTextEdit*& memo, QPushButton*& btn, const QString& buttonText,
-                              const QString& hint, const char* memoName, const char* buttonName)
-{
-    memo = new QPlainTextEdit(p);
-    memo->setObjectName(memoName);
-    memo->setGeometry(6, 6, 486, 150);
-    btn = button(p, buttonName, buttonText, 6, 164, 110);
-    auto* h = new QLabel(hint, p);
-    h->setGeometry(124, 164, 370, 30);
-    h->setWordWrap(true);
-    colour(h, QColor(0, 0, 255));
-    connect(btn, &QPushButton::clicked, this, btn == BitBtn1 ? &ThyxxsForm::BitBtn1Click : &ThyxxsForm::BitBtn2Click);
-}
-
-void ThyxxsForm::buildPlanTab(QWidget* p)
-{
-    DBGrid2 = new ui::DataGrid(p);
-    DBGrid2->setObjectName("DBGrid2");
-    DBGrid2->setGeometry(6, 6, 486, 152);
     DBGrid2->setRowSelect(true);
     DBGrid2->setDataSet(&dorvexDMForm->ADODS_tmphljh);
-    BitBtn3 = button(p, "BitBtn3", QStringLiteral("新增"), 6, 164, 80);
-    BitBtn4 = button(p, "BitBtn4", QStringLiteral("修改"), 94, 164, 80);
-    BitBtn5 = button(p, "BitBtn5", QStringLiteral("删除"), 182, 164, 80);
-    connect(BitBtn3, &QPushButton::clicked, this, &ThyxxsForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ThyxxsForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ThyxxsForm::BitBtn5Click);
-    connect(DBGrid2, &ui::DataGrid::cellDoubleClicked, this, [this] { BitBtn4Click(); });
 }
 
-void ThyxxsForm::buildPhotoTab(QWidget* p)
-{
-    ScrollBox1 = new QScrollArea(p);
-    ScrollBox1->setObjectName("ScrollBox1");
-    ScrollBox1->setGeometry(6, 6, 486, 150);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(false);
-    strip_ = new QWidget;
-    strip_->setObjectName("GalleryStrip");
-    strip_->resize(480, 124);
-    strip_->installEventFilter(this);
-    ScrollBox1->setWidget(strip_);
-    BitBtn8 = button(p, "BitBtn8", QStringLiteral("添加照片"), 6, 164, 90);
-    BitBtn9 = button(p, "BitBtn9", QStringLiteral("修改照片"), 104, 164, 90);
-    BitBtn10 = button(p, "BitBtn10", QStringLiteral("删除照片"), 202, 164, 90);
-    connect(BitBtn8, &QPushButton::clicked, this, &ThyxxsForm::BitBtn8Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &ThyxxsForm::BitBtn9Click);
-    connect(BitBtn10, &QPushButton::clicked, this, &ThyxxsForm::BitBtn10Click);
-}
-
+// The ruled table of the body measurements is drawn, its heads and boxes
+// placed in its cells, so it is built here rather than in the form file.
 void ThyxxsForm::buildMeasureTab(QWidget* p)
 {
     auto* t = new RuledTable(p);
     t->setObjectName("MeasureTable");
-    t->setGeometry(6, 14, t->sizeHint().width(), t->sizeHint().height());
+    t->setFixedSize(t->sizeHint());
+    p->layout()->addWidget(t);
+    static_cast<QBoxLayout*>(p->layout())->addStretch(1);
     t->addHead(QStringLiteral("原始资料"), 0, 0, 1, 2);
     t->addHead(QStringLiteral("腰围"), 1, 0, 1, 2);
     t->addHead(QStringLiteral("腹围"), 2, 0, 1, 2);
@@ -398,7 +237,7 @@ void ThyxxsForm::buildMeasureTab(QWidget* p)
             e->setObjectName(QStringLiteral("CurrencyEdit%1").arg(number));
             e->setGeometry(t->cell(1 + m, 2 + end).adjusted(3, 4, -2, -3));
             e->setAlignment(Qt::AlignRight);
-            decimalBox(e, 5, 4);
+            ui::makeMoneyBox(e, 5, 4, QStringLiteral("0.0"));
             MeasureEdits[2 * m + end] = e;
         }
     }

@@ -139,13 +139,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void buildBasics();
-    void buildCardTab(QWidget* page);
-    void buildPackageTab(QWidget* page);
-    void buildMemoTab(QWidget* page, QPlainTextEdit*& memo, QPushButton*& button, const QString& buttonText,
-                      const QString& hint, const char* memoName, const char* buttonName);
-    void buildPlanTab(QWidget* page);
-    void buildPhotoTab(QWidget* page);
+    void setupBasics();
+    void setupGrids();
     void buildMeasureTab(QWidget* page);
 
     void fillLists();

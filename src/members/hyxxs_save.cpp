@@ -13,6 +13,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,11 +34,6 @@ QString typedPassword(const QLineEdit* box)
     if (t == PasswordPlaceholder) return t;
     t.remove(QChar(0x07));
     return text::trimmed(t);
-}
-
-void zeroIfEmpty(QLineEdit* box)
-{
-    if (text::trimmed(box->text()).isEmpty()) box->setText(QStringLiteral("0"));
 }
 
 // A whole number of the box in 0..max, or -1.
@@ -88,11 +84,11 @@ bool ThyxxsForm::validate(MemberSave& save)
         refusal(QStringLiteral("会员密码与确认密码不同，请重新输入！"), ui::MB_EXCLAMATION, Edit6);
         return false;
     }
-    for (QLineEdit* box : {Edit3, Edit4, Edit8, Edit9, Edit10}) zeroIfEmpty(box);
+    for (QLineEdit* box : {Edit3, Edit4, Edit8, Edit9, Edit10}) ui::setEmptyTo(box);
     // The amount boxes hold a number as well: one emptied and not yet left
     // is 0, not a wrong amount.
-    for (QLineEdit* box : MeasureEdits) zeroIfEmpty(box);
-    if (AddMode) zeroIfEmpty(CurrencyEdit2);
+    for (QLineEdit* box : MeasureEdits) ui::setEmptyTo(box, QStringLiteral("0.0"));
+    if (AddMode) ui::setEmptyTo(CurrencyEdit2);
 
     // Birthday. A text that is no number is as wrong as a month of 13.
     const qint64 month = boxCount(Edit3, 99);

@@ -3,6 +3,7 @@
 #include "members/pflx.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -29,6 +30,7 @@ TpfzkForm::TpfzkForm(QWidget* parent) : QDialog(parent)
         GroupBox[g - 1] = findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(g));
         auto* edit = findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(g + 2));
         connect(edit, &QPushButton::clicked, this, [this, g] { EditClick(g); });
+        ui::fitSmallButton(edit, {58, 26});
         EditButton[g - 1] = edit;
         for (int i = 0; i < group.maxOptionCount; ++i) {
             const int n = group.firstPlace + i;

@@ -3,6 +3,7 @@
 #include "core/rights.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include <QLabel>
@@ -20,6 +21,7 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     Edit3 = form.Edit3;
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
+    for (QPushButton* b : {BitBtn1, BitBtn2}) ui::fitSmallButton(b, {80, 28});
     for (QLineEdit* box : {Edit1, Edit2, Edit3}) ui::maskWithStars(box);
 
     ui::installEnterAsTab(this);

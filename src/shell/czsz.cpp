@@ -3,6 +3,7 @@
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/rights.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -24,6 +25,7 @@ TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
     form.setupUi(this);
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
+    for (QPushButton* b : {BitBtn1, BitBtn2}) ui::fitSmallButton(b, {75, 28});
     DBGrid1 = form.DBGrid1;
     DBGrid2 = form.DBGrid2;
 

@@ -2,7 +2,9 @@
 #include "core/datamodule.h"
 #include "core/rights.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 #include "platform/ui/msgbox.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +22,10 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     Edit4 = form.Edit4;
     BitBtn1 = form.BitBtn1;
     BitBtn2 = form.BitBtn2;
+    for (QPushButton* b : {BitBtn1, BitBtn2}) ui::fitSmallButton(b, {80, 28});
     ui::maskWithStars(Edit2);
     ui::maskWithStars(Edit3);
-    ui::installDecimalFilter(Edit4);
+    ui::makeMoneyBox(Edit4);
 
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
@@ -59,6 +62,13 @@ void TgzrysingleForm::BitBtn1Click()
         Edit2->setFocus();
         return;
     }
+    ui::setEmptyTo(Edit4);
+    if (!ui::moneyOk(Edit4)) {
+        ui::messageBox(QStringLiteral("签单额度必须是不小于0的金额，最多两位小数！"), ui::MB_ERROR);
+        Edit4->setFocus();
+        Edit4->selectAll();
+        return;
+    }
     auto& same = dorvexDMForm->ADOQ_findsamery;
     same.close();
     same.setParam("czry", name);
@@ -71,7 +81,7 @@ void TgzrysingleForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    operators::addOperator(name, password, ui::boxNumber(Edit4));
+    operators::addOperator(name, password, text::toDouble(Edit4->text()));
     accept();
 }
 

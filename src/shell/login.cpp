@@ -5,14 +5,15 @@
 #include "shell/userinfo.h"
 #include "care/reminderforms.h"
 #include "core/datamodule.h"
+#include "core/rights.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "platform/ui/keys.h"
 #include "platform/text/clock.h"
-#include "platform/crypto/crypto.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
+#include "platform/ui/formkit.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -50,14 +51,7 @@ TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent)
 
 void TLoginForm::FormCreate()
 {
-    ComboBox1->clear();
-    auto& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql("select [操作人员] from [操作人员] order by [编号]");
-    q.open();
-    for (q.first(); !q.eof(); q.next())
-        ComboBox1->addItem(q.asString("操作人员"));
-    q.close();
+    ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [操作人员] from [操作人员] order by [编号]");
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     session::CurrentOperator() = ComboBox1->currentText();
     Edit1->clear();
@@ -77,26 +71,20 @@ void TLoginForm::BitBtn1Click()
     QString company;
     bool reminders = false;
     try {
-        auto& q = dorvexDMForm->ADOQ_findsamery;
-        q.close();
-        q.setParam("czry", session::CurrentOperator());
-        q.open();
-        if (q.isEmpty()) {
-            q.close();
+        const operators::Credential c = operators::checkCredential(session::CurrentOperator(), Edit1->text());
+        if (c.outcome == operators::Credential::UnknownOperator) {
             ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
             ComboBox1->setCurrentIndex(-1);
             ComboBox1->setFocus();
             return;
         }
-        const QVariant stored = q.value("操作密码");
-        q.close();
-        if (!crypto::passwordMatches(Edit1->text(), stored)) {
+        if (c.outcome == operators::Credential::WrongPassword) {
             ui::messageBox(QStringLiteral("您输入的密码不对，不能登录！"), ui::MB_ERROR);
             Edit1->clear();
             Edit1->setFocus();
             return;
         }
-        ReplacePlainPassword(session::CurrentOperator(), Edit1->text(), stored);
+        operators::replacePlainPassword(session::CurrentOperator(), Edit1->text(), c.stored);
         company = companyName();
         startShift();
         reminders = dailyRemindersOn();
@@ -107,17 +95,6 @@ void TLoginForm::BitBtn1Click()
     Edit1->clear();
     EnterFrontDesk(company, reminders);
 }
-void ReplacePlainPassword(const QString& operatorName, const QString& typed, const QVariant& stored)
-{
-    if (stored.isNull() || crypto::isHashed(stored.toString())) return;
-    auto& q = dorvexDMForm->ADOQ_change;
-    q.close();
-    q.setSql("update [操作人员] set [操作密码]=:czmm where [操作人员]=:czry");
-    q.setParam("czmm", crypto::hashPassword(typed));
-    q.setParam("czry", operatorName);
-    q.execSql();
-}
-
 QString TLoginForm::companyName()
 {
     return settings::readUserInfo().name;

@@ -36,6 +36,3 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 };
 
-// A stored password still in plain text that has just matched is
-// replaced by the hash of the text as typed (which equals it).
-void ReplacePlainPassword(const QString& operatorName, const QString& typed, const QVariant& stored);

@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,17 +85,11 @@ const QStringList SearchColumns{QStringLiteral("会员卡号"), QStringLiteral("
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 bool databaseOpen() { return dorvexDMForm && dorvexDMForm->mainADOC.isOpen(); }
 
-// A failure of the database is shown, never thrown out of a handler.
-// Without a data module (a console made before start-up) there is
-// nothing to do.
+// The handler guard; without a data module (a console made before
+// start-up) there is nothing to do.
 template <class F> void guarded(F&& f)
 {
-    if (!dorvexDMForm) return;
-    try {
-        f();
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
-    }
+    if (dorvexDMForm) ui::guarded(std::forward<F>(f));
 }
 
 QPixmap placeholderPicture()

@@ -3,14 +3,15 @@
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/datamodule.h"
+#include "core/rights.h"
 #include "core/registry.h"
 #include "core/session.h"
-#include "platform/crypto/crypto.h"
 #include "platform/text/clock.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
+#include "platform/ui/formkit.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,13 +63,7 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
 
 void TreloginForm::FillOperators()
 {
-    ComboBox1->clear();
-    auto& q = dorvexDMForm->ADODS_list;
-    q.close();
-    q.setSql("select [操作人员] from [操作人员] order by [编号]");
-    q.open();
-    for (q.first(); !q.eof(); q.next()) ComboBox1->addItem(q.asString("操作人员"));
-    q.close();
+    ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [操作人员] from [操作人员] order by [编号]");
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     Edit1->clear();
 }
@@ -90,20 +85,14 @@ void TreloginForm::BitBtn1Click()
 void TreloginForm::signInIncoming()
 {
     const QString incoming = ComboBox1->currentText();
-    auto& q = dorvexDMForm->ADOQ_findsamery;
-    q.close();
-    q.setParam("czry", incoming);
-    q.open();
-    if (q.isEmpty()) {
-        q.close();
+    const operators::Credential c = operators::checkCredential(incoming, Edit1->text());
+    if (c.outcome == operators::Credential::UnknownOperator) {
         ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
         ComboBox1->setCurrentIndex(-1);
         ComboBox1->setFocus();
         return;
     }
-    const QVariant stored = q.value("操作密码");
-    q.close();
-    if (!crypto::passwordMatches(Edit1->text(), stored)) {
+    if (c.outcome == operators::Credential::WrongPassword) {
         ui::messageBox(QStringLiteral("密码不正确，不能换班登录！"), ui::MB_EXCLAMATION);
         Edit1->clear();
         Edit1->setFocus();
@@ -118,7 +107,7 @@ void TreloginForm::signInIncoming()
         // outgoing operator in charge.
         db::Transaction t(dorvexDMForm->mainADOC);
         RecordShiftChange(h, session::CurrentOperator(), text::now());
-        ReplacePlainPassword(incoming, Edit1->text(), stored);
+        operators::replacePlainPassword(incoming, Edit1->text(), c.stored);
         t.commit();
     }
 

@@ -336,8 +336,10 @@ TEST_F(SettingsTest, NumberBoxesRefuseNonNumbers)
         edit("Edit7")->paste();
         EXPECT_EQ(edit("Edit7")->text(), "2.5");
 
-        typeAndLeave(edit("Edit5"), "1.2.3");   // a second point is let through
-        EXPECT_EQ(edit("Edit5")->text(), "1.2.3");
+        typeAndLeave(edit("Edit5"), "1.2.3");   // a second point is refused
+        EXPECT_EQ(edit("Edit5")->text(), "1.23");
+        // A text no key could make is still checked by the save.
+        edit("Edit5")->setText("1.2.3");
         button("BitBtn4")->click();
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.last().flags, ui::MB_ERROR);

@@ -2,6 +2,7 @@
 // pickers and by barcode, package uses, staff, the sign-bill discount,
 // every payment dialog, and what the posting leaves in the tables, on
 // the front desk, on the receipt and in the SMS notice.
+#include "care/smsgateway.h"
 #include "checkout/module.h"
 #include "checkout/tjxf.h"
 #include "core/services.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/msgbox.h"
 #include "support/testenv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -587,11 +589,7 @@ TEST_F(SaleTest, LoggedOutSmsAccountStillEndsThePostedSale)
 {
     smsState().SmsOnConsumption = true;
     smsState().SmsStatus = "未登录";
-    bool called = false;
-    services::entries().sendSms = [&](const QString&, const QString&, bool) {
-        called = true;
-        return services::SmsResult::Sent;
-    };
+    services::entries().sendSms = &sms::SendSmsAndCheck;
     bool open = true;
     sale([&](QWidget* w) {
         pickService(w, "S02", okAsProposed());
@@ -599,10 +597,10 @@ TEST_F(SaleTest, LoggedOutSmsAccountStillEndsThePostedSale)
         open = w->isVisible();
         click(w, "BitBtn7");   // a second press posts nothing
     });
-    EXPECT_FALSE(called);
     EXPECT_FALSE(open);
     EXPECT_EQ(messages.texts(), QStringList{"短信账户没有登录！"});
     EXPECT_EQ(count("会员消费"), 1);
+    EXPECT_EQ(consoleLabels(), (QStringList{"500.00元", "80分", "消费总额：1072.00元", ""}));
 }
 
 TEST_F(SaleTest, FailedPostingKeepsTheWindowAndItsBasket)
@@ -643,4 +641,180 @@ TEST_F(SaleTest, NoMemberNoSale)
     registry::open("TtjxfForm");
     EXPECT_EQ(messages.texts(), QStringList{"请先选择会员，再添加消费！"});
     EXPECT_TRUE(modals.shown().isEmpty());
+}
+
+TEST_F(SaleTest, PackageUseDialogHoldsTheUsesLeft)
+{
+    exec("insert into [会员套餐]([会员卡号],[项目编号],[剩余次数]) values('A001','S03',0)");
+    sale([&](QWidget* w) {
+        auto* tabs = find<QTabWidget>(w, "PageControl1");
+        EXPECT_TRUE(tabs->isTabVisible(2));
+        tabs->setCurrentIndex(2);
+        // Items with no use left are listed too.
+        EXPECT_EQ(dm_->ADODS_tmpxftc.recordCount(), 2);
+        ASSERT_TRUE(dm_->ADODS_tmpxftc.locate("项目编号", "S02"));
+        then([](QWidget* d) {
+            EXPECT_EQ(shown(d, "Edit1"), "1");          // a line without uses proposes one
+            EXPECT_EQ(shown(d, "Label9"), "4次");
+            EXPECT_EQ(shown(d, "Label7"), "80.00元");
+            type(d, "Edit1", "6");
+            click(d, "BitBtn1");
+            EXPECT_TRUE(d->isVisible());
+            type(d, "Edit1", "5");                       // all that is left passes
+            click(d, "BitBtn1");
+        });
+        click(w, "BitBtn5");
+        EXPECT_EQ(shown(w, "Label23"), "5次");
+        then([](QWidget* d) {
+            EXPECT_EQ(shown(d, "Edit1"), "5");
+            type(d, "Edit1", "3");
+            click(d, "BitBtn1");
+        });
+        click(w, "BitBtn5");
+        EXPECT_EQ(shown(w, "Label23"), "3次");
+        // Uses only: posted without a payment dialog.
+        click(w, "BitBtn7");
+    });
+    EXPECT_EQ(messages.texts(), QStringList{"此次消费次数不能超过剩余次数！"});
+    EXPECT_EQ(rows("select [应收金额],[实收金额],[现金] from [会员消费]"), QStringList{"0|0|0"});
+    EXPECT_EQ(rows("select [项目编号],[剩余次数] from [会员套餐] order by [项目编号]"), (QStringList{"S02|2", "S03|0"}));
+    ASSERT_TRUE(receipt);
+    for (const char* s : {"本次消费：0.00元", "现金付款：0.00元", "推拿", "3", "2"})
+        EXPECT_TRUE(receipt->texts().contains(QString::fromUtf8(s))) << s;
+}
+
+TEST_F(SaleTest, StaffDialogRefusesWhatEarnsNothing)
+{
+    exec("insert into [员工类型]([类型名称]) values('前台')");
+    exec("insert into [员工信息]([员工编号],[员工姓名],[员工类型]) values('E02','小刘','前台')");
+    sale([&](QWidget* w) {
+        pickService(w, "S01", [this](QWidget* d) {
+            addStaff(d, "RadioButton1", this);
+            // The same employee twice on one line.
+            then([](QWidget* s) {
+                click(s, "SpeedButton1");
+                ASSERT_TRUE(dorvexDMForm->ADODS_xzjs.locate("技师编号", "E01"));
+                click(s, "BitBtn3");
+                click(s, "BitBtn1");
+                click(s, "BitBtn2");
+            });
+            click(d, "SpeedButton1");
+            // An employee whose type has no rule.
+            then([](QWidget* s) {
+                click(s, "BitBtn1");                    // nobody picked
+                click(s, "SpeedButton1");
+                ASSERT_TRUE(dorvexDMForm->ADODS_xzjs.locate("技师编号", "E02"));
+                click(s, "BitBtn3");
+                EXPECT_EQ(shown(s, "Label8"), "不参与提成");
+                EXPECT_FALSE(find<QLineEdit>(s, "Edit2")->isEnabled());
+                click(s, "BitBtn1");
+                click(s, "BitBtn2");
+            });
+            click(d, "SpeedButton1");
+            // Modify: 点单 instead of 轮单 on the same row.
+            then([](QWidget* s) {
+                EXPECT_EQ(shown(s, "Label5"), "E01");
+                EXPECT_EQ(shown(s, "Edit2"), "10.00");
+                choose(s, "RadioButton2");
+                EXPECT_EQ(shown(s, "CurrencyEdit1"), "10.8");
+                click(s, "BitBtn1");
+            });
+            click(d, "SpeedButton2");
+            type(d, "CurrencyEdit2", "80");      // the commission follows the price at posting
+            click(d, "BitBtn1");
+        });
+        // A product without any plan.
+        pickProduct(w, "P01", [](QWidget* d) {
+            click(d, "SpeedButton1");
+            click(d, "BitBtn1");
+        });
+        pay(w, "RadioButton1", [](QWidget* d) { click(d, "BitBtn1"); });
+    });
+    EXPECT_EQ(messages.texts(), (QStringList{"所选员工已存在提成！", "请选择提成员工！", "所选员工类型不参与提成，请重新选择！",
+                                             "该产品没有提成策略，不参与提成！"}));
+    EXPECT_EQ(rows("select [类别],[员工编号],[点单方式],[提成比例(%)],[提成金额] from [临时员工提成2]"),
+              QStringList{"服务项目|E01|点单|12|10.8"});
+    EXPECT_EQ(rows("select [员工编号],[业绩],[提成金额] from [提成明细]"), QStringList{"E01|80|9.6"});
+}
+
+TEST_F(SaleTest, DeletingALineTakesItsStaffAndTotal)
+{
+    sale([&](QWidget* w) {
+        pickService(w, "S01", [this](QWidget* d) {
+            addStaff(d, "RadioButton1", this);
+            click(d, "BitBtn1");
+        });
+        pickService(w, "S02", okAsProposed());
+        EXPECT_EQ(shown(w, "Label24"), "162.00元");
+        ASSERT_TRUE(dm_->ADODS_tmpxffw.locate("项目编号", "S01"));
+        messages.answerNext(ui::ID_CANCEL);
+        click(w, "BitBtn2");
+        EXPECT_EQ(shown(w, "Label24"), "162.00元");
+        ASSERT_TRUE(dm_->ADODS_tmpxffw.locate("项目编号", "S01"));
+        click(w, "BitBtn2");
+        EXPECT_EQ(shown(w, "Label24"), "72.00元");
+        EXPECT_EQ(shown(w, "Edit3"), "72.00");
+        click(w, "BitBtn8");
+    });
+    EXPECT_EQ(count("临时员工提成2"), 0);
+    EXPECT_EQ(rows("select [项目编号] from [临时消费服务]"), QStringList{"S02"});
+    EXPECT_EQ(count("会员消费"), 0);
+    // The next opening starts with empty baskets, and new line ids.
+    const qint64 lastId = scalar("select max([编号]) from [临时消费服务]").toLongLong();
+    qint64 newId = 0;
+    sale([&](QWidget* w) {
+        EXPECT_EQ(dm_->ADODS_tmpxffw.recordCount(), 0);
+        pickService(w, "S02", okAsProposed());
+        newId = dm_->ADODS_tmpxffw.asInt("编号");
+        click(w, "BitBtn8");
+    });
+    EXPECT_GT(newId, lastId);
+}
+
+TEST_F(SaleTest, ReprintShowsThePostedBillWithTheUsesLeftNow)
+{
+    exec("update [会员卡信息] set [服务折扣]=1");
+    exec("insert into [操作人员]([操作人员],[签单额度]) values('收银小李',10)");
+    sale([&](QWidget* w) {
+        pickService(w, "S01", okAsProposed());
+        usePackage(w, 1);
+        then([](QWidget* d) {
+            type(d, "Edit1", "10");
+            click(d, "BitBtn1");
+        });
+        pressMouse(find<QLabel>(w, "Label27"));
+        find<QCheckBox>(w, "CheckBox1")->setChecked(false);
+        pay(w, "RadioButton1", [](QWidget* d) { click(d, "BitBtn1"); });
+    });
+    EXPECT_FALSE(receipt);
+    exec("update [会员套餐] set [剩余次数]=2");
+    // The front desk's bill grid on the posted bill.
+    dm_->ADOQ_mainhyxf.setParam("hykh", "A001");
+    dm_->ADOQ_mainhyxf.open();
+    messages.answerNext(ui::ID_CANCEL);
+    registry::open("TxfdjreportForm");
+    EXPECT_FALSE(receipt);
+    registry::open("TxfdjreportForm");
+    ASSERT_TRUE(receipt);
+    const QStringList t = receipt->texts();
+    for (const char* s : {"消费单号：XF202402270001", "本次消费：90.00元", "现金付款：90.00元", "足疗", "推拿", "2"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(t.contains("3"));
+}
+
+TEST_F(SaleTest, AFailingReceiptStillEndsThePostedSale)
+{
+    exec("drop table [临时结账单]");
+    bool open = true;
+    sale([&](QWidget* w) {
+        pickService(w, "S02", okAsProposed());
+        pay(w, "RadioButton1", [](QWidget* d) { click(d, "BitBtn1"); });
+        open = w->isVisible();
+        click(w, "BitBtn7");
+    });
+    EXPECT_FALSE(open);
+    ASSERT_EQ(messages.all().size(), 1u);
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_EQ(count("会员消费"), 1);
+    EXPECT_EQ(consoleLabels(), (QStringList{"500.00元", "80分", "消费总额：1072.00元", ""}));
 }

@@ -11,6 +11,8 @@
 #include "platform/ui/msgbox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -126,12 +128,40 @@ TEST_F(CardTypesTest, DiscountBoxLeftKeepsAFactorUpToOne)
     auto* d = registry::form<ThykxxForm>("ThykxxForm");
     ASSERT_NE(d, nullptr);
     const std::pair<QString, QString> cases[] = {
-        {"1.5", "1"}, {"0", "0"}, {"", "1"}, {"0.85", "0.85"}, {"1..2", "1"}, {".", "1"}, {"1", "1"}};
+        {"1.5", "1"}, {"0", "0"}, {"", "1"}, {"0.85", "0.85"}, {"1..2", "1"}, {".", "1"}, {"1", "1"},
+        {"-0.5", "1"}, {"-0", "1"}, {"1e-1", "1"}};
     for (const auto& [typed, left] : cases) {
         d->Edit2->setText(typed);
         d->DiscountExit(d->Edit2);
         EXPECT_EQ(d->Edit2->text(), left) << typed.toStdString();
     }
+}
+
+// A discount is a factor from 0 to 1: a pasted negative or other text is
+// refused by the box, and one that got in some other way saves as none.
+TEST_F(CardTypesTest, APastedNegativeDiscountIsNeverSaved)
+{
+    inList([&](ThykszForm* w) {
+        nextDialog([&](ThykxxForm* d) {
+            type(d, "Edit1", "铜卡");
+            for (const char* pasted : {"-0.5", "abc", "1.5", "0.123"}) {
+                QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+                d->Edit2->selectAll();
+                d->Edit2->paste();
+                EXPECT_EQ(d->Edit2->text(), "1") << pasted;
+            }
+            QApplication::clipboard()->setText("0.75");
+            d->Edit2->selectAll();
+            d->Edit2->paste();
+            EXPECT_EQ(d->Edit2->text(), "0.75");
+            d->Edit3->setText("-0.5");
+            click(d, "BitBtn1");
+            EXPECT_FALSE(d->isVisible());
+        });
+        click(w, "BitBtn1");
+    });
+    EXPECT_DOUBLE_EQ(scalar("select [服务折扣] from [会员卡信息] where [会员卡名称]='铜卡'").toDouble(), 0.75);
+    EXPECT_DOUBLE_EQ(scalar("select [产品折扣] from [会员卡信息] where [会员卡名称]='铜卡'").toDouble(), 1);
 }
 
 TEST_F(CardTypesTest, EditKeepsTheNameAndUpdatesTheRest)

@@ -435,7 +435,7 @@ TEST_F(MemberDialogTest, AnEmptiedAmountBoxIsZero)
         fillMinimal(d, "Z1", "零");
         auto* paid = find<QLineEdit>(d, "CurrencyEdit2");
         auto* waist = find<QLineEdit>(d, "CurrencyEdit3");
-        // Left empty: the box reads 0, as the other number boxes do.
+        // Left empty: the box reads 0, a measurement 0.0 as the others show.
         paid->clear();
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(paid, &out);
@@ -443,7 +443,7 @@ TEST_F(MemberDialogTest, AnEmptiedAmountBoxIsZero)
         QApplication::sendEvent(waist, &out);
         waist->clear();
         QApplication::sendEvent(waist, &out);
-        EXPECT_EQ(waist->text(), "0");
+        EXPECT_EQ(waist->text(), "0.0");
         // Emptied and "保存" pressed at once: still 0, not a wrong amount.
         paid->clear();
         find<QLineEdit>(d, "CurrencyEdit16")->clear();

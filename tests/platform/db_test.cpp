@@ -251,9 +251,20 @@ TEST_F(DbTest, DateTimeStoredAsTextAndFoundByRange)
     EXPECT_EQ(ds.asString("登记时间"), "2026-12-21 00:00:00");
 }
 
-TEST_F(DbTest, ParametersByNameUnsetAreNullExtraIgnored)
+TEST_F(DbTest, ParametersByNameUnsetAreRefusedNullBindsNullExtraIgnored)
 {
-    c.exec("insert into [权限] ([操作人员],[功能]) values (:czry,:gnmc)", {{"czry", "甲"}, {"unused", 5}});
+    // A name given no value is an error naming it, and writes nothing: as
+    // NULL a mistyped name would quietly find no rows.
+    try {
+        c.exec("insert into [权限] ([操作人员],[功能]) values (:czry,:gnmc)", {{"czry", "甲"}, {"gnmx", 5}});
+        ADD_FAILURE() << "no error for the unbound :gnmc";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.text().contains(":gnmc")) << e.text().toStdString();
+    }
+    EXPECT_EQ(c.scalar("select count(*) from [权限]").toLongLong(), 0);
+    db::DataSet ds(&c, "select count(*) from [会员] where [会员卡号]=:hykh");
+    EXPECT_THROW(ds.open(), db::Error);
+    c.exec("insert into [权限] ([操作人员],[功能]) values (:czry,:gnmc)", {{"czry", "甲"}, {"gnmc", QVariant()}, {"unused", 5}});
     EXPECT_TRUE(c.scalar("select [功能] is null from [权限]").toBool());
     EXPECT_EQ(c.scalar("select count(*) from [会员] where [会员卡号]=:hykh", {{"HYKH", "b003"}}).toLongLong(), 1);
     // An empty text is '' and not NULL.

@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/app.h"
@@ -341,6 +342,75 @@ TEST(UiKeys, EmptiedNumericBoxBecomesZeroOnLeaving)
     box.setText(QStringLiteral("12"));
     QApplication::sendEvent(&box, &out);
     EXPECT_EQ(box.text(), QStringLiteral("12"));
+}
+
+// The three number boxes: what typing and pasting leave, and what an
+// emptied box reads once left.
+TEST(UiNumberBoxes, TypedAndPastedTextIsTakenOnlyAsANumberOfTheKind)
+{
+    enum Kind { Count, Money, Factor };
+    struct Case {
+        Kind kind;
+        const char* typed;
+        const char* left;  // after typing into an empty box
+    };
+    const Case cases[] = {
+        {Count, "1a2.5", "125"},   {Count, "1234567890", "123456789"},
+        {Money, "12.345", "12.34"}, {Money, "1.2.3", "1.23"},   {Money, "-5x", "5"},
+        {Factor, "0.85", "0.85"},  {Factor, "1.5", "1."},      {Factor, "-0.5", "0.5"}, {Factor, "2", ""},
+    };
+    for (const Case& c : cases) {
+        QLineEdit box;
+        if (c.kind == Count) ui::makeCountBox(&box);
+        else if (c.kind == Money) ui::makeMoneyBox(&box);
+        else ui::makeFactorBox(&box);
+        type(&box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.left)) << c.typed;
+        // A paste that is not such a number is refused whole.
+        box.setText(QStringLiteral("0"));
+        box.selectAll();
+        box.insert(QStringLiteral("-1"));
+        EXPECT_EQ(box.text(), QStringLiteral("0")) << c.typed;
+        box.selectAll();
+        box.insert(QStringLiteral("1e3"));
+        EXPECT_EQ(box.text(), QStringLiteral("0")) << c.typed;
+    }
+}
+
+TEST(UiNumberBoxes, AnEmptiedBoxReadsItsEmptyTextOnLeaving)
+{
+    QLineEdit count, measure, discount;
+    ui::makeCountBox(&count);
+    ui::makeMoneyBox(&measure, 5, 4, QStringLiteral("0.0"));
+    ui::makeFactorBox(&discount, QStringLiteral("1"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    for (QLineEdit* box : {&count, &measure, &discount}) {
+        box->setText(QStringLiteral(" "));
+        QApplication::sendEvent(box, &out);
+    }
+    EXPECT_EQ(count.text(), QStringLiteral("0"));
+    EXPECT_EQ(measure.text(), QStringLiteral("0.0"));
+    EXPECT_EQ(discount.text(), QStringLiteral("1"));
+}
+
+TEST(UiNumberBoxes, ReadersCheckTextsNoKeyCouldMake)
+{
+    struct Case {
+        const char* text;
+        bool money, factor;
+    };
+    const Case cases[] = {
+        {"0", true, true},        {" 12.5 ", true, false}, {"0.75", true, true},  {".5", true, true},
+        {"1.", true, true},       {"1..2", false, false},  {"abc", false, false}, {"1e309", false, false},
+        {"-5", false, false},     {"-0.5", false, false},  {"", false, false},    {".", false, false},
+        {"99999999999999999999999", false, false},         {"12.345", false, false}, {"0.855", false, true},
+    };
+    QLineEdit box;
+    for (const Case& c : cases) {
+        box.setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(ui::moneyOk(&box), c.money) << c.text;
+        EXPECT_EQ(ui::factorOk(&box), c.factor) << c.text;
+    }
 }
 
 TEST(UiKeys, EnterMovesToTheNextControlButPressesButtons)

@@ -14,6 +14,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -137,6 +138,34 @@ protected:
     TgzrysingleForm* single = nullptr;
     TchangemmForm* changemm = nullptr;
 };
+
+// The signing limit is an amount in yuan: a text that is not one gets a
+// message and adds no operator, rather than saving as 0, -5 or 1e+23.
+TEST_F(RightsTest, TheSigningLimitTakesOnlyAnAmount)
+{
+    inRightsWindow([&](TczszForm* f) {
+        modals.next([&](QWidget* w) {
+            auto* limit = testenv::find<QLineEdit>(w, "Edit4");
+            QApplication::clipboard()->setText("abc");
+            limit->selectAll();
+            limit->paste();
+            EXPECT_EQ(limit->text(), "0.5");
+            for (const char* bad : {"1..2", "abc", "1e309", "-5", "99999999999999999999999", "0.555"}) {
+                messages.clear();
+                fillSingle(w, Zhang, "pw", "pw", QString::fromUtf8(bad));
+                EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("签单额度必须是不小于0的金额，最多两位小数！")}) << bad;
+                EXPECT_TRUE(w->isVisible()) << bad;
+            }
+            messages.clear();
+            fillSingle(w, Zhang, "pw", "pw", "12.5");
+            EXPECT_TRUE(messages.empty());
+            EXPECT_FALSE(w->isVisible());
+            return 0;
+        });
+        f->BitBtn1->click();
+    });
+    EXPECT_DOUBLE_EQ(dm_->mainADOC.scalar("select [签单额度] from [操作人员] where [操作人员]=:a", {{"a", Zhang}}).toDouble(), 12.5);
+}
 
 TEST_F(RightsTest, AddingAnOperatorValidatesInOrderAndStartsWithEveryRightRefused)
 {

@@ -494,8 +494,10 @@ public:
 
     sqlite3_stmt* get() const { return s_; }
 
-    // Every parameter of the statement gets its value by name, or NULL
-    // when none was given; values given for names not in it are ignored.
+    // Every named parameter of the statement gets its value by name (a
+    // null value binds NULL); values given for names not in it are
+    // ignored. A name given no value at all is an error: bound as NULL it
+    // would quietly find no rows, and a mistyped name would go unnoticed.
     void bind(const QHash<QString, QVariant>& params)
     {
         const int n = sqlite3_bind_parameter_count(s_);
@@ -505,12 +507,14 @@ public:
             if (raw && *raw) {
                 const QString name = QString::fromUtf8(raw + 1);
                 auto it = params.constFind(name);
-                if (it != params.constEnd()) {
+                bool found = it != params.constEnd();
+                if (found) {
                     v = *it;
                 } else {
                     for (auto p = params.constBegin(); p != params.constEnd(); ++p)
-                        if (p.key().compare(name, Qt::CaseInsensitive) == 0) { v = p.value(); break; }
+                        if (p.key().compare(name, Qt::CaseInsensitive) == 0) { v = p.value(); found = true; break; }
                 }
+                if (!found) throw failure(QStringLiteral("参数没有赋值：") + QString::fromUtf8(raw), sql_);
             }
             check(bindValue(s_, i, v));
         }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,6 +102,16 @@ void popupOnContextMenu(DataGrid* grid, QMenu* menu)
 {
     QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
                      [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+}
+
+void fillCombo(QComboBox* box, db::DataSet& ds, const QString& sql)
+{
+    ds.close();
+    if (!sql.isEmpty()) ds.setSql(sql);
+    ds.open();
+    box->clear();
+    for (ds.first(); !ds.eof(); ds.next()) box->addItem(ds.value(0).toString());
+    ds.close();
 }
 
 bool hasRows(const db::DataSet& ds) { return ds.isOpen() && !ds.isEmpty(); }

@@ -13,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
@@ -64,6 +65,11 @@ void popupOnContextMenu(DataGrid* grid, QMenu* menu);
 
 // True when the list is open and holds a row.
 bool hasRows(const db::DataSet& ds);
+
+// Refills the drop-down list with the first column of every row of ds, in
+// the order read: ds is closed, given sql when there is one (else keeps its
+// own statement), opened and closed again.
+void fillCombo(QComboBox* box, db::DataSet& ds, const QString& sql = {});
 // Reads the list again and shows it in the grid (column layout is the
 // caller's, as it runs after every open).
 void reopenInGrid(DataGrid* grid, db::DataSet& ds);

@@ -60,18 +60,22 @@ private:
     bool point_;
 };
 
-class EmptyBecomesZero : public QObject {
+class EmptyReads : public QObject {
 public:
-    explicit EmptyBecomesZero(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    EmptyReads(QLineEdit* box, QString text) : QObject(box), box_(box), text_(std::move(text))
+    {
+        box->installEventFilter(this);
+    }
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::FocusOut && box_->text().trimmed().isEmpty())
-            box_->setText(QStringLiteral("0"));
+            box_->setText(text_);
         return false;
     }
 private:
     QLineEdit* box_;
+    QString text_;
 };
 
 bool takesTabFocus(QWidget* w, QWidget* window)
@@ -160,7 +164,12 @@ void installEnterAsTab(QWidget* window)
 
 void installEmptyBecomesZero(QLineEdit* box)
 {
-    new EmptyBecomesZero(box);
+    new EmptyReads(box, QStringLiteral("0"));
+}
+
+void installEmptyReads(QLineEdit* box, const QString& text)
+{
+    new EmptyReads(box, text);
 }
 
 double boxNumber(const QLineEdit* box)

@@ -1,6 +1,7 @@
 // Key handling of dialogs and numeric boxes.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QLineEdit;
@@ -25,6 +26,8 @@ void installEnterAsTab(QWidget* window);
 
 // A numeric box left empty reads "0" once it loses the focus.
 void installEmptyBecomesZero(QLineEdit* box);
+// The same with another text ("0.0", "1").
+void installEmptyReads(QLineEdit* box, const QString& text);
 
 // The value of a numeric box; a text that is not a number ("1..2",
 // pasted "abc", empty) reads as 0. Never throws.
