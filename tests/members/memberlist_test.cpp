@@ -95,6 +95,7 @@ TEST_F(MemberListTest, HeadingAndPackagesFollowTheCurrentRowByClickOrKeyboard)
         ASSERT_EQ(dorvexDMForm->ADOQ_hytcxx.recordCount(), 1);
         EXPECT_EQ(dorvexDMForm->ADOQ_hytcxx.asString("项目名称"), "足疗");
         EXPECT_EQ(l->DBGrid2->columnWidth(5), 282);
+        shot(l, "memberlist_packages");
     });
 }
 
