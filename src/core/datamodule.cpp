@@ -47,6 +47,10 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bind(ADODS_tmphljh, "ADODS_tmphljh", "select * from [临时护理计划]");
     bind(ADOQ_tcmcxx, "ADOQ_tcmcxx", "select * from [套餐信息] where [套餐名称]=:tcmc");
     bind(ADODS_hyxx, "ADODS_hyxx", "select * from [会员信息] order by [会员卡号]");
+    bind(ADOQ_yxhy, "ADOQ_yxhy",
+         "select [会员卡号] as [编号],[会员姓名],[性别],[会员生日],[联系电话],[会员顾问] as [跟踪顾问],"
+         "[卡内余额] as [意向订金],[备注] from [会员信息] where [会员类型]='意向会员' and [办理时间]>=:time1 "
+         "and [办理时间]<=:time2 order by [会员卡号]");
     // --- member console ---
     bind(ADOQ_mainhyxf, "ADOQ_mainhyxf",
          "select [消费日期],[消费单号],[应收金额],[实收金额],[现金],[储值卡],[支付宝],[微信],[信用卡],[代金券],"

@@ -50,6 +50,8 @@ public:
     db::DataSet ADODS_tmphljh;
     db::DataSet ADOQ_tcmcxx;
     db::DataSet ADODS_hyxx;
+    // Prospects registered in a period, for the prospect list.
+    db::DataSet ADOQ_yxhy;
     // --- member console ---
     // The six history grids of the front desk's current member.
     db::DataSet ADOQ_mainhyxf;  // bills

@@ -670,4 +670,5 @@ void fillConsoleEntries(TmemberConsole* console)
     e.clearMemberPanel = [c](bool showButtons) {
         if (c) c->ClearMemberPanel(showButtons);
     };
+    e.consoleNote = [c] { return c ? c->Memo1->toPlainText() : QString(); };
 }
