@@ -663,6 +663,22 @@ TEST_F(UiGrid, RowSelectPaintsTheWholeCurrentRow)
     }
 }
 
+// The row the commands act on is always shown selected, also when the
+// view sets its cursor without selecting, as a focus returning after a
+// reset of the list does.
+TEST_F(UiGrid, TheCurrentRowIsAlwaysShownSelected)
+{
+    grid->setRowSelect(true);
+    ds->close();
+    ds->open();
+    grid->selectionModel()->clearSelection();
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 1), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(ds->recNo(), 0);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+    const QImage img = shot();
+    EXPECT_EQ(at(img, cell(0, 1).right() - 1, cell(0, 1).bottom() - 1), 0x32FF32u);
+}
+
 TEST_F(UiGrid, BooleanColumnShowsCheckBoxesAlsoInTheSelectedRow)
 {
     grid->setRowSelect(true);
