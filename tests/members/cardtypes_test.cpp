@@ -246,10 +246,10 @@ TEST_F(CardTypesTest, TypeAddedFromTheMemberDialogFillsItAndLeavesTheList)
     ASSERT_NE(d, nullptr);
     members::NewCardType got;
     int calls = 0;
-    d->MemberDialogFill = [&](const members::NewCardType& t) {
+    QObject::connect(d, &ThykxxForm::saved, d, [&](const members::NewCardType& t) {
         got = t;
         ++calls;
-    };
+    });
     d->PrepareAdd(2);
     d->Edit1->setText(" 钻石卡 ");
     d->CurrencyEdit1->setText("2000");
