@@ -11,4 +11,6 @@ scripts/build.sh
 if [ ! -e build/program/data/dorv.vqd ] && [ ! -e build/program/data/dorv.key ]; then
   build/makedb build/program
 fi
+# The manual that "软件帮助" opens, kept current with the source.
+cp docs/readme.htm build/program/readme.htm
 exec build/program/sorvik "$@"

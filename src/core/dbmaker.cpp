@@ -10,6 +10,9 @@
 #ifndef SORVIK_SCHEMA_DIR
 #define SORVIK_SCHEMA_DIR ""
 #endif
+#ifndef SORVIK_MANUAL_FILE
+#define SORVIK_MANUAL_FILE ""
+#endif
 
 namespace dbmaker {
 namespace {
@@ -27,6 +30,15 @@ void writeOwnerOnly(const QString& path, const QByteArray& bytes)
 }
 
 QString defaultSchemaDir() { return QStringLiteral(SORVIK_SCHEMA_DIR); }
+QString defaultManualFile() { return QStringLiteral(SORVIK_MANUAL_FILE); }
+
+bool installManual(const QString& programDir, const QString& manual)
+{
+    if (manual.isEmpty() || !QFileInfo::exists(manual)) return false;
+    const QString target = QDir(programDir).filePath("readme.htm");
+    QFile::remove(target);
+    return QFile::copy(manual, target);
+}
 QString defaultGatewayUrl() { return QStringLiteral("http://127.0.0.1:8080/sms.aspx"); }
 
 Result makeProgramFolder(const QString& programDir, const QString& schemaDir,
@@ -82,6 +94,9 @@ Result makeProgramFolder(const QString& programDir, const QString& schemaDir,
     writeOwnerOnly(keyFile, r.databasePassword.toUtf8());
     if (!QFile::rename(tmpFile, dbFile))
         throw db::Error(QStringLiteral("无法建立数据库文件：") + dbFile);
+
+    // The operator's manual that "软件帮助" opens.
+    installManual(programDir, defaultManualFile());
 
     // The program's INI file with its defaults, unless one is there.
     const QString iniPath = dir.filePath("sorvik.INI");

@@ -16,6 +16,11 @@ Result makeProgramFolder(const QString& programDir, const QString& schemaDir,
 
 // Default place of the schema scripts, compiled in.
 QString defaultSchemaDir();
+// The operator's manual of the source tree (docs/readme.htm), compiled in.
+QString defaultManualFile();
+// Copies the manual into the program folder as readme.htm, replacing an
+// older one. False when the manual is missing or cannot be copied.
+bool installManual(const QString& programDir, const QString& manual = defaultManualFile());
 // The SMS gateway address used when the INI file names none.
 QString defaultGatewayUrl();
 }

@@ -5,6 +5,7 @@
 #include "shell/icons.h"
 #include "shell/login.h"
 #include "shell/mainmenu.h"
+#include "shell/mainpanels.h"
 #include "core/datamodule.h"
 #include "core/dbmaker.h"
 #include "core/paths.h"
@@ -31,6 +32,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "ui_main.h"
 
 using frontdesk::Action;
 using frontdesk::Command;
@@ -108,87 +111,6 @@ int pageOfPicture(int k)
     return 1;
 }
 
-// The header: a stretched background behind the logo and the toolbar,
-// which keeps to the right edge as the window grows.
-class HeaderPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-    QWidget* toolbar = nullptr;
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, width(), 0);
-        g.setColorAt(0, icons::headerDark());
-        g.setColorAt(0.55, icons::headerDark().lighter(118));
-        g.setColorAt(1, icons::headerLight());
-        p.fillRect(rect(), g);
-        p.setPen(QPen(QColor(255, 255, 255, 40), 2));
-        for (int i = 0; i < 4; ++i)
-            p.drawEllipse(QPoint(LogoWidth - 30, HeaderHeight / 2), 40 + i * 26, 40 + i * 26);
-        p.setPen(QPen(QColor(0, 0, 0, 60), 1));
-        p.drawLine(0, height() - 1, width(), height() - 1);
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (toolbar) toolbar->move(qMax(LogoWidth, width() - toolbar->width()), 0);
-    }
-};
-
-// The left panel: the strip on top, a stretched picture below it.
-class StripPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, icons::StripHeight, 0, height());
-        g.setColorAt(0, icons::stripBack());
-        g.setColorAt(1, icons::headerLight().lighter(125));
-        p.fillRect(QRect(0, icons::StripHeight, width(), height() - icons::StripHeight), g);
-        if (height() - icons::StripHeight > 90) {
-            p.setOpacity(0.35);
-            p.drawPixmap((width() - 64) / 2, height() - 84, icons::emblem(64));
-        }
-    }
-};
-
-// A page of the centre: a light ground inside a thin border, with the
-// page's title on the shortcut pages.
-class PageSheet : public QWidget {
-public:
-    PageSheet(int page, QWidget* parent) : QWidget(parent), page_(page) {}
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), QColor(250, 253, 251));
-        const QColor accent = page_ == 0 ? icons::headerDark() : icons::accentOfPage(page_);
-        p.setPen(QPen(accent.lighter(160), 1));
-        p.drawRect(QRectF(3.5, 3.5, width() - 7, height() - 7));
-        p.setPen(QPen(accent, 3));
-        p.drawLine(QPointF(4, 5), QPointF(width() - 4, 5));
-        if (page_ == 0) return;
-        icons::drawGlyph(p, page_ == 1 ? Glyph::Person : page_ == 2 ? Glyph::Box
-                                     : page_ == 3 ? Glyph::Chart : Glyph::Gear,
-                         QRectF(20, 16, 24, 24), accent);
-        QFont f = font();
-        f.setPixelSize(18);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(accent.darker(110));
-        p.drawText(QRect(52, 12, 300, 32), Qt::AlignVCenter | Qt::AlignLeft, stripLabels().value(page_));
-        p.setPen(QPen(accent.lighter(170), 1));
-        p.drawLine(20, 46, width() - 20, 46);
-    }
-private:
-    int page_;
-};
-
 // A flat, captionless picture button; its face carries the caption.
 class PictureButton : public QAbstractButton {
 public:
@@ -220,28 +142,86 @@ private:
 };
 }
 
+void HeaderPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, width(), 0);
+    g.setColorAt(0, icons::headerDark());
+    g.setColorAt(0.55, icons::headerDark().lighter(118));
+    g.setColorAt(1, icons::headerLight());
+    p.fillRect(rect(), g);
+    p.setPen(QPen(QColor(255, 255, 255, 40), 2));
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QPoint(LogoWidth - 30, HeaderHeight / 2), 40 + i * 26, 40 + i * 26);
+    p.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+void HeaderPanel::resizeEvent(QResizeEvent*)
+{
+    if (toolbar) toolbar->move(qMax(LogoWidth, width() - toolbar->width()), 0);
+}
+
+void StripPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, icons::StripHeight, 0, height());
+    g.setColorAt(0, icons::stripBack());
+    g.setColorAt(1, icons::headerLight().lighter(125));
+    p.fillRect(QRect(0, icons::StripHeight, width(), height() - icons::StripHeight), g);
+    if (height() - icons::StripHeight > 90) {
+        p.setOpacity(0.35);
+        p.drawPixmap((width() - 64) / 2, height() - 84, icons::emblem(64));
+    }
+}
+
+void PageSheet::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(250, 253, 251));
+    const QColor accent = page_ == 0 ? icons::headerDark() : icons::accentOfPage(page_);
+    p.setPen(QPen(accent.lighter(160), 1));
+    p.drawRect(QRectF(3.5, 3.5, width() - 7, height() - 7));
+    p.setPen(QPen(accent, 3));
+    p.drawLine(QPointF(4, 5), QPointF(width() - 4, 5));
+    if (page_ == 0) return;
+    icons::drawGlyph(p, page_ == 1 ? Glyph::Person : page_ == 2 ? Glyph::Box
+                                 : page_ == 3 ? Glyph::Chart : Glyph::Gear,
+                     QRectF(20, 16, 24, 24), accent);
+    QFont f = font();
+    f.setPixelSize(18);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(accent.darker(110));
+    p.drawText(QRect(52, 12, 300, 32), Qt::AlignVCenter | Qt::AlignLeft, stripLabels().value(page_));
+    p.setPen(QPen(accent.lighter(170), 1));
+    p.drawLine(20, 46, width() - 20, 46);
+}
+
 TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
 {
-    setObjectName("mainForm");
+    Ui::TmainForm form;
+    form.setupUi(this);
     setWindowTitle(frontDeskCaption(QString()));
+    Panel12 = form.Panel12;
+    Panel20 = form.Panel20;
+    Panel13 = form.Panel13;
+    Image5 = form.Image5;
+    PageControl2 = form.PageControl2;
+    PageSheet* sheets[5] = {form.TabSheet1, form.TabSheet2, form.TabSheet3, form.TabSheet4, form.TabSheet5};
+    for (int page = 0; page < 5; ++page) {
+        sheets[page]->setPage(page);
+        TabSheet[page] = sheets[page];
+    }
+    StatusBar1 = form.StatusBar1;
 
     buildMenus();
-    auto* central = new QWidget(this);
-    central->setObjectName("mainClient");
-    auto* v = new QVBoxLayout(central);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    buildHeader();
-    v->addWidget(Panel12);
-    auto* h = new QHBoxLayout;
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
+    buildHeader(form.Image1, form.Panel14);
     buildStrip();
     buildPages();
-    h->addWidget(Panel20);
-    h->addWidget(Panel13, 1);
-    v->addLayout(h, 1);
-    setCentralWidget(central);
     buildStatusBar();
 
     // Designed for a client area of 1000 by 666 below the menu bar.
@@ -271,27 +251,10 @@ void TmainForm::buildMenus()
     }
 }
 
-void TmainForm::buildHeader()
+void TmainForm::buildHeader(QLabel* logo, QWidget* toolbar)
 {
-    auto* header = new HeaderPanel(this);
-    Panel12 = header;
-    Panel12->setObjectName("Panel12");
-    Panel12->setFixedHeight(HeaderHeight);
-
-    auto* logo = new QLabel(Panel12);
-    logo->setObjectName("Image1");
-    logo->setGeometry(0, 0, LogoWidth, HeaderHeight);
     logo->setPixmap(icons::logo(QSize(LogoWidth, HeaderHeight)));
-
-    auto* toolbar = new QWidget(Panel12);
-    toolbar->setObjectName("Panel14");
-    toolbar->setGeometry(LogoWidth, 0, ToolbarWidth, HeaderHeight);
-    header->toolbar = toolbar;
-    toolbar->setStyleSheet(
-        "QToolButton { color: white; border: 1px solid transparent; border-radius: 6px; padding: 1px; }"
-        "QToolButton:hover { background: rgba(255,255,255,45); border-color: rgba(255,255,255,130); }"
-        "QToolButton:pressed { background: rgba(0,0,0,45); }"
-        "QToolButton:disabled { color: rgba(255,255,255,120); }");
+    static_cast<HeaderPanel*>(Panel12)->toolbar = toolbar;
 
     int i = 0;
     for (const Command& c : frontdesk::commands()) {
@@ -313,12 +276,6 @@ void TmainForm::buildHeader()
 
 void TmainForm::buildStrip()
 {
-    Panel20 = new StripPanel(this);
-    Panel20->setObjectName("Panel20");
-    Panel20->setFixedWidth(icons::StripWidth);
-    Image5 = new QLabel(Panel20);
-    Image5->setObjectName("Image5");
-    Image5->setGeometry(0, 0, icons::StripWidth, icons::StripHeight);
     Image5->setAttribute(Qt::WA_TranslucentBackground);
     Image5->installEventFilter(this);
     QPixmap* strips[5] = {&Image11, &Image12, &Image13, &Image14, &Image15};
@@ -327,19 +284,7 @@ void TmainForm::buildStrip()
 
 void TmainForm::buildPages()
 {
-    Panel13 = new QWidget(this);
-    Panel13->setObjectName("Panel13");
     Panel13->installEventFilter(this);
-    auto* l = new QVBoxLayout(Panel13);
-    l->setContentsMargins(0, 0, 0, 0);
-    PageControl2 = new QStackedWidget(Panel13);
-    PageControl2->setObjectName("PageControl2");
-    l->addWidget(PageControl2);
-    for (int page = 0; page < 5; ++page) {
-        TabSheet[page] = new PageSheet(page, PageControl2);
-        TabSheet[page]->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
-        PageControl2->addWidget(TabSheet[page]);
-    }
     memberConsole = createMemberConsole(TabSheet[0]);
 
     const int w = 162;
@@ -363,9 +308,6 @@ void TmainForm::buildPages()
 
 void TmainForm::buildStatusBar()
 {
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
     const int widths[3] = {400, 160, 300};
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(StatusBar1);
@@ -375,7 +317,6 @@ void TmainForm::buildStatusBar()
         StatusBar1->addWidget(panels_[i]);
     }
     panels_[0]->setText(QStringLiteral(" 欢迎使用Sorvik保健养生馆管理系统！"));
-    setStatusBar(StatusBar1);
 }
 
 void TmainForm::FormCreate()

@@ -143,7 +143,7 @@ protected:
 
 private:
     void buildMenus();
-    void buildHeader();
+    void buildHeader(QLabel* logo, QWidget* toolbar);
     void buildStrip();
     void buildPages();
     void buildStatusBar();

@@ -16,10 +16,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QPointer>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +31,8 @@
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QVBoxLayout>
+
+#include "ui_memberconsole.h"
 
 namespace {
 const QString WalkInCard = QStringLiteral("00000");
@@ -110,26 +110,12 @@ QPixmap placeholderPicture()
     return pm;
 }
 
-QToolButton* makeButton(QWidget* parent, const char* name, const QString& caption)
+// One line per row: a long date is cut at the column's edge.
+void setUpGrid(ui::DataGrid* g, db::DataSet* ds)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumSize(68, 26);
-    return b;
-}
-
-ui::DataGrid* makeGrid(QWidget* parent, const char* name, db::DataSet* ds)
-{
-    auto* g = new ui::DataGrid(parent);
-    g->setObjectName(QLatin1String(name));
     g->setRowSelect(true);
-    // One line per row: a long date is cut at the column's edge.
-    g->setWordWrap(false);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
     if (ds) g->setDataSet(ds);
-    return g;
 }
 } // namespace
 
@@ -172,328 +158,111 @@ private:
 
 void TmemberConsole::build()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(8, 6, 8, 6);
-    root->setSpacing(6);
+    Ui::TmemberConsole form;
+    form.setupUi(this);
+    Edit1 = form.Edit1;
+    SpeedButton1 = form.SpeedButton1;
+    SpeedButton2 = form.SpeedButton2;
+    SpeedButton3 = form.SpeedButton3;
+    SpeedButton4 = form.SpeedButton4;
+    SpeedButton5 = form.SpeedButton5;
+    Label11 = form.Label11;
+    Label12 = form.Label12;
+    Label13 = form.Label13;
+    Label14 = form.Label14;
+    Label15 = form.Label15;
+    Label16 = form.Label16;
+    Label17 = form.Label17;
+    Label18 = form.Label18;
+    Label19 = form.Label19;
+    Label20 = form.Label20;
+    Label22 = form.Label22;
+    Image1 = form.Image1;
+    Image2 = form.Image2;
+    PageControl1 = form.PageControl1;
+    SpeedButton6 = form.SpeedButton6;
+    SpeedButton7 = form.SpeedButton7;
+    SpeedButton8 = form.SpeedButton8;
+    DBGrid1 = form.DBGrid1;
+    DBGrid2 = form.DBGrid2;
+    PopupMenu1 = form.PopupMenu1;
+    N46 = form.N46;
+    N48 = form.N48;
+    ComboBox1 = form.ComboBox1;
+    SpeedButton10 = form.SpeedButton10;
+    SpeedButton11 = form.SpeedButton11;
+    SpeedButton12 = form.SpeedButton12;
+    DBGrid3 = form.DBGrid3;
+    SpeedButton9 = form.SpeedButton9;
+    DBGrid6 = form.DBGrid6;
+    SpeedButton14 = form.SpeedButton14;
+    SpeedButton15 = form.SpeedButton15;
+    CheckBox1 = form.CheckBox1;
+    DBGrid4 = form.DBGrid4;
+    SpeedButton16 = form.SpeedButton16;
+    DBGrid5 = form.DBGrid5;
+    SpeedButton18 = form.SpeedButton18;
+    SpeedButton19 = form.SpeedButton19;
+    Memo1 = form.Memo1;
+    Panel11 = form.Panel11;
+    Edit2 = form.Edit2;
+    SpeedButton21 = form.SpeedButton21;
+    SpeedButton22 = form.SpeedButton22;
+    DBGrid7 = form.DBGrid7;
 
-    auto* head = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->setSpacing(6);
-    left->addWidget(buildTop());
-    // The summary reaches down to the bottom of the photo panel.
-    left->addWidget(buildSummary(), 1);
-    head->addLayout(left, 1);
-
-    // The photo panel: its caption, then the placeholder and the photo
-    // on top of each other.
-    auto* photo = new QFrame(this);
-    photo->setObjectName("Panel2");
-    photo->setFrameShape(QFrame::StyledPanel);
-    photo->setFixedSize(130, 156);
-    auto* pv = new QVBoxLayout(photo);
-    pv->setContentsMargins(6, 3, 6, 6);
-    pv->setSpacing(2);
-    auto* photoCaption = new QLabel(QStringLiteral("（会员照片）"), photo);
-    photoCaption->setObjectName("Label25");
-    photoCaption->setAlignment(Qt::AlignCenter);
-    pv->addWidget(photoCaption);
-    auto* stack = new QGridLayout;
-    pv->addLayout(stack, 1);
-    Image1 = new QLabel(photo);
-    Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
     Image1->setPixmap(placeholderPicture());
-    Image2 = new QLabel(photo);
-    Image2->setObjectName("Image2");
-    Image2->setScaledContents(true);
-    Image2->installEventFilter(this);
     Image1->installEventFilter(this);
-    stack->addWidget(Image1, 0, 0);
-    stack->addWidget(Image2, 0, 0);
-    head->addWidget(photo, 0, Qt::AlignTop);
-    root->addLayout(head);
+    Image2->installEventFilter(this);
+    for (QLabel* v : {Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19})
+        new FullTextTip(v);
+    for (QLabel* v : {Label15, Label16, Label18}) v->installEventFilter(this);
 
-    buildTabs();
-    root->addWidget(PageControl1, 1);
-    buildSearchPanel();
-}
+    const bool open = dorvexDMForm != nullptr;
+    const std::pair<ui::DataGrid*, db::DataSet*> grids[] = {
+        {DBGrid1, open ? &dm().ADOQ_mainhyxf : nullptr}, {DBGrid2, open ? &dm().ADOQ_mainxfmx : nullptr},
+        {DBGrid3, open ? &dm().ADOQ_mainhyjf : nullptr}, {DBGrid6, open ? &dm().ADOQ_maintcmx : nullptr},
+        {DBGrid4, open ? &dm().ADOQ_mainjfgl : nullptr}, {DBGrid5, open ? &dm().ADOQ_mainyebd : nullptr},
+        {DBGrid7, open ? &dm().ADODS_xfhy : nullptr}};
+    for (const auto& [grid, ds] : grids) setUpGrid(grid, ds);
+    form.Splitter1->setStretchFactor(0, 1);
+    form.Splitter1->setStretchFactor(1, 0);
+    form.Splitter1->setSizes({450, 350});
+    // The search list lies over the console, outside its layout.
+    Panel11->raise();
 
-QWidget* TmemberConsole::buildTop()
-{
-    auto* row = new QWidget(this);
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(6);
-    auto* caption = new QLabel(QStringLiteral("请输入会员卡号："), row);
-    caption->setObjectName("Label1");
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    h->addWidget(caption);
-    Edit1 = new QLineEdit(row);
-    Edit1->setObjectName("Edit1");
-    Edit1->setFixedWidth(150);
-    h->addWidget(Edit1);
     connect(Edit1, &QLineEdit::returnPressed, this, &TmemberConsole::Edit1KeyPress);
-
-    SpeedButton1 = makeButton(row, "SpeedButton1", QStringLiteral("查询"));
-    SpeedButton2 = makeButton(row, "SpeedButton2", QStringLiteral("散客"));
-    SpeedButton3 = makeButton(row, "SpeedButton3", QStringLiteral("添加会员"));
-    SpeedButton4 = makeButton(row, "SpeedButton4", QStringLiteral("修改会员"));
-    SpeedButton5 = makeButton(row, "SpeedButton5", QStringLiteral("清除会员"));
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5}) h->addWidget(b);
-    h->addStretch(1);
     connect(SpeedButton1, &QToolButton::clicked, this, &TmemberConsole::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TmemberConsole::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TmemberConsole::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TmemberConsole::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TmemberConsole::SpeedButton5Click);
-    return row;
-}
 
-QWidget* TmemberConsole::buildSummary()
-{
-    auto* box = new QFrame(this);
-    box->setObjectName("Panel1");
-    box->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(box);
-    g->setContentsMargins(10, 6, 10, 6);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(6);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+    connect(SpeedButton6, &QToolButton::clicked, this, &TmemberConsole::SpeedButton6Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TmemberConsole::SpeedButton7Click);
+    connect(SpeedButton8, &QToolButton::clicked, this, &TmemberConsole::SpeedButton8Click);
+    connect(N46, &QAction::triggered, this, &TmemberConsole::N46Click);
+    connect(N48, &QAction::triggered, this, &TmemberConsole::N48Click);
+    connect(DBGrid1, &ui::DataGrid::cellClicked, this, &TmemberConsole::DBGrid1CellClick);
 
-    const char* captions[] = {"会员卡号：", "会员姓名：", "会员类型：", "会员生日：", "累计交费：",
-                              "卡内余额：", "联系电话：", "会员积分：", "会员顾问："};
-    QLabel** values[] = {&Label11, &Label12, &Label13, &Label14, &Label15,
-                         &Label16, &Label17, &Label18, &Label19};
-    for (int i = 0; i < 9; ++i) {
-        auto* c = new QLabel(QString::fromUtf8(captions[i]), box);
-        c->setObjectName(QStringLiteral("Label%1").arg(2 + i));
-        QFont f = c->font();
-        f.setBold(true);
-        c->setFont(f);
-        auto* v = new QLabel(box);
-        v->setObjectName(QStringLiteral("Label%1").arg(11 + i));
-        v->setFont(f);
-        v->setStyleSheet(QStringLiteral("color: #0000ff;"));
-        v->setMinimumWidth(110);
-        v->setTextInteractionFlags(Qt::NoTextInteraction);
-        new FullTextTip(v);
-        *values[i] = v;
-        // Three columns of three, in the order of the labels.
-        const int col = i / 3, row = i % 3;
-        g->addWidget(c, row, col * 2, Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(v, row, col * 2 + 1);
-    }
-    for (QLabel* v : {Label15, Label16, Label18}) {
-        QFont f = v->font();
-        f.setUnderline(true);
-        v->setFont(f);
-        v->setCursor(Qt::PointingHandCursor);
-        v->installEventFilter(this);
-    }
-    for (int col = 0; col < 3; ++col) g->setColumnStretch(col * 2 + 1, 1);
-    return box;
-}
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TmemberConsole::ComboBox1Change);
+    connect(SpeedButton10, &QToolButton::clicked, this, &TmemberConsole::SpeedButton10Click);
+    connect(SpeedButton11, &QToolButton::clicked, this, &TmemberConsole::SpeedButton11Click);
+    connect(SpeedButton12, &QToolButton::clicked, this, &TmemberConsole::SpeedButton12Click);
 
-void TmemberConsole::buildTabs()
-{
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setDocumentMode(true);
-    // Flat button tabs.
-    PageControl1->setStyleSheet(QStringLiteral(
-        "QTabWidget#PageControl1 > QTabBar::tab { border: 1px solid #9aa8bd; border-radius: 3px;"
-        " padding: 4px 14px; margin: 2px 4px 4px 0; background: #eef2f8; }"
-        "QTabWidget#PageControl1 > QTabBar::tab:selected { background: #3b6fb6; color: white; }"
-        "QTabWidget#PageControl1 > QTabBar::tab:hover:!selected { background: #dde6f3; }"));
-    auto page = [this](int n, const QString& caption) {
-        auto* w = new QWidget(PageControl1);
-        w->setObjectName(QStringLiteral("TabSheet%1").arg(6 + n));
-        PageControl1->addTab(w, caption);
-        auto* v = new QVBoxLayout(w);
-        v->setContentsMargins(2, 4, 2, 2);
-        v->setSpacing(4);
-        return v;
-    };
-    auto bar = [](QVBoxLayout* v) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(6);
-        v->addLayout(h);
-        return h;
-    };
-    db::DataSet* hyxf = dorvexDMForm ? &dm().ADOQ_mainhyxf : nullptr;
-    db::DataSet* xfmx = dorvexDMForm ? &dm().ADOQ_mainxfmx : nullptr;
-    db::DataSet* hyjf = dorvexDMForm ? &dm().ADOQ_mainhyjf : nullptr;
-    db::DataSet* tcmx = dorvexDMForm ? &dm().ADOQ_maintcmx : nullptr;
-    db::DataSet* jfgl = dorvexDMForm ? &dm().ADOQ_mainjfgl : nullptr;
-    db::DataSet* yebd = dorvexDMForm ? &dm().ADOQ_mainyebd : nullptr;
+    connect(SpeedButton9, &QToolButton::clicked, this, &TmemberConsole::SpeedButton9Click);
 
-    // 0 会员消费: bills and the lines of the chosen bill.
-    {
-        QVBoxLayout* v = page(0, QStringLiteral("会员消费"));
-        QHBoxLayout* h = bar(v);
-        SpeedButton6 = makeButton(PageControl1, "SpeedButton6", QStringLiteral("添加消费"));
-        SpeedButton7 = makeButton(PageControl1, "SpeedButton7", QStringLiteral("解挂"));
-        SpeedButton8 = makeButton(PageControl1, "SpeedButton8", QStringLiteral("还款"));
-        h->addWidget(SpeedButton6);
-        h->addWidget(SpeedButton7);
-        h->addWidget(SpeedButton8);
-        h->addSpacing(20);
-        Label20 = new QLabel(PageControl1);
-        Label20->setObjectName("Label20");
-        Label22 = new QLabel(PageControl1);
-        Label22->setObjectName("Label22");
-        QFont f = Label20->font();
-        f.setBold(true);
-        Label20->setFont(f);
-        Label22->setFont(f);
-        Label20->setStyleSheet(QStringLiteral("color: #0000ff;"));
-        Label22->setStyleSheet(QStringLiteral("color: #d01010;"));
-        Label20->setMinimumWidth(190);
-        h->addWidget(Label20);
-        h->addSpacing(20);
-        h->addWidget(Label22);
-        h->addStretch(1);
-        auto* split = new QSplitter(Qt::Horizontal, PageControl1);
-        split->setObjectName("Splitter1");
-        DBGrid1 = makeGrid(split, "DBGrid1", hyxf);
-        DBGrid2 = makeGrid(split, "DBGrid2", xfmx);
-        split->addWidget(DBGrid1);
-        split->addWidget(DBGrid2);
-        split->setStretchFactor(0, 1);
-        split->setStretchFactor(1, 0);
-        DBGrid2->setMinimumWidth(120);
-        split->setSizes({450, 350});
-        v->addWidget(split, 1);
-        PopupMenu1 = new QMenu(DBGrid1);
-        PopupMenu1->setObjectName("PopupMenu1");
-        N46 = PopupMenu1->addAction(QStringLiteral("本单还款"));
-        N46->setObjectName("N46");
-        N48 = PopupMenu1->addAction(QStringLiteral("补打小票"));
-        N48->setObjectName("N48");
-        DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
-        connect(SpeedButton6, &QToolButton::clicked, this, &TmemberConsole::SpeedButton6Click);
-        connect(SpeedButton7, &QToolButton::clicked, this, &TmemberConsole::SpeedButton7Click);
-        connect(SpeedButton8, &QToolButton::clicked, this, &TmemberConsole::SpeedButton8Click);
-        connect(N46, &QAction::triggered, this, &TmemberConsole::N46Click);
-        connect(N48, &QAction::triggered, this, &TmemberConsole::N48Click);
-        connect(DBGrid1, &ui::DataGrid::cellClicked, this, &TmemberConsole::DBGrid1CellClick);
-    }
-    // 1 会员交费: payments with the payment-kind filter.
-    {
-        QVBoxLayout* v = page(1, QStringLiteral("会员交费"));
-        QHBoxLayout* h = bar(v);
-        auto* kind = new QLabel(QStringLiteral("交费类型："), PageControl1);
-        kind->setObjectName("Label23");
-        h->addWidget(kind);
-        ComboBox1 = new QComboBox(PageControl1);
-        ComboBox1->setObjectName("ComboBox1");
-        ComboBox1->addItems({QStringLiteral("所有类型"), QStringLiteral("储值卡交费"), QStringLiteral("套餐续费")});
-        ComboBox1->setEditable(false);
-        ComboBox1->setMinimumWidth(110);
-        h->addWidget(ComboBox1);
-        SpeedButton10 = makeButton(PageControl1, "SpeedButton10", QStringLiteral("会员交费"));
-        SpeedButton11 = makeButton(PageControl1, "SpeedButton11", QStringLiteral("套餐续费"));
-        SpeedButton12 = makeButton(PageControl1, "SpeedButton12", QStringLiteral("打印"));
-        h->addWidget(SpeedButton10);
-        h->addWidget(SpeedButton11);
-        h->addWidget(SpeedButton12);
-        h->addStretch(1);
-        DBGrid3 = makeGrid(PageControl1, "DBGrid3", hyjf);
-        v->addWidget(DBGrid3, 1);
-        connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TmemberConsole::ComboBox1Change);
-        connect(SpeedButton10, &QToolButton::clicked, this, &TmemberConsole::SpeedButton10Click);
-        connect(SpeedButton11, &QToolButton::clicked, this, &TmemberConsole::SpeedButton11Click);
-        connect(SpeedButton12, &QToolButton::clicked, this, &TmemberConsole::SpeedButton12Click);
-    }
-    // 2 我的套餐: remaining package uses.
-    {
-        QVBoxLayout* v = page(2, QStringLiteral("我的套餐"));
-        QHBoxLayout* h = bar(v);
-        SpeedButton9 = makeButton(PageControl1, "SpeedButton9", QStringLiteral("打印"));
-        h->addWidget(SpeedButton9);
-        h->addStretch(1);
-        DBGrid6 = makeGrid(PageControl1, "DBGrid6", tcmx);
-        v->addWidget(DBGrid6, 1);
-        connect(SpeedButton9, &QToolButton::clicked, this, &TmemberConsole::SpeedButton9Click);
-    }
-    // 3 积分管理: points with the redemption filter.
-    {
-        QVBoxLayout* v = page(3, QStringLiteral("积分管理"));
-        QHBoxLayout* h = bar(v);
-        SpeedButton14 = makeButton(PageControl1, "SpeedButton14", QStringLiteral("增加兑换积分"));
-        SpeedButton15 = makeButton(PageControl1, "SpeedButton15", QStringLiteral("删除兑换积分"));
-        CheckBox1 = new QCheckBox(QStringLiteral("只显示兑换积分记录"), PageControl1);
-        CheckBox1->setObjectName("CheckBox1");
-        h->addWidget(SpeedButton14);
-        h->addWidget(SpeedButton15);
-        h->addSpacing(12);
-        h->addWidget(CheckBox1);
-        h->addStretch(1);
-        DBGrid4 = makeGrid(PageControl1, "DBGrid4", jfgl);
-        v->addWidget(DBGrid4, 1);
-        connect(SpeedButton14, &QToolButton::clicked, this, &TmemberConsole::SpeedButton14Click);
-        connect(SpeedButton15, &QToolButton::clicked, this, &TmemberConsole::SpeedButton15Click);
-        // Also when the box is cleared by the reset of the panel.
-        connect(CheckBox1, &QCheckBox::toggled, this, &TmemberConsole::CheckBox1Click);
-    }
-    // 4 余额变动: stored-value and use changes.
-    {
-        QVBoxLayout* v = page(4, QStringLiteral("余额变动"));
-        QHBoxLayout* h = bar(v);
-        SpeedButton16 = makeButton(PageControl1, "SpeedButton16", QStringLiteral("打印"));
-        h->addWidget(SpeedButton16);
-        h->addStretch(1);
-        DBGrid5 = makeGrid(PageControl1, "DBGrid5", yebd);
-        v->addWidget(DBGrid5, 1);
-        connect(SpeedButton16, &QToolButton::clicked, this, &TmemberConsole::SpeedButton16Click);
-    }
-    // 5 备注提醒: the member's note.
-    {
-        QVBoxLayout* v = page(5, QStringLiteral("备注提醒"));
-        QHBoxLayout* h = bar(v);
-        SpeedButton18 = makeButton(PageControl1, "SpeedButton18", QStringLiteral("保存"));
-        SpeedButton19 = makeButton(PageControl1, "SpeedButton19", QStringLiteral("打印"));
-        h->addWidget(SpeedButton18);
-        h->addWidget(SpeedButton19);
-        h->addStretch(1);
-        Memo1 = new QPlainTextEdit(PageControl1);
-        Memo1->setObjectName("Memo1");
-        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        v->addWidget(Memo1, 1);
-        connect(SpeedButton18, &QToolButton::clicked, this, &TmemberConsole::SpeedButton18Click);
-        connect(SpeedButton19, &QToolButton::clicked, this, &TmemberConsole::SpeedButton19Click);
-    }
-}
+    connect(SpeedButton14, &QToolButton::clicked, this, &TmemberConsole::SpeedButton14Click);
+    connect(SpeedButton15, &QToolButton::clicked, this, &TmemberConsole::SpeedButton15Click);
+    // Also when the box is cleared by the reset of the panel.
+    connect(CheckBox1, &QCheckBox::toggled, this, &TmemberConsole::CheckBox1Click);
 
-void TmemberConsole::buildSearchPanel()
-{
-    Panel11 = new QFrame(this);
-    Panel11->setObjectName("Panel11");
-    Panel11->setFrameShape(QFrame::Panel);
-    Panel11->setFrameShadow(QFrame::Raised);
-    Panel11->setLineWidth(2);
-    Panel11->setAutoFillBackground(true);
-    Panel11->setGeometry(118, 44, 620, 250);
-    auto* v = new QVBoxLayout(Panel11);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(4);
-    auto* h = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("查询会员："), Panel11);
-    caption->setObjectName("Label24");
-    h->addWidget(caption);
-    Edit2 = new QLineEdit(Panel11);
-    Edit2->setObjectName("Edit2");
-    h->addWidget(Edit2, 1);
-    SpeedButton21 = makeButton(Panel11, "SpeedButton21", QStringLiteral("选中"));
-    SpeedButton22 = makeButton(Panel11, "SpeedButton22", QStringLiteral("取消"));
-    h->addWidget(SpeedButton21);
-    h->addWidget(SpeedButton22);
-    v->addLayout(h);
-    DBGrid7 = makeGrid(Panel11, "DBGrid7", dorvexDMForm ? &dm().ADODS_xfhy : nullptr);
-    v->addWidget(DBGrid7, 1);
+    connect(SpeedButton16, &QToolButton::clicked, this, &TmemberConsole::SpeedButton16Click);
+
+    connect(SpeedButton18, &QToolButton::clicked, this, &TmemberConsole::SpeedButton18Click);
+    connect(SpeedButton19, &QToolButton::clicked, this, &TmemberConsole::SpeedButton19Click);
+
     connect(Edit2, &QLineEdit::textChanged, this, &TmemberConsole::Edit2Change);
     connect(SpeedButton21, &QToolButton::clicked, this, &TmemberConsole::SpeedButton21Click);
     connect(SpeedButton22, &QToolButton::clicked, this, &TmemberConsole::SpeedButton22Click);

@@ -144,10 +144,6 @@ protected:
 
 private:
     void build();
-    QWidget* buildTop();
-    QWidget* buildSummary();
-    void buildTabs();
-    void buildSearchPanel();
     void runCommand(const char* control);
     void setMemberButtonsVisible(bool on);
     void showPlaceholder();

@@ -9,6 +9,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 #include <QDir>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
@@ -25,6 +26,23 @@ bool OpenConnectionAtStart(TdorvexDMForm& dm)
     }
 }
 
+namespace {
+// Texts of Qt's file dialog that Qt's own Chinese translation leaves out.
+class QtGapsTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0 && qstrcmp(context, "QFileSystemModel") != 0)
+            return {};
+        static const QHash<QByteArray, QString> texts = {
+            {"Folder", QStringLiteral("文件夹")}, {"Drive", QStringLiteral("驱动器")},
+            {"File", QStringLiteral("文件")}, {"%1 File", QStringLiteral("%1 文件")},
+            {"File Folder", QStringLiteral("文件夹")}};
+        return texts.value(QByteArray(source));
+    }
+};
+}
+
 void SetUpApplication()
 {
     // Only the name: a display name would be appended to every caption.
@@ -38,6 +56,8 @@ void SetUpApplication()
     if (qtbase.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtbase);
+    static QtGapsTranslator gaps;
+    QCoreApplication::installTranslator(&gaps);
 }
 
 QString LockDatabase(QLockFile& lock)
@@ -85,6 +105,9 @@ int StartProgram(TdorvexDMForm& dm, QLockFile& lock)
 
 int runProgram(int argc, char** argv)
 {
+    // The dates Qt's dialogs take from the system's locale (the file
+    // dialog's list) are written the Chinese way too.
+    qputenv("LC_TIME", "zh_CN.UTF-8");
     ui::Application app(argc, argv);
     SetUpApplication();
 

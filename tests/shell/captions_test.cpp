@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,11 +32,15 @@ QString run(const QString& display, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// The ids of the visible windows whose title contains the text.
+// The ids of the visible windows whose title contains the text. Titles
+// are compared here: xdotool's own pattern does not match Chinese.
 QStringList windowsNamed(const QString& display, const QString& text)
 {
-    const QString out = run(display, {"search", "--onlyvisible", "--name", QRegularExpression::escape(text)});
-    return out.isEmpty() ? QStringList() : out.split('\n');
+    QStringList found;
+    const QString out = run(display, {"search", "--onlyvisible", "--name", "."});
+    for (const QString& id : out.split('\n', Qt::SkipEmptyParts))
+        if (run(display, {"getwindowname", id}).contains(text)) found << id;
+    return found;
 }
 
 // Waits for a visible window with the text in its title; its full title.
@@ -118,11 +121,12 @@ TEST_F(CaptionsTest, WindowTitlesAreExactlyTheirCaptions)
     program.start(folder + "/sorvik", {});
     ASSERT_TRUE(program.waitForStarted(5000));
 
-    EXPECT_EQ(waitForTitle(display, "欢迎使用"), QStringLiteral("欢迎使用Sorvik保健养生馆管理系统"));
+    ASSERT_EQ(waitForTitle(display, "欢迎使用").toStdString(), "欢迎使用Sorvik保健养生馆管理系统")
+        << program.readAllStandardError().toStdString() << " state " << int(program.state());
     QThread::msleep(300);
     key("Return");  // no password typed: refused in a message box
     QString boxId;
-    EXPECT_EQ(waitForTitle(display, "提示信息", &boxId), QStringLiteral("提示信息"));
+    EXPECT_EQ(waitForTitle(display, "提示信息", &boxId).toStdString(), "提示信息");
     key("Return");
     QElapsedTimer t;
     t.start();
@@ -130,9 +134,8 @@ TEST_F(CaptionsTest, WindowTitlesAreExactlyTheirCaptions)
     run(display, {"type", "--delay", "20", testenv::SuperPassword});
     key("Return");
 
-    EXPECT_EQ(waitForTitle(display, "每日提醒"), QStringLiteral("每日提醒"));
-    EXPECT_EQ(waitForTitle(display, "5.8版"),
-              QStringLiteral("Sorvik保健养生馆管理系统5.8版     用户名称：Sorvik保健养生馆"));
+    EXPECT_EQ(waitForTitle(display, "每日提醒").toStdString(), "每日提醒");
+    EXPECT_EQ(waitForTitle(display, "5.8版").toStdString(), "Sorvik保健养生馆管理系统5.8版     用户名称：Sorvik保健养生馆");
 }
 
 }

@@ -391,6 +391,8 @@ TEST_F(FrontDeskTest, HelpOpensTheManualOrSaysItIsMissing)
 {
     QList<QUrl> urls;
     frontdesk::setUrlOpener([&](const QUrl& u) { urls << u; return true; });
+    // The delivered folder holds the manual; without it, the message.
+    ASSERT_TRUE(QFile::remove(programDir() + "readme.htm"));
     press("SpeedButton27");
     EXPECT_TRUE(urls.isEmpty());
     ASSERT_EQ(messages.all().size(), 1u);

@@ -7,6 +7,7 @@
 #include "shell/czsz.h"
 #include "shell/gzrysingle.h"
 #include "shell/login.h"
+#include "shell/memberconsole.h"
 #include "shell/relogin.h"
 #include "shell/srf.h"
 #include "shell/userinfo.h"
@@ -36,6 +37,7 @@ TEST_F(ShellLayoutTest, CaptionsFitUnderALargeFont)
         {"changemm", [] { return std::make_unique<TchangemmForm>(); }},
         {"gzrysingle", [] { return std::make_unique<TgzrysingleForm>(); }},
         {"czsz", [] { return std::make_unique<TczszForm>(); }},
+        {"memberConsole", [] { return std::make_unique<TmemberConsole>(); }},
     };
     const testenv::AppFont large(QFont(QStringLiteral("Noto Sans CJK SC"), 15));
     for (const Case& c : cases) {

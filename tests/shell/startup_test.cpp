@@ -30,6 +30,11 @@ TEST_F(ProgramTest, DeliveredFolderHoldsDatabaseKeyIniAndBackupFolder)
     EXPECT_TRUE(QFile::exists(programDir() + "data/dorv.key"));
     EXPECT_TRUE(QFile::exists(programDir() + "sorvik.INI"));
     EXPECT_TRUE(QFileInfo(programDir() + "backup").isDir());
+    // The operator's manual that "软件帮助" opens, as kept in the source.
+    QFile manual(programDir() + "readme.htm"), source(dbmaker::defaultManualFile());
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(manual.readAll(), source.readAll());
     // Owner-only, whatever the umask the maker ran under.
     const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                         | QFile::WriteOther | QFile::ExeOther;
@@ -167,6 +172,12 @@ TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
         stub("/scripts/build.sh", "exit 0");
+        QDir().mkpath(root + "/docs");
+        {
+            QFile manual(root + "/docs/readme.htm");
+            ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+            manual.write("<html>手册</html>");
+        }
         stub("/build/makedb", "printf 'makedb ' >> \"$(dirname \"$0\")/ran\"");
         stub("/build/program/sorvik", "printf 'sorvik' >> \"$(dirname \"$0\")/../ran\"");
         for (const QString& p : c.present) {
@@ -181,6 +192,9 @@ TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
         QFile ran(root + "/build/ran");
         ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
         EXPECT_EQ(ran.readAll(), QByteArray(c.ran));
+        QFile copied(root + "/build/program/readme.htm");
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.readAll(), QByteArray("<html>手册</html>"));
     }
 }
 
@@ -260,4 +274,19 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDatabaseIsRefused)
     QLockFile next(paths::databaseLockFile());
     EXPECT_EQ(LockDatabase(next), QString());
     EXPECT_TRUE(next.isLocked());
+}
+
+// Qt's own dialogs (print set-up, file dialog) and the calendar speak
+// Chinese: Qt's translation is loaded and the locale is Chinese.
+TEST(StartUpLanguage, QtDialogsAndDatesAreChinese)
+{
+    const QLocale before;
+    SetUpApplication();
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    EXPECT_EQ(QLocale().territory(), QLocale::China);
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("打印"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
+    EXPECT_EQ(QLocale().monthName(12), QStringLiteral("十二月"));
+    QLocale::setDefault(before);
 }
