@@ -150,6 +150,25 @@ void Filter_DataSet(benchmark::State& st)
     int round = 0;
     for (auto _ : st) {
         const QString typed = QString::number(100 + round++ % 900);
+        ds.setFilter({}, db::TextSearch{{QStringLiteral("会员姓名"), QStringLiteral("联系电话")}, typed, {}});
+        ds.setFiltered(true);
+        benchmark::DoNotOptimize(ds.recordCount());
+    }
+    (void)name;
+    (void)phone;
+}
+
+// The same through a general row predicate, which reads each row's cells
+// as values: what a filter that is not a text search costs.
+void FilterPredicate_DataSet(benchmark::State& st)
+{
+    World& w = world();
+    db::DataSet ds(&w.c, WholeTable);
+    ds.open();
+    const int name = ds.fieldIndex("会员姓名"), phone = ds.fieldIndex("联系电话");
+    int round = 0;
+    for (auto _ : st) {
+        const QString typed = QString::number(100 + round++ % 900);
         ds.setFilter([=](const db::DataSet&, const db::Row& r) {
             return db::containsText(r[name], typed) || db::containsText(r[phone], typed);
         });
@@ -228,6 +247,7 @@ BENCHMARK(OpenAll_DataSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAll_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filter_DataSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filter_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterPredicate_DataSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert1000_DataSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert1000_Raw)->Unit(benchmark::kMillisecond);
 
@@ -250,13 +270,15 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nmedians        data layer (real/cpu)        raw C API (real/cpu)   ratio real  cpu\n");
-        for (const char* pair : {"Lookup", "OpenAll", "Filter", "Insert1000"}) {
+        const std::pair<const char*, const char*> pairs[] = {{"Lookup", "Lookup"}, {"OpenAll", "OpenAll"},
+            {"Filter", "Filter"}, {"FilterPredicate", "Filter"}, {"Insert1000", "Insert1000"}};
+        for (const auto& [pair, raw] : pairs) {
             auto a = medians_.find(std::string(pair) + "_DataSet");
-            auto b = medians_.find(std::string(pair) + "_Raw");
+            auto b = medians_.find(std::string(raw) + "_Raw");
             if (a == medians_.end() || b == medians_.end()) continue;
             const Median& x = a->second;
             const Median& y = b->second;
-            std::printf("%-12s %10.3f / %10.3f %-2s %10.3f / %10.3f %-2s %6.2f %6.2f\n", pair, x.real, x.cpu, x.unit,
+            std::printf("%-16s %10.3f / %10.3f %-2s %10.3f / %10.3f %-2s %6.2f %6.2f\n", pair, x.real, x.cpu, x.unit,
                         y.real, y.cpu, y.unit, x.real / y.real, x.cpu / y.cpu);
         }
     }

@@ -59,6 +59,9 @@ report::Report& ThytxreportForm::Prepare(const db::DataSet* list, const QString&
                                           {QStringLiteral("提醒时间"), timeField, 40},
                                           {QStringLiteral("提醒内容"), QStringLiteral("提醒内容"), 0}},
                                          o);
+    for (report::BandType b : {report::BandType::PageHeader, report::BandType::Title})
+        for (report::Item& item : QuickRep1.band(b).items)
+            if (item.name == QStringLiteral("PrintTime")) item.alignment = Qt::AlignRight | Qt::AlignVCenter;
     QuickRep1.setText(QStringLiteral("PrintTime"), QStringLiteral("打印日期：") +
                                                        text::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
                                                        QStringLiteral("    "));

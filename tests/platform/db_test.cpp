@@ -1,5 +1,7 @@
 // The database layer over an encrypted file: opening, values, data sets
 // with filters, edits, batch edits and transactions.
+#include <cmath>
+#include <limits>
 #include "platform/db/db.h"
 
 #include <QDate>
@@ -371,6 +373,101 @@ TEST_F(DbTest, LocateComparesLikeALookUp)
 }
 
 // -------------------------------------------------------------- filter
+
+// Rows are held packed; every kind of value must come back as fetched.
+TEST_F(DbTest, FetchedValuesComeBackAsStored)
+{
+    c.execScript("create table [值] ([v])");
+    const QString longText = QString(300, QChar(u'长')); // a length over one varint byte
+    const QVariantList values{qlonglong(0), qlonglong(1), qlonglong(-1), qlonglong(127), qlonglong(128),
+                              qlonglong(-129), qlonglong(40000), qlonglong(2147483648LL), qlonglong(-1099511627776LL),
+                              qlonglong(std::numeric_limits<qint64>::max()), qlonglong(std::numeric_limits<qint64>::min()),
+                              0.0, -0.0, 1.0, -128.0, 70000.0, 2147483648.0, 2.5, -0.125, 1e300,
+                              QString(""), QStringLiteral("张三"), longText, QByteArray("\x00\xff", 2), QVariant()};
+    for (const QVariant& v : values) c.exec("insert into [值] values(:v)", {{"v", v}});
+    c.exec("insert into [值] values(x'')");
+    db::DataSet ds(&c, "select [v], [v] as [again] from [值] order by rowid");
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), values.size() + 1);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant got = ds.valueAt(i, 1);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got.typeId(), values[i].typeId());
+        EXPECT_EQ(got, values[i]);
+        if (values[i].typeId() == QMetaType::Double)
+            EXPECT_EQ(std::signbit(got.toDouble()), std::signbit(values[i].toDouble()));
+    }
+    EXPECT_TRUE(ds.valueAt(int(values.size()), 0).toByteArray().isEmpty());
+    EXPECT_FALSE(ds.valueAt(20, 0).isNull()) << "an empty text is not NULL";
+    EXPECT_TRUE(ds.valueAt(24, 0).isNull());
+
+    // Many wide rows fill several buffers; each row still reads whole.
+    db::Transaction t(c);
+    for (int i = 0; i < 3000; ++i)
+        addMember(QStringLiteral("M%1").arg(i), QString(100, QChar(u'名')) + QString::number(i), i * 0.5, {});
+    t.commit();
+    db::DataSet all(&c, "select * from [会员] order by [编号]");
+    all.open();
+    ASSERT_EQ(all.recordCount(), 3003);
+    const db::Row last = all.row(3002);
+    EXPECT_EQ(last[all.fieldIndex("会员卡号")].toString(), "M2999");
+    EXPECT_EQ(last[all.fieldIndex("会员姓名")].toString(), QString(100, QChar(u'名')) + "2999");
+    EXPECT_EQ(last[all.fieldIndex("余额")].toDouble(), 1499.5);
+    EXPECT_EQ(last.size(), all.fieldCount());
+    EXPECT_TRUE(all.row(3003).isEmpty());
+}
+
+// The search boxes' search: literal, Latin (and full-width) letters in any
+// case, within one field of one row, numbers as the caller shows them.
+TEST_F(DbTest, TextSearchFindsTextWithinOneFieldInAnyCase)
+{
+    addMember("ＡＢ7", "Ölaf", 7.25, {});
+    db::DataSet ds(&c, "select * from [会员] order by [编号]");
+    ds.open();
+    const QStringList fields{"会员卡号", "会员姓名", "余额"};
+    auto cards = [&] {
+        QStringList out;
+        for (int i = 0; i < ds.recordCount(); ++i) out << ds.valueAt(i, ds.fieldIndex("会员卡号")).toString();
+        return out.join(',');
+    };
+    auto shown = [](const QVariant& v) { return QStringLiteral("<%1>").arg(v.toString()); };
+    const struct { const char* typed; const char* cards; } cases[] = {
+        {"a0", "A001,a002"},     // Latin letters in any case
+        {"ａｂ", "ＡＢ7"},        // full-width ones too
+        {"öLAF", "ＡＢ7"},
+        {"1李", ""},             // never across two fields of a row
+        {"1a0", ""},             // nor across two rows
+        {"<20>", "B003"},        // numbers read as the caller shows them
+        {"0.5", "A001"},
+        {"%", ""},               // pattern characters are text
+    };
+    ds.setFiltered(true);
+    for (const auto& k : cases) {
+        ds.setFilter({}, db::TextSearch{fields, QString::fromUtf8(k.typed), shown});
+        EXPECT_EQ(cards(), QString::fromUtf8(k.cards)) << k.typed;
+    }
+
+    // With a row filter both must let a row through; both are kept over
+    // a reopen, and the new rows are searched.
+    ds.setFilter([](const db::DataSet& d, const db::Row& r) { return r[d.fieldIndex("余额")].toDouble() > 50; },
+                 db::TextSearch{fields, "A", {}});
+    EXPECT_EQ(cards(), "A001");
+    addMember("XA09", "赵六", 99, {});
+    ds.close();
+    ds.open();
+    EXPECT_EQ(cards(), "A001,XA09");
+
+    // An edited row is found by what it holds now.
+    ds.setFilter({}, db::TextSearch{fields, "周", {}});
+    EXPECT_EQ(ds.recordCount(), 0);
+    ds.setFiltered(false);
+    ds.last();
+    ds.edit();
+    ds.setValue("会员姓名", "周七");
+    ds.post();
+    ds.setFiltered(true);
+    EXPECT_EQ(cards(), "XA09");
+}
 
 TEST_F(DbTest, FilterSurvivesReopenUntilSwitchedOff)
 {

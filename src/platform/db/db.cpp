@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace db {
 
@@ -742,10 +743,255 @@ void Transaction::commit()
 
 // --------------------------------------------------------------- data set
 
+// The fetched rows, held compactly: each row is one buffer of the cells'
+// kinds (four bits a cell) followed by their bytes, texts as the UTF-8
+// SQLite hands over, numbers in as few bytes as hold them. A value is
+// made only for a cell that is read. Rows changed or appended since the
+// open hold their values whole.
+struct DataSet::Store {
+    enum Tag : uchar { Null, Int0, Int8, Int16, Int32, Int64, Real0, RealI8, RealI16, RealI32, Real64, Text, Blob };
+    static constexpr uchar Fixed[] = {0, 0, 1, 2, 4, 8, 0, 1, 2, 4, 8};
+    static constexpr size_t ChunkSize = 256 * 1024;
+
+    int cols = 0;
+    std::vector<const uchar*> rows;                 // null for appended rows
+    std::vector<std::unique_ptr<uchar[]>> chunks;
+    uchar* free = nullptr;
+    size_t left = 0;
+    std::unordered_map<int, Values> changed;
+    std::vector<uchar> scratch;
+
+    int size() const { return int(rows.size()); }
+
+    uchar* take(size_t n)
+    {
+        if (n > left) {
+            // Small results (a look-up's one row) take little; big ones
+            // grow to chunks that need no copying as they fill.
+            const size_t grown = chunks.size() < 8 ? size_t(1024) << chunks.size() : ChunkSize;
+            const size_t c = std::max(std::min(grown, ChunkSize), n);
+            chunks.emplace_back(new uchar[c]);
+            free = chunks.back().get();
+            left = c;
+        }
+        uchar* p = free;
+        free += n;
+        left -= n;
+        return p;
+    }
+
+    static void putVarint(std::vector<uchar>& out, size_t v)
+    {
+        while (v >= 0x80) {
+            out.push_back(uchar(v | 0x80));
+            v >>= 7;
+        }
+        out.push_back(uchar(v));
+    }
+    static size_t getVarint(const uchar*& p)
+    {
+        size_t v = 0;
+        int shift = 0;
+        for (;;) {
+            const uchar b = *p++;
+            v |= size_t(b & 0x7f) << shift;
+            if (!(b & 0x80)) return v;
+            shift += 7;
+        }
+    }
+    template <typename T> static void putInt(std::vector<uchar>& out, T v)
+    {
+        const size_t at = out.size();
+        out.resize(at + sizeof v);
+        std::memcpy(out.data() + at, &v, sizeof v);
+    }
+
+    // Appends the statement's current row, its first n columns.
+    void add(sqlite3_stmt* s, int n)
+    {
+        const size_t head = size_t(n + 1) / 2;
+        scratch.assign(head, 0);
+        auto tag = [&](int i, uchar t) { scratch[size_t(i) / 2] |= uchar(t << ((i & 1) * 4)); };
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(s, i)) {
+            case SQLITE_INTEGER: {
+                const qint64 v = sqlite3_column_int64(s, i);
+                if (v == 0) tag(i, Int0);
+                else if (v == qint8(v)) { tag(i, Int8); putInt(scratch, qint8(v)); }
+                else if (v == qint16(v)) { tag(i, Int16); putInt(scratch, qint16(v)); }
+                else if (v == qint32(v)) { tag(i, Int32); putInt(scratch, qint32(v)); }
+                else { tag(i, Int64); putInt(scratch, v); }
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double v = sqlite3_column_double(s, i);
+                // Whole amounts (most money and measures) fit in fewer bytes;
+                // -0.0 keeps its sign by being stored as it is.
+                const bool whole = std::trunc(v) == v && std::fabs(v) < 2147483648.0 && !(v == 0 && std::signbit(v));
+                const qint32 w = whole ? qint32(v) : 0;
+                if (whole && w == 0) tag(i, Real0);
+                else if (whole && w == qint8(w)) { tag(i, RealI8); putInt(scratch, qint8(w)); }
+                else if (whole && w == qint16(w)) { tag(i, RealI16); putInt(scratch, qint16(w)); }
+                else if (whole) { tag(i, RealI32); putInt(scratch, w); }
+                else { tag(i, Real64); putInt(scratch, v); }
+                break;
+            }
+            case SQLITE_TEXT: {
+                const uchar* p = sqlite3_column_text(s, i);
+                const size_t len = size_t(sqlite3_column_bytes(s, i));
+                tag(i, Text);
+                putVarint(scratch, len);
+                scratch.insert(scratch.end(), p, p + len);
+                break;
+            }
+            case SQLITE_BLOB: {
+                const uchar* p = static_cast<const uchar*>(sqlite3_column_blob(s, i));
+                const size_t len = size_t(sqlite3_column_bytes(s, i));
+                tag(i, Blob);
+                putVarint(scratch, len);
+                if (len) scratch.insert(scratch.end(), p, p + len);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        uchar* to = take(scratch.size());
+        std::memcpy(to, scratch.data(), scratch.size());
+        rows.push_back(to);
+    }
+
+    // Where a stored cell's bytes are.
+    struct Ref {
+        uchar tag;
+        const uchar* p;
+        size_t len;
+    };
+    Ref ref(const uchar* row, int f) const
+    {
+        const uchar* d = row + size_t(cols + 1) / 2;
+        for (int i = 0;; ++i) {
+            const uchar t = uchar((row[i / 2] >> ((i & 1) * 4)) & 0x0f);
+            size_t len = t < Text ? Fixed[t] : getVarint(d);
+            if (i == f) return {t, d, len};
+            d += len;
+        }
+    }
+    static QVariant decode(const Ref& c)
+    {
+        auto get = [&](auto v) {
+            std::memcpy(&v, c.p, sizeof v);
+            return v;
+        };
+        switch (c.tag) {
+        case Int0: return QVariant(qlonglong(0));
+        case Int8: return QVariant(qlonglong(get(qint8())));
+        case Int16: return QVariant(qlonglong(get(qint16())));
+        case Int32: return QVariant(qlonglong(get(qint32())));
+        case Int64: return QVariant(qlonglong(get(qint64())));
+        case Real0: return QVariant(0.0);
+        case RealI8: return QVariant(double(get(qint8())));
+        case RealI16: return QVariant(double(get(qint16())));
+        case RealI32: return QVariant(double(get(qint32())));
+        case Real64: return QVariant(get(double()));
+        case Text: return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(c.p), qsizetype(c.len)));
+        case Blob: return QVariant(QByteArray(reinterpret_cast<const char*>(c.p), qsizetype(c.len)));
+        default: return QVariant();
+        }
+    }
+
+    QVariant cell(int r, int f) const
+    {
+        if (r < 0 || r >= size() || f < 0 || f >= cols) return QVariant();
+        if (!changed.empty()) {
+            auto it = changed.find(r);
+            if (it != changed.end()) return it->second.value(f);
+        }
+        return decode(ref(rows[size_t(r)], f));
+    }
+
+    Values values(int r) const
+    {
+        if (!changed.empty()) {
+            auto it = changed.find(r);
+            if (it != changed.end()) return it->second;
+        }
+        Values out;
+        if (r < 0 || r >= size()) return out;
+        out.reserve(cols);
+        const uchar* row = rows[size_t(r)];
+        const uchar* d = row + size_t(cols + 1) / 2;
+        for (int i = 0; i < cols; ++i) {
+            const uchar t = uchar((row[i / 2] >> ((i & 1) * 4)) & 0x0f);
+            const size_t len = t < Text ? Fixed[t] : getVarint(d);
+            out.push_back(decode({t, d, len}));
+            d += len;
+        }
+        return out;
+    }
+};
+
+// The searched fields' text, folded for case, one buffer per field with
+// each row's end in it; made again after any change of the rows.
+struct DataSet::Prepared {
+    struct Field {
+        int at;
+        std::vector<char> text;
+        std::vector<quint32> end;
+    };
+    quint64 version = 0;
+    std::vector<Field> fields;
+};
+
+namespace {
+// Simple case folding, the one QString's case-insensitive search uses,
+// so that a literal search of folded text finds what it finds.
+void appendFolded(std::vector<char>& out, const char* p, size_t len)
+{
+    bool ascii = true;
+    for (size_t i = 0; i < len && ascii; ++i) ascii = uchar(p[i]) < 0x80;
+    if (ascii) {
+        for (size_t i = 0; i < len; ++i) {
+            const char c = p[i];
+            out.push_back(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+        }
+        return;
+    }
+    const QString s = QString::fromUtf8(p, qsizetype(len));
+    QString f;
+    f.reserve(s.size());
+    for (char32_t u : s.toUcs4()) {
+        const char32_t g = QChar::toCaseFolded(u);
+        if (QChar::requiresSurrogates(g)) {
+            f.append(QChar(QChar::highSurrogate(g)));
+            f.append(QChar(QChar::lowSurrogate(g)));
+        } else {
+            f.append(QChar(char16_t(g)));
+        }
+    }
+    const QByteArray u = f.toUtf8();
+    out.insert(out.end(), u.constData(), u.constData() + u.size());
+}
+
+bool findIn(const char* hay, size_t n, const char* needle, size_t m)
+{
+    if (m == 0) return true;
+    if (m > n) return false;
+    const char* const last = hay + (n - m);
+    for (const char* p = hay; p <= last;) {
+        p = static_cast<const char*>(std::memchr(p, needle[0], size_t(last - p) + 1));
+        if (!p) return false;
+        if (std::memcmp(p + 1, needle + 1, m - 1) == 0) return true;
+        ++p;
+    }
+    return false;
+}
+} // namespace
+
 struct DataSet::Pending {
     enum Kind { Insert, Update, Delete } kind;
     int row;
-    Row original;          // values as fetched (Update, Delete)
+    Values original;       // values as fetched (Update, Delete)
     QVector<bool> changed; // fields set (Insert, Update)
 };
 
@@ -766,8 +1012,31 @@ struct DataSet::Shape {
 };
 
 DataSet::DataSet(Connection* c, const QString& sql, QObject* parent)
-    : QObject(parent), conn_(c), sql_(sql), shape_(std::make_unique<Shape>())
+    : QObject(parent), conn_(c), sql_(sql), store_(std::make_unique<Store>()), shape_(std::make_unique<Shape>())
 {
+}
+
+// ------------------------------------------------------------ rows held
+
+QVariant Row::operator[](int field) const { return ds_ ? ds_->cell(row_, field) : QVariant(); }
+int Row::size() const { return ds_ && row_ >= 0 ? ds_->fieldCount() : 0; }
+
+int DataSet::rowTotal() const { return store_->size(); }
+QVariant DataSet::cell(int r, int f) const { return store_->cell(r, f); }
+DataSet::Values DataSet::rowValues(int r) const { return store_->values(r); }
+
+void DataSet::setRowValues(int r, Values v)
+{
+    store_->changed[r] = std::move(v);
+    ++version_;
+}
+
+void DataSet::setCell(int r, int f, const QVariant& v)
+{
+    auto it = store_->changed.find(r);
+    if (it == store_->changed.end()) it = store_->changed.emplace(r, store_->values(r)).first;
+    it->second[f] = v;
+    ++version_;
 }
 
 DataSet::~DataSet() = default;
@@ -870,9 +1139,9 @@ void DataSet::open()
     if (open_) close();
     if (!shape_->analysed) analyse();
 
-    QVector<Row> rows;
+    auto rows = std::make_unique<Store>();
     QVector<qint64> keys;
-    rows.reserve(shape_->rowsHint);
+    rows->rows.reserve(size_t(shape_->rowsHint));
 
     auto fetch = [&](const QString& sql, bool keyed) {
         Statement s(*conn_, sql);
@@ -902,10 +1171,10 @@ void DataSet::open()
                 sh.columns << col;
             }
         }
+        rows->cols = n;
+        if (keyed) keys.reserve(qsizetype(rows->rows.capacity()));
         while (s.step()) {
-            Row& r = rows.emplace_back();
-            r.reserve(n);
-            for (int i = 0; i < n; ++i) r.push_back(columnValue(st, i));
+            rows->add(st, n);
             if (keyed) keys.push_back(sqlite3_column_int64(st, n));
         }
     };
@@ -925,7 +1194,7 @@ void DataSet::open()
             // The key column could not be added (a view, an unusual
             // statement): the data set is read only.
             keyed = false;
-            rows.clear();
+            rows = std::make_unique<Store>();
             keys.clear();
         }
     }
@@ -938,10 +1207,11 @@ void DataSet::open()
     fields_ = shape_->fields;
     fieldColumn_ = shape_->columns;
     fieldIndex_ = shape_->index;
-    shape_->rowsHint = std::max<qsizetype>(16, rows.size() + rows.size() / 8);
-    rows_ = std::move(rows);
+    shape_->rowsHint = std::max<qsizetype>(16, rows->size() + rows->size() / 8);
+    store_ = std::move(rows);
+    ++version_;
     keys_ = std::move(keys);
-    gone_.fill(0, rows_.size());
+    gone_.fill(0, store_->size());
     keyColumn_ = shape_->keyColumn;
     state_ = State::Browse;
     editRow_ = -1;
@@ -966,7 +1236,9 @@ void DataSet::close()
     fields_.clear();
     fieldColumn_.clear();
     fieldIndex_.clear();
-    rows_ = QVector<Row>();
+    store_ = std::make_unique<Store>();
+    ++version_;
+    prepared_.reset();
     keys_ = QVector<qint64>();
     gone_ = QVector<char>();
     visible_ = QVector<int>();
@@ -988,12 +1260,82 @@ int DataSet::execSql()
 void DataSet::rebuildVisible()
 {
     visible_.clear();
-    visible_.reserve(rows_.size());
+    const int n = rowTotal();
+    visible_.reserve(n);
     const bool f = filtered();
-    for (int i = 0; i < rows_.size(); ++i) {
+    std::vector<char> hit;
+    if (f && !search_.text.isEmpty()) searchRows(hit);
+    for (int i = 0; i < n; ++i) {
         if (gone_[i]) continue;
-        if (f && !filter_(*this, rows_[i])) continue;
+        if (!hit.empty() && !hit[size_t(i)]) continue;
+        if (f && filter_ && !filter_(*this, Row(this, i))) continue;
         visible_.push_back(i);
+    }
+}
+
+// Marks the rows in which one of the searched fields holds the text.
+void DataSet::searchRows(std::vector<char>& hit)
+{
+    const int n = rowTotal();
+    hit.assign(size_t(n), 0);
+    if (!prepared_ || prepared_->version != version_) {
+        prepared_ = std::make_unique<Prepared>();
+        prepared_->version = version_;
+    }
+    Prepared& pr = *prepared_;
+    QVector<int> at;
+    for (const QString& name : std::as_const(search_.fields)) {
+        const int i = fieldIndex(name);
+        if (i >= 0) at.push_back(i);
+        else qWarning("text search: no field %s", qPrintable(name));
+    }
+    std::vector<size_t> use;
+    for (int f : std::as_const(at)) {
+        auto it = std::find_if(pr.fields.begin(), pr.fields.end(), [f](const Prepared::Field& x) { return x.at == f; });
+        if (it == pr.fields.end()) {
+            // Folded once per open: the cost of the first keystroke only.
+            Prepared::Field pf{f, {}, {}};
+            pf.end.reserve(size_t(n));
+            const Store& st = *store_;
+            for (int r = 0; r < n; ++r) {
+                if ((st.changed.empty() || !st.changed.count(r)) && st.rows[size_t(r)]) {
+                    const Store::Ref c = st.ref(st.rows[size_t(r)], f);
+                    if (c.tag == Store::Text) {
+                        appendFolded(pf.text, reinterpret_cast<const char*>(c.p), c.len);
+                    } else if (c.tag != Store::Null) {
+                        const QVariant v = Store::decode(c);
+                        const QByteArray u = (search_.textOf ? search_.textOf(v) : textOf(v)).toUtf8();
+                        appendFolded(pf.text, u.constData(), size_t(u.size()));
+                    }
+                } else {
+                    // A row changed since the open reads from its values.
+                    const QVariant v = st.cell(r, f);
+                    if (!v.isNull()) {
+                        const bool text = v.typeId() == QMetaType::QString;
+                        const QByteArray u = (text || !search_.textOf ? textOf(v) : search_.textOf(v)).toUtf8();
+                        appendFolded(pf.text, u.constData(), size_t(u.size()));
+                    }
+                }
+                pf.end.push_back(quint32(pf.text.size()));
+            }
+            pr.fields.push_back(std::move(pf));
+            it = pr.fields.end() - 1;
+        }
+        use.push_back(size_t(it - pr.fields.begin()));
+    }
+    std::vector<char> needle;
+    const QByteArray typed = search_.text.toUtf8();
+    appendFolded(needle, typed.constData(), size_t(typed.size()));
+    const size_t m = needle.size();
+    for (size_t u : use) {
+        const Prepared::Field& pf = pr.fields[u];
+        const char* base = pf.text.data();
+        size_t from = 0;
+        for (int r = 0; r < n; ++r) {
+            const size_t to = pf.end[size_t(r)];
+            if (!hit[size_t(r)] && findIn(base + from, to - from, needle.data(), m)) hit[size_t(r)] = 1;
+            from = to;
+        }
     }
 }
 
@@ -1073,7 +1415,7 @@ bool DataSet::locate(const QString& field, const QVariant& value, bool caseInsen
     browseMode();
     const QVariant v = toStorage(value);
     for (int i = 0; i < visible_.size(); ++i) {
-        if (sameValue(rows_[visible_[i]][f], v, caseInsensitive)) {
+        if (sameValue(cell(visible_[i], f), v, caseInsensitive)) {
             bof_ = eof_ = false;
             moveTo(i);
             return true;
@@ -1097,7 +1439,7 @@ QVariant DataSet::value(int i) const
 {
     const int r = currentRow();
     if (r < 0 || i < 0 || i >= fields_.size()) return QVariant();
-    return rows_[r][i];
+    return cell(r, i);
 }
 
 QVariant DataSet::value(const QString& name) const
@@ -1160,17 +1502,16 @@ bool DataSet::asBool(const QString& name) const
     }
 }
 
-const Row& DataSet::row(int i) const
+Row DataSet::row(int i) const
 {
-    static const Row none;
-    if (i < 0 || i >= visible_.size()) return none;
-    return rows_[visible_[i]];
+    if (i < 0 || i >= visible_.size()) return Row();
+    return Row(this, visible_[i]);
 }
 
 QVariant DataSet::valueAt(int i, int field) const
 {
     if (i < 0 || i >= visible_.size()) return QVariant();
-    return rows_[visible_[i]].value(field);
+    return cell(visible_[i], field);
 }
 
 // ---------------------------------------------------------------- filter
@@ -1178,6 +1519,14 @@ QVariant DataSet::valueAt(int i, int field) const
 void DataSet::setFilter(RowFilter f)
 {
     filter_ = std::move(f);
+    search_ = TextSearch();
+    if (filtered_) refilter();
+}
+
+void DataSet::setFilter(RowFilter f, TextSearch search)
+{
+    filter_ = std::move(f);
+    search_ = std::move(search);
     if (filtered_) refilter();
 }
 
@@ -1206,12 +1555,13 @@ void DataSet::append()
 {
     requireEditable();
     browseMode();
-    rows_.push_back(Row(fields_.size()));
+    store_->rows.push_back(nullptr);
+    editRow_ = rowTotal() - 1;
+    setRowValues(editRow_, Values(fields_.size()));
     keys_.push_back(0);
     gone_.push_back(0);
-    editRow_ = int(rows_.size()) - 1;
     visible_.push_back(editRow_);
-    editBuf_ = rows_.back();
+    editBuf_ = rowValues(editRow_);
     touched_.fill(false, fields_.size());
     state_ = State::Insert;
     cur_ = int(visible_.size()) - 1;
@@ -1229,7 +1579,7 @@ void DataSet::edit()
         return;
     }
     editRow_ = currentRow();
-    editBuf_ = rows_[editRow_];
+    editBuf_ = rowValues(editRow_);
     touched_.fill(false, fields_.size());
     state_ = State::Edit;
 }
@@ -1240,7 +1590,7 @@ void DataSet::setValue(const QString& field, const QVariant& v)
     const int f = fieldIndex(field);
     if (f < 0) throw Error(QStringLiteral("字段不存在：") + field);
     if (state_ == State::Browse) throw Error(QStringLiteral("数据集不在编辑状态，不能修改：") + field);
-    rows_[editRow_][f] = toStorage(v);
+    setCell(editRow_, f, toStorage(v));
     touched_[f] = true;
     emit rowChanged(cur_);
 }
@@ -1285,7 +1635,9 @@ void DataSet::cancel()
         // The appended row is always the last one fetched and shown.
         state_ = State::Browse;
         editRow_ = -1;
-        rows_.pop_back();
+        store_->rows.pop_back();
+        store_->changed.erase(r);
+        ++version_;
         keys_.pop_back();
         gone_.pop_back();
         visible_.removeAll(r);
@@ -1295,7 +1647,7 @@ void DataSet::cancel()
         emit currentChanged(cur_);
         return;
     }
-    rows_[r] = editBuf_;
+    setRowValues(r, editBuf_);
     state_ = State::Browse;
     editRow_ = -1;
     editBuf_.clear();
@@ -1326,7 +1678,7 @@ qint64 DataSet::insertRow(int r, const QVector<bool>& set)
         sql += QStringLiteral(" (") + q.join(QLatin1Char(',')) + QStringLiteral(") values (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     Statement s(*conn_, sql);
-    for (int i = 0; i < from.size(); ++i) s.bindAt(i + 1, rows_[r][from[i]]);
+    for (int i = 0; i < from.size(); ++i) s.bindAt(i + 1, cell(r, from[i]));
     s.run();
     return sqlite3_last_insert_rowid(conn_->handle());
 }
@@ -1351,11 +1703,11 @@ void DataSet::updateRow(int r, const QVector<bool>& set)
     const QString sql = QStringLiteral("update ") + quoted(shape_->table) + QStringLiteral(" set ") + assigns.join(QLatin1Char(','))
                         + QStringLiteral(" where ") + quoted(shape_->keyColumn) + QStringLiteral("=?%1").arg(cols.size() + 1);
     Statement s(*conn_, sql);
-    for (int i = 0; i < from.size(); ++i) s.bindAt(i + 1, rows_[r][from[i]]);
+    for (int i = 0; i < from.size(); ++i) s.bindAt(i + 1, cell(r, from[i]));
     s.bindAt(int(from.size()) + 1, QVariant(qlonglong(keys_[r])));
     if (s.run() == 0) throw failure(QStringLiteral("找不到要修改的记录，它可能已被删除"), sql);
     const int keyAt = int(cols.indexOf(shape_->keyColumn));
-    if (keyAt >= 0) keys_[r] = rows_[r][from[keyAt]].toLongLong();
+    if (keyAt >= 0) keys_[r] = cell(r, from[keyAt]).toLongLong();
 }
 
 void DataSet::deleteRow(qint64 key)
@@ -1384,7 +1736,9 @@ void DataSet::reread(int r)
     Statement s(*conn_, sql);
     s.bindAt(1, QVariant(qlonglong(keys_[r])));
     if (!s.step()) return;
-    for (int i = 0; i < to.size(); ++i) rows_[r][to[i]] = columnValue(s.get(), i);
+    Values v = rowValues(r);
+    for (int i = 0; i < to.size(); ++i) v[to[i]] = columnValue(s.get(), i);
+    setRowValues(r, std::move(v));
 }
 
 void DataSet::remove()
@@ -1405,7 +1759,7 @@ void DataSet::remove()
         } else if (p) {
             p->kind = Pending::Delete;
         } else {
-            pending_.push_back(std::make_unique<Pending>(Pending{Pending::Delete, r, rows_[r], {}}));
+            pending_.push_back(std::make_unique<Pending>(Pending{Pending::Delete, r, rowValues(r), {}}));
         }
     } else {
         deleteRow(keys_[r]);
@@ -1464,10 +1818,10 @@ void DataSet::cancelBatch()
             gone_[p.row] = 1;
             break;
         case Pending::Update:
-            rows_[p.row] = p.original;
+            setRowValues(p.row, p.original);
             break;
         case Pending::Delete:
-            rows_[p.row] = p.original;
+            setRowValues(p.row, p.original);
             gone_[p.row] = 0;
             break;
         }

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QHash>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 
@@ -92,8 +93,26 @@ private:
 // null QVariant as NULL, numbers as numbers, anything else as text.
 QVariant toStorage(const QVariant& v);
 
+class DataSet;
+
 // One fetched row: values by position, in the order of the field names.
-using Row = QVector<QVariant>;
+// A light view of the data set's row (rows are held compactly and made
+// into QVariant only for the cells read); valid while the data set keeps
+// its rows.
+class Row {
+public:
+    Row() = default;
+    QVariant operator[](int field) const;
+    QVariant value(int field) const { return (*this)[field]; }
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+
+private:
+    friend class DataSet;
+    Row(const DataSet* ds, int row) : ds_(ds), row_(row) {}
+    const DataSet* ds_ = nullptr;
+    int row_ = -1;   // index among all fetched rows
+};
 
 // A fetched value as text, the way asString reads it (null is ""). Much
 // cheaper than QVariant::toString for the texts filters look at.
@@ -103,9 +122,20 @@ QString asText(const QVariant& v);
 // QString::contains on the short texts of a list.
 bool containsText(const QVariant& v, QStringView typed, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
-class DataSet;
 // A client-side filter: a predicate over a fetched row. Never SQL text.
 using RowFilter = std::function<bool(const DataSet& ds, const Row& row)>;
+
+// The search of a search box: a row is let through when one of the
+// fields contains the text literally, letters in any case. The fields'
+// text is prepared once per open (folded for case), so a keystroke only
+// scans it.
+struct TextSearch {
+    QStringList fields;
+    QString text;
+    // How a value that is not a text reads (how a grid shows it); values
+    // read as asText does when not given.
+    std::function<QString(const QVariant&)> textOf;
+};
 
 // A query or data set of the data module (ADOQ_ / ADODS_). Its rows are
 // fetched whole at Open; navigation and filters work on them in memory.
@@ -160,14 +190,16 @@ public:
     qint64 asInt(const QString& name) const;     // null reads as 0
     bool asBool(const QString& name) const;      // any non-zero is true
     // Visible row by index (grids).
-    const Row& row(int visibleIndex) const;
+    Row row(int visibleIndex) const;
     QVariant valueAt(int visibleIndex, int field) const;
 
     // Client-side filter: stays in force across Close and Open until
     // replaced or switched off.
     void setFilter(RowFilter f);
+    // A text search and, when given, a row filter that rows must pass too.
+    void setFilter(RowFilter f, TextSearch search);
     void setFiltered(bool on);
-    bool filtered() const { return filtered_ && bool(filter_); }
+    bool filtered() const { return filtered_ && (bool(filter_) || !search_.text.isEmpty()); }
     void refilter();
 
     // Editing the current row of a one-table data set. The table is the
@@ -197,9 +229,19 @@ Q_SIGNALS:
     void rowChanged(int visibleIndex);
 
 private:
+    friend class Row;
+    using Values = QVector<QVariant>;
     enum class State { Browse, Edit, Insert };
     struct Pending;
     struct Shape;
+    struct Store;
+    struct Prepared;
+    QVariant cell(int rowIndex, int field) const;
+    Values rowValues(int rowIndex) const;
+    void setRowValues(int rowIndex, Values v);
+    void setCell(int rowIndex, int field, const QVariant& v);
+    int rowTotal() const;
+    void searchRows(std::vector<char>& hit);
     void requireOpen() const;
     void requireEditable() const;
     void analyse();
@@ -220,14 +262,17 @@ private:
     QHash<QString, QVariant> params_;
     bool open_ = false;
     QStringList fields_;
-    QVector<Row> rows_;          // all fetched rows
+    std::unique_ptr<Store> store_;  // all fetched rows, and those changed since
     QVector<qint64> keys_;       // row key per fetched row (when editable)
     QVector<int> visible_;       // indices into rows_
     int cur_ = -1;               // index into visible_
     RowFilter filter_;
+    TextSearch search_;
+    std::unique_ptr<Prepared> prepared_; // the searched fields' folded text
+    quint64 version_ = 0;           // counts changes of the rows held
     bool filtered_ = false;
     State state_ = State::Browse;
-    Row editBuf_;
+    Values editBuf_;
     bool batch_ = false;
     std::vector<std::unique_ptr<Pending>> pending_;
     QString keyColumn_;

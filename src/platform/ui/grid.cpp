@@ -373,62 +373,21 @@ void LayoutGridColumns(DataGrid* grid, const QList<QPair<QString, int>>& widths)
 
 // ---------------------------------------------------------------- filter
 
-namespace {
-// Field positions of the searched columns, found again only when the
-// data set's field list changes (the shared list makes the check cheap).
-struct ColumnIndex {
-    QStringList names;
-    QStringList fields;
-    QVector<int> at;
-    bool resolved = false;
-    const QVector<int>& of(const db::DataSet& ds)
-    {
-        if (!resolved || fields != ds.fieldNames()) {
-            fields = ds.fieldNames();
-            at.clear();
-            for (const QString& n : names) {
-                const int i = ds.fieldIndex(n);
-                if (i >= 0)
-                    at.append(i);
-                else
-                    qWarning("ApplyTextFilter: no field %s", qPrintable(n));
-            }
-            resolved = true;
-        }
-        return at;
-    }
-};
-} // namespace
-
 void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QString& typed, db::RowFilter fixed)
 {
-    ds.setFiltered(false);
     const QString t = text::trimmed(typed);
     if (t.isEmpty()) {
         if (fixed) {
             ds.setFilter(std::move(fixed));
             ds.setFiltered(true);
+        } else {
+            ds.setFiltered(false);
         }
         return;
     }
-    auto index = std::make_shared<ColumnIndex>();
-    index->names = columns;
-    ds.setFilter([index, t, fixed = std::move(fixed)](const db::DataSet& d, const db::Row& row) {
-        bool hit = false;
-        for (int i : index->of(d)) {
-            if (i >= row.size()) continue;
-            // Texts are matched in place; numbers as the grid shows them.
-            const QVariant& v = row[i];
-            const bool match = v.typeId() == QMetaType::QString
-                                   ? db::containsText(v, t, Qt::CaseInsensitive)
-                                   : cellText(v).contains(t, Qt::CaseInsensitive);
-            if (match) {
-                hit = true;
-                break;
-            }
-        }
-        return hit && (!fixed || fixed(d, row));
-    });
+    // The data set scans the columns' prepared text: texts as they are,
+    // numbers as the grid shows them. One refilter a keystroke.
+    ds.setFilter(std::move(fixed), db::TextSearch{columns, t, cellText});
     ds.setFiltered(true);
 }
 
