@@ -9,6 +9,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/app.h"
+#include "support/drivers.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,13 +76,7 @@ void type(QWidget* w, const QString& s)
         press(w, c.toUpper().unicode(), QString(c));
 }
 
-void clickAt(QWidget* w, QPoint at)
-{
-    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &up);
-}
+using testenv::clickAt;
 
 // ------------------------------------------------------------ message boxes
 
