@@ -1,12 +1,13 @@
 // The front desk's member console over a synthetic parlour of 100,000
 // members, each with a few bills (with their lines), payments, package
 // uses, points and balance changes: the load of one member by card
-// number (summary, debt, photo and all six grids) and one keystroke of
-// the member search over all members, each beside the same statements
-// run straight on the SQLCipher C API; the sign-in with the daily
-// reminders (follow-ups for every bill, nursing and expiries spread
-// around today), the reminder lists' rebuild alone, and the memory the
-// member list takes in a data set against the bytes of its texts.
+// number (summary, debt, photo and all six grids), one keystroke of the
+// member search over all members, the posting of a sale and the opening
+// of the member list window, each beside the same statements run
+// straight on the SQLCipher C API; the sign-in with the daily reminders
+// (follow-ups for every bill, nursing and expiries spread around today),
+// the reminder lists' rebuild alone, and the memory the member list
+// takes in a data set against the bytes of its texts.
 //
 // The console needs the shell and a widget application, so this file is
 // its own program (target console_bench, defining SORVIK_CONSOLE_BENCH);
@@ -17,6 +18,9 @@
 #include "shell/memberconsole.h"
 #include "care/reminderforms.h"
 #include "care/reminders.h"
+#include "members/hyxx.h"
+#include "members/module.h"
+#include "core/registry.h"
 #include "core/datamodule.h"
 #include "core/ledgers.h"
 #include "core/settings.h"
@@ -472,6 +476,53 @@ void SearchOpen_Raw(benchmark::State& st)
     sqlite3_finalize(s);
 }
 
+// ---------------------------------------------------------------- (4) member list
+
+// "会员信息" of the front desk: the list window opened on every member
+// (list, filter, grid layout, the first row's packages, the type list),
+// shown and closed again.
+void MemberList_Open(benchmark::State& st)
+{
+    desk();
+    if (!registry::form("ThyxxForm")) members::createForms();
+    int rows = 0;
+    const ui::ModalHook before = ui::setModalHook([&rows](QWidget* w) {
+        auto* shown = qobject_cast<ThyxxForm*>(w);
+        rows = shown ? shown->DBGrid1->model()->rowCount() : 0;
+        if (shown) shown->ToolButton10->click();
+        return 0;
+    });
+    for (auto _ : st) {
+        registry::open(QStringLiteral("ThyxxForm"));
+        benchmark::DoNotOptimize(rows);
+    }
+    ui::setModalHook(before);
+    if (rows == 0) st.SkipWithError("member list not shown");
+}
+
+// The same rows straight from SQLite: every member with every column,
+// the card types, and the first member's packages.
+void MemberList_Raw(benchmark::State& st)
+{
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* list = prepare(h, "select * from [会员信息] order by [会员卡号]");
+    sqlite3_stmt* types = prepare(h, "select * from [会员卡信息]");
+    sqlite3_stmt* packages = prepare(h,
+        "select [会员套餐].[项目编号],[项目名称],[服务时间(分钟)],[剩余次数],[周期(天)],[会员套餐].[备注] "
+        "from [会员套餐],[服务项目] where [会员套餐].[项目编号]=[服务项目].[项目编号] and [会员卡号]=?1 "
+        "order by [会员套餐].[项目编号]");
+    for (auto _ : st) {
+        size_t n = 0;
+        while (sqlite3_step(list) == SQLITE_ROW) n += touchColumns(list);
+        sqlite3_reset(list);
+        while (sqlite3_step(types) == SQLITE_ROW) n += touchColumns(types);
+        sqlite3_reset(types);
+        n += runWithKey(packages, cardNo(0).toStdString());
+        benchmark::DoNotOptimize(n);
+    }
+    for (sqlite3_stmt* s : {list, types, packages}) sqlite3_finalize(s);
+}
+
 // ---------------------------------------------------------------- (4) posting
 
 // A basket of ten service lines with two staff each, as the sale window
@@ -808,6 +859,8 @@ BENCHMARK(Memory_SearchList)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Every posting takes a bill number of today, at most 9999 a day.
 BENCHMARK(Post_Sale)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Post_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(MemberList_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemberList_Raw)->Unit(benchmark::kMillisecond);
 
 // Keeps the medians so that each console figure is printed beside its
 // raw counterparts with their ratio.
@@ -843,7 +896,8 @@ public:
         const std::pair<const char*, const char*> pairs[] = {
             {"Load_Console", "Load_Raw"}, {"Load_DataSets", "Load_Raw"}, {"Search_Console", "Search_Raw"},
             {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
-            {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"}};
+            {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"},
+            {"MemberList_Open", "MemberList_Raw"}};
         for (const auto& [a, b] : pairs) {
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;
@@ -883,6 +937,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     shellSlot().reset();
+    registry::destroyForms();
+    registry::clear();
     deskSlot().reset();
     parlourSlot().reset();
     return 0;

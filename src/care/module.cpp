@@ -1,4 +1,7 @@
 #include "care/module.h"
+#include "care/appointmentforms.h"
+#include "care/followupforms.h"
+#include "care/reminderconsoleforms.h"
 #include "care/reminderforms.h"
 #include "care/smsforms.h"
 
@@ -7,5 +10,8 @@ void createForms()
 {
     createReminderForms();
     createSmsForms();
+    createAppointmentForms();
+    createFollowUpForms();
+    createReminderConsoleForms();
 }
 }

@@ -40,7 +40,7 @@ TcwszForm::TcwszForm(TcwxxForm* dialog, QWidget* parent) : QDialog(parent), dial
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TcwszForm::DBGrid1DblClick);
     ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
-    dialog_->ReopenList = [this] { ReopenList(); };
+    connect(dialog_, &TcwxxForm::saved, this, &TcwszForm::ReopenList);
 }
 
 void TcwszForm::LayoutGrid()

@@ -3,6 +3,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/guard.h"
 #include "ui_cwxx.h"
 
 #include <QCheckBox>
@@ -97,15 +98,12 @@ void TcwxxForm::BitBtn1Click()
         return;
     }
     const QString remark = text::trimmed(Edit2->text());
-    dorvexDMForm->ADODS_cwxx.close();
-    try {
+    const bool written = ui::guarded([&] {
         if (AddMode) beds::InsertBed(seat, remark);
         else beds::UpdateBed(seat, remark);
-    } catch (...) {
-        if (ReopenList) ReopenList();
-        throw;
-    }
-    if (ReopenList) ReopenList();
+    });
+    if (!written) return;
+    emit saved();
     if (AddMode && CheckBox1->isChecked()) {
         Edit1->clear();
         Edit2->clear();

@@ -21,8 +21,6 @@ public:
     explicit TcwxxForm(QWidget* parent = nullptr);
 
     bool AddMode = false;
-    // Reopens the bed list and lays its grid out; set by the list.
-    std::function<void()> ReopenList;
 
     QGroupBox* GroupBox1;   // 座号信息
     QLineEdit* Edit1;       // 座号
@@ -34,4 +32,7 @@ public:
     void PrepareAdd();
     void PrepareEdit(const db::DataSet& list);
     void BitBtn1Click();
+signals:
+    // A bed was written; the list reopens itself on it.
+    void saved();
 };

@@ -73,7 +73,7 @@ TfwxmszForm::TfwxmszForm(TfwxmszsForm* dialog, QWidget* parent)
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TfwxmszForm::DBGrid1DblClick);
     ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
-    dialog_->ReopenList = [this] { ReopenList(); };
+    connect(dialog_, &TfwxmszsForm::saved, this, &TfwxmszForm::ReopenList);
 }
 
 TfwxmszForm::~TfwxmszForm() = default;

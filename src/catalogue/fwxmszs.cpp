@@ -9,6 +9,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/numberbox.h"
+#include "platform/ui/guard.h"
 #include "ui_fwxmszs.h"
 
 #include <QCheckBox>
@@ -221,15 +222,12 @@ void TfwxmszsForm::BitBtn1Click()
     r.nursingDays = r.nursing ? count(Edit6) : 0;
     r.remark = text::trimmed(Edit4->text());
 
-    dorvexDMForm->ADODS_fwxm.close();
-    try {
+    const bool written = ui::guarded([&] {
         if (AddMode) services::InsertService(r);
         else services::UpdateService(r);
-    } catch (...) {
-        if (ReopenList) ReopenList();
-        throw;
-    }
-    if (ReopenList) ReopenList();
+    });
+    if (!written) return;
+    emit saved();
 
     if (AddMode && CheckBox3->isChecked()) {
         Edit1->setText(NextAutoNumber(AutoNumberKind::Service, AutoNumberOccasion::SaveMode, code));

@@ -42,9 +42,6 @@ public:
     explicit TfwxmszsForm(QWidget* parent = nullptr);
 
     bool AddMode = false;
-    // Reopens the service list with its filter and lays its grid out
-    // again; set by the list window.
-    std::function<void()> ReopenList;
 
     QLineEdit* Edit1;          // 项目编号
     QLineEdit* Edit2;          // 项目名称
@@ -81,4 +78,7 @@ public:
 private:
     void fillCategories();
     void clearForNext();
+signals:
+    // A service was written; the list reopens itself with its filter.
+    void saved();
 };

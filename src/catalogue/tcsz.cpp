@@ -72,7 +72,7 @@ TtcszForm::TtcszForm(TtcxxForm* dialog, QWidget* parent)
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TtcszForm::DBGrid1DblClick);
     ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
-    dialog_->ReopenList = [this] { ReopenList(); };
+    connect(dialog_, &TtcxxForm::saved, this, &TtcszForm::ReopenList);
 }
 
 TtcszForm::~TtcszForm() = default;

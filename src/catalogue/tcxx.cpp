@@ -10,6 +10,7 @@
 #include "ui_tcxx.h"
 #include "platform/ui/app.h"
 #include "platform/ui/numberbox.h"
+#include "platform/ui/guard.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -300,16 +301,10 @@ void TtcxxForm::BitBtn1Click()
     r.days = int(ui::boxInt(Edit3));
     r.remark = text::trimmed(Edit4->text());
 
-    dorvexDMForm->ADODS_tcxx.close();
-    try {
-        packages::SavePackage(r, AddMode, packages::WorkingLines(lines()));
-    } catch (const db::Error& e) {
-        // Nothing of the package was written; the operator may try again.
-        if (ReopenList) ReopenList();
-        ui::reportUnhandled(e);
-        return;
-    }
-    if (ReopenList) ReopenList();
+    // Nothing of the package is written on a failure; the operator may
+    // try again.
+    if (!ui::guarded([&] { packages::SavePackage(r, AddMode, packages::WorkingLines(lines())); })) return;
+    emit saved();
 
     if (AddMode && CheckBox1->isChecked()) {
         Edit1->setText(NextAutoNumber(AutoNumberKind::Package, AutoNumberOccasion::SaveMode, code));

@@ -59,8 +59,6 @@ public:
     bool AddMode = false;
     int ItemCount = 0;        // lines in the grid
     double TotalValue = 0;    // the sum of their 合计
-    // Reopens the package list with its filter; set by the list window.
-    std::function<void()> ReopenList;
 
     QGroupBox* GroupBox1;      // 套餐基本信息
     QLineEdit* Edit1;          // 套餐编号
@@ -97,4 +95,7 @@ private:
     void emptyLines();
     void showTotals();
     void clearFields();
+signals:
+    // A package was written; the list reopens itself with its filter.
+    void saved();
 };

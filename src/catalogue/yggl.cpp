@@ -65,7 +65,7 @@ TygglForm::TygglForm(TygxxForm* dialog, QWidget* parent) : QDialog(parent), dial
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TygglForm::DBGrid1DblClick);
     ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
-    dialog_->ReopenList = [this] { ReopenList(); };
+    connect(dialog_, &TygxxForm::saved, this, &TygglForm::ReopenList);
 }
 
 void TygglForm::LayoutGrid()

@@ -7,6 +7,7 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/guard.h"
 #include "ui_ygxx.h"
 
 #include <QComboBox>
@@ -130,14 +131,11 @@ void TygxxForm::BitBtn1Click()
     r.phone = text::trimmed(Edit3->text());
     r.remark = text::trimmed(Edit4->text());
 
-    dorvexDMForm->ADODS_ygxx.close();
-    try {
+    const bool written = ui::guarded([&] {
         if (AddMode) employees::InsertEmployee(r);
         else employees::UpdateEmployee(r);
-    } catch (...) {
-        if (ReopenList) ReopenList();
-        throw;
-    }
-    if (ReopenList) ReopenList();
+    });
+    if (!written) return;
+    emit saved();
     accept();
 }

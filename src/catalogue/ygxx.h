@@ -29,8 +29,6 @@ public:
     explicit TygxxForm(QWidget* parent = nullptr);
 
     bool AddMode = false;
-    // Reopens the employee list and lays its grid out; set by the list.
-    std::function<void()> ReopenList;
 
     QLineEdit* Edit1;          // 员工编号
     QLineEdit* Edit2;          // 员工姓名
@@ -49,4 +47,7 @@ public:
 
 private:
     void fillTypes();
+signals:
+    // An employee was written; the list reopens itself.
+    void saved();
 };

@@ -50,6 +50,8 @@ public:
     db::DataSet ADODS_tmphljh;
     db::DataSet ADOQ_tcmcxx;
     db::DataSet ADODS_hyxx;
+    // Prospects registered in a period, for the prospect list.
+    db::DataSet ADOQ_yxhy;
     // --- member console ---
     // The six history grids of the front desk's current member.
     db::DataSet ADOQ_mainhyxf;  // bills
@@ -94,6 +96,21 @@ public:
     db::DataSet ADOQ_listhyhf;
     db::DataSet ADOQ_listhyhl;
     db::DataSet ADODS_listsjtx;
+    // --- care ---
+    db::DataSet ADODS_txhy;      // members of the reminders console
+    db::DataSet ADOQ_hysjtx;     // one member's custom reminders, newest first
+    db::DataSet ADOQ_hyxfhf;     // follow-ups of the sales of a period
+    db::DataSet ADOQ_hfxx;       // free-form follow-ups of a period
+    db::DataSet ADOQ_hyyyxx;     // one member's appointments
+    db::DataSet ADOQ_hyyybhxx;   // one appointment by its key
+    db::DataSet ADOQ_jsyyxx;     // a technician's appointments in a window
+    db::DataSet ADOQ_cwyyxx;     // a bed's appointments in a window
+    db::DataSet ADOQ_yytx;       // appointments starting soon
+    db::DataSet ADODS_tmpyyjs;   // technician board
+    db::DataSet ADODS_tmpyycw;   // bed board
+    db::DataSet ADODS_listygxx;  // employees, in number order
+    db::DataSet ADODS_listcwxx;  // beds, in seat order
+    db::DataSet ADODS_xzfwxm;    // the item picker
     // --- commission ---
     db::DataSet ADOQ_xstcsz;    // the rule of one item for one employee type
     db::DataSet ADODS_tmptcxm;  // items that can get a rule (also the promotions')

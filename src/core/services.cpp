@@ -34,4 +34,10 @@ void clearMemberPanel(bool showMemberButtons)
 {
     if (const auto& f = entries().clearMemberPanel) f(showMemberButtons);
 }
+
+QString consoleNote()
+{
+    const auto& f = entries().consoleNote;
+    return f ? f() : QString();
+}
 }

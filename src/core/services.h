@@ -48,6 +48,8 @@ struct Entries {
     // Empties the console; showMemberButtons is the form used by restore,
     // compaction and clean-up.
     std::function<void(bool showMemberButtons)> clearMemberPanel;
+    // The text now in the console's note field ("备注提醒"), saved or not.
+    std::function<QString()> consoleNote;
 
     // Catalogue: the look-up list editor opened modally on one list. On its
     // "确定" the target is cleared, refilled with the list's names in table
@@ -84,5 +86,6 @@ QString currentCard();
 void loadConsoleMember(const QString& cardNo);
 void reopenMemberGrids(const QString& cardNo);
 void clearMemberPanel(bool showMemberButtons = false);
+QString consoleNote();
 
 } // namespace services

@@ -6,7 +6,7 @@ namespace members {
 // while they exist), registers them as "ThykszForm" and "ThykxxForm" and
 // sets the opener of "ThykszForm" (the front desk runs the rights check
 // before it). The member dialog reaches the dialog through
-// registry::form<ThykxxForm>("ThykxxForm"): it sets MemberDialogFill,
-// calls PrepareAdd(2) and shows it.
+// registry::form<ThykxxForm>("ThykxxForm"): it takes the saved type from
+// its signal saved, calls PrepareAdd(2) and shows it.
 void createCardTypeForms();
 }

@@ -44,7 +44,9 @@ ThykszForm::ThykszForm(ThykxxForm* dialog, QWidget* parent) : QDialog(parent), d
     connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThykszForm::DBGrid1DblClick);
     ui::popupOnContextMenu(DBGrid1, PopupMenu1);
 
-    dialog_->ReopenList = [this](const QString& name) { ReopenList(name); };
+    connect(dialog_, &ThykxxForm::saved, this, [this](const members::NewCardType& t) {
+        if (dialog_->CallerMode == 1) ReopenList(t.name);
+    });
 }
 
 void ThykszForm::LayoutGrid()

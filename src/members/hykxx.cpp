@@ -5,6 +5,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
 #include "platform/ui/numberbox.h"
+#include "platform/ui/guard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -173,16 +174,11 @@ void ThykxxForm::BitBtn1Click()
     r.productDiscount = discountValue(Edit3);
     r.remark = text::trimmed(Edit4->text());
 
-    if (CallerMode == 1) dorvexDMForm->ADODS_hykxx.close();
-    try {
+    const bool written = ui::guarded([&] {
         if (AddMode) members::InsertCardType(r);
         else members::UpdateCardType(r);
-    } catch (...) {
-        if (CallerMode == 1 && ReopenList) ReopenList(name);
-        throw;
-    }
-    if (CallerMode == 1 && ReopenList) ReopenList(name);
-    if (CallerMode == 2 && MemberDialogFill)
-        MemberDialogFill({name, r.storedValue, r.price, Edit2->text(), Edit3->text(), r.remark});
+    });
+    if (!written) return;
+    emit saved({name, r.storedValue, r.price, Edit2->text(), Edit3->text(), r.remark});
     accept();
 }

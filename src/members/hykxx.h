@@ -57,11 +57,6 @@ public:
     bool AddMode = false;
     int CallerMode = 0;   // 1 the card-type list, 2 the member dialog
 
-    // CallerMode 1: reopens the list on the saved type; set by the list.
-    std::function<void(const QString& name)> ReopenList;
-    // CallerMode 2: the member dialog appends the new type to its list,
-    // selects it and fills its fields; set by the member dialog.
-    std::function<void(const members::NewCardType&)> MemberDialogFill;
 
     QLineEdit* Edit1;          // 会员卡名称
     QLineEdit* CurrencyEdit1;  // 卡内金额
@@ -80,4 +75,9 @@ public:
     // A discount box left: empty, unreadable or above 1 becomes "1".
     void DiscountExit(QLineEdit* box);
     void BitBtn1Click();
+signals:
+    // The type was written, as saved; the caller (CallerMode 1 the list,
+    // which reopens itself on it; 2 the member dialog, which appends and
+    // selects it) takes it from here.
+    void saved(const members::NewCardType& type);
 };

@@ -18,7 +18,7 @@ void ThyxxsForm::SpeedButton1Click()
     if (!CheckOperatorRight(QStringLiteral("会员卡设置"))) return;
     auto* dialog = registry::form<ThykxxForm>("ThykxxForm");
     if (!dialog) return;
-    dialog->MemberDialogFill = [this](const members::NewCardType& t) {
+    const QMetaObject::Connection fill = connect(dialog, &ThykxxForm::saved, this, [this](const members::NewCardType& t) {
         preparing_ = true;
         ComboBox3->addItem(t.name);
         ComboBox3->setCurrentIndex(ComboBox3->count() - 1);
@@ -28,8 +28,8 @@ void ThyxxsForm::SpeedButton1Click()
         Label31->setText(t.serviceDiscount);
         Label32->setText(t.productDiscount);
         Label33->setText(t.remark);
-    };
+    });
     dialog->PrepareAdd(2);
     ui::showModal(dialog);
-    dialog->MemberDialogFill = {};
+    disconnect(fill);
 }

@@ -2,6 +2,7 @@
 #include "members/cardtypeforms.h"
 #include "members/healthforms.h"
 #include "members/memberforms.h"
+#include "members/memberlistforms.h"
 #include "members/storedvalueforms.h"
 
 namespace members {
@@ -11,5 +12,6 @@ void createForms()
     createHealthForms();
     createMemberForms();
     createStoredValueForms();
+    createMemberListForms();
 }
 }

@@ -370,17 +370,12 @@ void TmemberConsole::Edit1KeyPress()
     const QString k = text::trimmed(Edit1->text());
     if (k.isEmpty()) return;
     guarded([&] {
-        db::DataSet& q = dm().ADOQ_hykhxx;
-        q.close();
-        q.setParam("hykh", k);
-        q.open();
-        if (q.isEmpty()) {
+        if (!LoadConsoleMember(k, Origin::CardBox)) {
             ui::messageBox(QStringLiteral("会员卡号不存在！"), ui::MB_EXCLAMATION);
             Edit1->clear();
             Edit1->setFocus();
             return;
         }
-        LoadConsoleMember(Origin::CardBox);
         Edit1->clear();
         Edit1->setFocus();
     });
@@ -390,18 +385,17 @@ void TmemberConsole::LoadMemberByCard(const QString& cardNo)
 {
     const QString k = text::trimmed(cardNo);
     if (k.isEmpty() || !databaseOpen()) return;
-    guarded([&] {
-        db::DataSet& q = dm().ADOQ_hykhxx;
-        q.close();
-        q.setParam("hykh", k);
-        q.open();
-        if (!q.isEmpty()) LoadConsoleMember(Origin::Dialog);
-    });
+    guarded([&] { LoadConsoleMember(k, Origin::Dialog); });
 }
 
-void TmemberConsole::LoadConsoleMember(Origin origin)
+bool TmemberConsole::LoadConsoleMember(const QString& cardNo, Origin origin)
 {
-    db::DataSet& q = dm().ADOQ_hykhxx;
+    // The member's own row, read here: the shared cursors stay as their
+    // users left them.
+    db::DataSet q(&dm().mainADOC, QStringLiteral("select * from [会员信息] where [会员卡号]=:hykh"));
+    q.setParam(QStringLiteral("hykh"), cardNo);
+    q.open();
+    if (q.isEmpty()) return false;
     // The stored spelling of the card number: the look-up ignores Latin
     // case, and every row written for this member must carry the key as
     // stored.
@@ -440,6 +434,7 @@ void TmemberConsole::LoadConsoleMember(Origin origin)
 
     ReopenMemberGrids(card);
     if (origin == Origin::SearchPanel) closeSearchList();
+    return true;
 }
 
 void TmemberConsole::showPlaceholder()
@@ -482,9 +477,8 @@ void TmemberConsole::SpeedButton2Click()
     guarded([&] {
         closeSearchList();
         setMemberButtonsVisible(false);
-        db::DataSet& q = dm().ADOQ_hykhxx;
-        q.close();
-        q.setParam("hykh", WalkInCard);
+        db::DataSet q(&dm().mainADOC, QStringLiteral("select * from [会员信息] where [会员卡号]=:hykh"));
+        q.setParam(QStringLiteral("hykh"), WalkInCard);
         q.open();
         if (q.isEmpty()) return;
         Label11->setText(WalkInCard);
@@ -563,13 +557,7 @@ void TmemberConsole::SpeedButton21Click()
     guarded([&] {
         db::DataSet& list = dm().ADODS_xfhy;
         if (!list.isOpen() || list.isEmpty() || list.recNo() < 0) return;
-        const QString card = list.asString("会员卡号");
-        db::DataSet& q = dm().ADOQ_hykhxx;
-        q.close();
-        q.setParam("hykh", card);
-        q.open();
-        if (q.isEmpty()) return;
-        LoadConsoleMember(Origin::SearchPanel);
+        LoadConsoleMember(list.asString("会员卡号"), Origin::SearchPanel);
     });
 }
 
@@ -670,4 +658,5 @@ void fillConsoleEntries(TmemberConsole* console)
     e.clearMemberPanel = [c](bool showButtons) {
         if (c) c->ClearMemberPanel(showButtons);
     };
+    e.consoleNote = [c] { return c ? c->Memo1->toPlainText() : QString(); };
 }

@@ -87,8 +87,9 @@ public:
     // The file of the member's first photo; empty when none.
     QString MemberPhotoPath;
 
-    // Fills the console with the member whose row ADOQ_hykhxx holds.
-    void LoadConsoleMember(Origin origin);
+    // Fills the console with the member of the card; false (and nothing
+    // changed) when there is no such member. Throws db::Error.
+    bool LoadConsoleMember(const QString& cardNo, Origin origin);
     // Reads member cardNo and loads it as the member dialog does after a
     // save; nothing happens when the row cannot be read.
     void LoadMemberByCard(const QString& cardNo);

@@ -1,16 +1,32 @@
-// The daily reminder keeps its captions whole under a larger CJK font.
+// The care windows keep every caption whole under a larger CJK font.
 #include "support/layoutcheck.h"
 #include "support/testenv.h"
-#include "care/mrtx.h"
+#include "care/hyhf.h"
+#include "care/hytx.h"
+#include "care/hyyy.h"
+#include "care/hyyys.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 class CareLayoutTest : public testenv::ProgramTest {};
 }
 
-TEST_F(CareLayoutTest, DailyReminderFitsUnderALargeFont)
+TEST_F(CareLayoutTest, CaptionsFitUnderALargeFont)
 {
     const testenv::AppFont large(QFont(QStringLiteral("Noto Sans CJK SC"), 15));
-    TmrtxForm w;
-    EXPECT_EQ(testenv::clippedTexts(&w).join(", ").toStdString(), "");
-    w.done(0);
+    TyytxForm popup;
+    ThyyysForm dialog;
+    TxfhfForm record;
+    TdyhfForm add;
+    TzjtxForm reminder;
+    ThyyyForm console(&dialog, &popup);
+    ThyhfForm followUps(&record, &add);
+    ThytxForm reminders(&reminder);
+    const std::pair<const char*, QWidget*> cases[] = {
+        {"yytx", &popup}, {"hyyys", &dialog}, {"xfhf", &record}, {"dyhf", &add}, {"zjtx", &reminder},
+        {"hyyy", &console}, {"hyhf", &followUps}, {"hytx", &reminders},
+    };
+    for (const auto& [name, w] : cases) EXPECT_EQ(testenv::clippedTexts(w).join(", ").toStdString(), "") << name;
 }

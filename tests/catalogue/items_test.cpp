@@ -29,11 +29,11 @@
 #include <functional>
 
 using testenv::find;
+using testenv::click;
+using testenv::type;
 
 namespace {
 
-void click(QWidget* w, const char* name) { find<QPushButton>(w, name)->click(); }
-void type(QWidget* w, const char* name, const QString& text) { find<QLineEdit>(w, name)->setText(text); }
 void trigger(QWidget* w, const char* name)
 {
     auto* a = w->findChild<QAction*>(name);
@@ -67,14 +67,6 @@ protected:
             return 0;
         });
         ASSERT_TRUE(registry::open(windowClass));
-    }
-    // Scripts the next modal dialog; its result is what the dialog ended with.
-    void nextDialog(std::function<void(QDialog*)> script)
-    {
-        modals.next([script](QWidget* w) {
-            script(qobject_cast<QDialog*>(w));
-            return int(QDialog::Rejected);
-        });
     }
     QString text(const QString& sql) { return scalar(sql).toString(); }
     int count(const QString& sql) { return scalar(sql).toInt(); }

@@ -27,11 +27,11 @@
 #include <functional>
 
 using testenv::find;
+using testenv::click;
+using testenv::type;
 
 namespace {
 
-void click(QWidget* w, const char* name) { find<QPushButton>(w, name)->click(); }
-void type(QWidget* w, const char* name, const QString& text) { find<QLineEdit>(w, name)->setText(text); }
 // Typed key by key, as the operator does (the box's edit handlers run).
 void keys(QLineEdit* box, const QString& text)
 {

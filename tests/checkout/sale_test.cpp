@@ -35,16 +35,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 using testenv::find;
+using testenv::click;
+using testenv::type;
 
 namespace {
 using Script = std::function<void(QWidget*)>;
 
-void click(QWidget* w, const char* name)
-{
-    if (auto* b = w->findChild<QPushButton*>(name)) b->click();
-    else find<QToolButton>(w, name)->click();
-}
-void type(QWidget* w, const char* name, const QString& text) { find<QLineEdit>(w, name)->setText(text); }
 void leave(QWidget* w, const char* name) { Q_EMIT find<QLineEdit>(w, name)->editingFinished(); }
 QString shown(QWidget* w, const char* name)
 {

@@ -21,9 +21,10 @@
 #include <functional>
 
 using testenv::find;
+using testenv::click;
+using testenv::type;
 
 namespace {
-void type(QWidget* w, const char* name, const QString& text) { find<QLineEdit>(w, name)->setText(text); }
 
 class CardIssueTest : public testenv::ProgramTest {
 protected:

@@ -20,11 +20,11 @@
 #include <functional>
 
 using testenv::find;
+using testenv::click;
+using testenv::type;
 
 namespace {
 
-void click(QWidget* w, const char* name) { find<QPushButton>(w, name)->click(); }
-void type(QWidget* w, const char* name, const QString& text) { find<QLineEdit>(w, name)->setText(text); }
 
 class CardTypesTest : public testenv::ProgramTest {
 protected:
@@ -50,13 +50,6 @@ protected:
             return 0;
         });
         ASSERT_TRUE(registry::open("ThykszForm"));
-    }
-    void nextDialog(std::function<void(ThykxxForm*)> script)
-    {
-        modals.next([script](QWidget* w) {
-            script(qobject_cast<ThykxxForm*>(w));
-            return int(QDialog::Rejected);
-        });
     }
     void addType(const QString& name, double stored, double price, double sd, double pd)
     {
@@ -246,10 +239,10 @@ TEST_F(CardTypesTest, TypeAddedFromTheMemberDialogFillsItAndLeavesTheList)
     ASSERT_NE(d, nullptr);
     members::NewCardType got;
     int calls = 0;
-    d->MemberDialogFill = [&](const members::NewCardType& t) {
+    QObject::connect(d, &ThykxxForm::saved, d, [&](const members::NewCardType& t) {
         got = t;
         ++calls;
-    };
+    });
     d->PrepareAdd(2);
     d->Edit1->setText(" 钻石卡 ");
     d->CurrencyEdit1->setText("2000");

@@ -19,12 +19,12 @@
 #include <functional>
 
 using testenv::find;
+using testenv::click;
 
 namespace {
 
 const char* const Tables[] = {"皮肤之类型", "皮肤之观察", "皮肤之面疮", "皮肤之皱纹", "皮肤之毛孔", "皮肤之过敏"};
 
-void click(QWidget* w, const QString& name) { find<QPushButton>(w, name)->click(); }
 QAbstractButton* place(QWidget* w, const QString& name) { return find<QAbstractButton>(w, name); }
 QString repeat(const QString& s, int n) { return s.repeated(n); }
 

@@ -31,11 +31,11 @@
 #include <functional>
 
 using testenv::find;
+using testenv::click;
+using testenv::type;
 
 namespace {
 
-void type(QWidget* w, const char* name, const QString& text) { find<QLineEdit>(w, name)->setText(text); }
-void click(QWidget* w, const char* name) { find<QPushButton>(w, name)->click(); }
 
 class MemberDialogTest : public testenv::ProgramTest {
 protected:

@@ -24,10 +24,10 @@
 #include <functional>
 
 using testenv::find;
+using testenv::click;
+using testenv::type;
 
 namespace {
-void type(QWidget* w, const char* name, const QString& text) { find<QLineEdit>(w, name)->setText(text); }
-void click(QWidget* w, const char* name) { find<QPushButton>(w, name)->click(); }
 
 // Saves a window's picture when SORVIK_SHOT_DIR names a folder.
 void shot(QWidget* w, const QString& name)

@@ -9,6 +9,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/app.h"
+#include "support/drivers.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,13 +76,7 @@ void type(QWidget* w, const QString& s)
         press(w, c.toUpper().unicode(), QString(c));
 }
 
-void clickAt(QWidget* w, QPoint at)
-{
-    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &up);
-}
+using testenv::clickAt;
 
 // ------------------------------------------------------------ message boxes
 
@@ -661,6 +656,22 @@ TEST_F(UiGrid, RowSelectPaintsTheWholeCurrentRow)
         const QRect o = cell(0, c);
         EXPECT_EQ(at(img, o.center().x(), o.bottom()), 0xFF9632u) << c;
     }
+}
+
+// The row the commands act on is always shown selected, also when the
+// view sets its cursor without selecting, as a focus returning after a
+// reset of the list does.
+TEST_F(UiGrid, TheCurrentRowIsAlwaysShownSelected)
+{
+    grid->setRowSelect(true);
+    ds->close();
+    ds->open();
+    grid->selectionModel()->clearSelection();
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 1), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(ds->recNo(), 0);
+    EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}));
+    const QImage img = shot();
+    EXPECT_EQ(at(img, cell(0, 1).right() - 1, cell(0, 1).bottom() - 1), 0x32FF32u);
 }
 
 TEST_F(UiGrid, BooleanColumnShowsCheckBoxesAlsoInTheSelectedRow)

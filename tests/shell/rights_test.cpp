@@ -22,19 +22,15 @@
 #include <QPushButton>
 #include <QSet>
 
+using testenv::click;
+using testenv::clickAt;
+
 namespace {
 
 const QString Super = QStringLiteral("超级用户");
 const QString Zhang = QStringLiteral("张三");
 const QString Li = QStringLiteral("李四");
 
-void clickAt(QWidget* w, QPoint at)
-{
-    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &up);
-}
 
 // A click on the grid's cell of the visible row and field.
 void clickCell(ui::DataGrid* g, int row, const QString& field)

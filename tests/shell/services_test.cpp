@@ -34,6 +34,7 @@ TEST_F(ServicesTest, EveryEntryIsFilledOnceAllWindowsAreMade)
         {"loadConsoleMember", bool(e.loadConsoleMember)},
         {"reopenMemberGrids", bool(e.reopenMemberGrids)},
         {"clearMemberPanel", bool(e.clearMemberPanel)},
+        {"consoleNote", bool(e.consoleNote)},
         {"editLookupList", bool(e.editLookupList)},
         {"addPackageLine", bool(e.addPackageLine)},
         {"changePackageLine", bool(e.changePackageLine)},

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <functional>
 #include <sqlite3.h>
+#include <unistd.h>
 
 using testenv::ProgramTest;
 
@@ -289,4 +290,20 @@ TEST(StartUpLanguage, QtDialogsAndDatesAreChinese)
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
     EXPECT_EQ(QLocale().monthName(12), QStringLiteral("十二月"));
     QLocale::setDefault(before);
+}
+
+// A data folder nobody may write to is refused at start: no save could
+// succeed there. (The owner of every file is never refused, so this
+// runs only for an ordinary user.)
+TEST_F(ProgramTest, AReadOnlyDataFolderIsRefusedAtStart)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write to any folder";
+    dm_->closeDatabase();
+    const QString data = programDir() + "data";
+    const auto before = QFile::permissions(data);
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+    QLockFile lock(paths::databaseLockFile());
+    const QString refused = LockDatabase(lock);
+    QFile::setPermissions(data, before);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("数据文件夹不能写入"))) << refused.toStdString();
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/datamodule.h"
+#include "support/drivers.h"
 
 namespace testenv {
 // Called once by the test main.
@@ -73,6 +74,8 @@ protected:
     // the console entries of core/services.h keep the labels in
     // consoleLabels and record each member load in consoleLoads.
     void keepConsoleLabels();
+    // Scripts the next modal dialog (see dialogScript in drivers.h).
+    template <class F> void nextDialog(F script) { modals.next(dialogScript(std::move(script))); }
 
     QHash<QString, QString> consoleLabels;
     QStringList consoleLoads;

@@ -1129,6 +1129,12 @@ int DataSet::currentRow() const
 
 QString DataSet::tableName() const { return shape_->table; }
 
+qint64 DataSet::currentKey() const
+{
+    const int r = currentRow();
+    return (r >= 0 && r < keys_.size()) ? keys_[r] : -1;
+}
+
 void DataSet::analyse()
 {
     Shape& sh = *shape_;

@@ -191,6 +191,9 @@ public:
     bool asBool(const QString& name) const;      // any non-zero is true
     // Visible row by index (grids).
     Row row(int visibleIndex) const;
+    // The table key of the current row (its integer key, or rowid) of a
+    // one-table data set; -1 when there is no current row or no key.
+    qint64 currentKey() const;
     QVariant valueAt(int visibleIndex, int field) const;
 
     // Client-side filter: stays in force across Close and Open until

@@ -2,8 +2,6 @@
 #include "platform/ui/grid.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QVBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -129,48 +127,6 @@ void invertFlag(db::DataSet& ds, const QString& field)
     ds.setValue(field, !ds.asBool(field));
     ds.post();
     if (ds.filtered()) ds.refilter();
-}
-
-void layoutBoxDialog(QWidget* dialog, std::initializer_list<BoxRow> rows, QPushButton*& ok,
-                     QPushButton*& cancel)
-{
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    int i = 0;
-    for (const BoxRow& r : rows) {
-        auto* box = new QLineEdit(dialog);
-        box->setObjectName(QString::fromLatin1(r.name));
-        box->setFixedWidth(170);
-        auto* l = new QLabel(r.label, dialog);
-        l->setBuddy(box);
-        grid->addWidget(l, i, 0, Qt::AlignRight);
-        grid->addWidget(box, i, 1);
-        *r.slot = box;
-        ++i;
-    }
-
-    ok = new QPushButton(QStringLiteral("确定"), dialog);
-    ok->setObjectName("BitBtn1");
-    cancel = new QPushButton(QStringLiteral("取消"), dialog);
-    cancel->setObjectName("BitBtn2");
-    for (QPushButton* b : {ok, cancel}) {
-        b->setAutoDefault(false);
-        b->setFixedSize(80, 28);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(16);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-
-    auto* main = new QVBoxLayout(dialog);
-    main->setContentsMargins(24, 20, 24, 16);
-    main->addLayout(grid);
-    main->addSpacing(12);
-    main->addLayout(buttons);
-    dialog->setFixedSize(dialog->sizeHint());
 }
 
 } // namespace ui

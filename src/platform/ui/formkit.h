@@ -78,15 +78,4 @@ void reopenInGrid(DataGrid* grid, db::DataSet& ds);
 // rows at once.
 void invertFlag(db::DataSet& ds, const QString& field);
 
-// The small "label: box" dialogs: one right-aligned label and a 170-pixel
-// box per row, then "确定" and "取消" (BitBtn1, BitBtn2) centred below;
-// the dialog takes the fixed size of its contents.
-struct BoxRow {
-    QLineEdit** slot;
-    const char* name;
-    QString label;
-};
-void layoutBoxDialog(QWidget* dialog, std::initializer_list<BoxRow> rows, QPushButton*& ok,
-                     QPushButton*& cancel);
-
 } // namespace ui

@@ -309,8 +309,16 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     if (syncing_ || !current.isValid())
         return;
     db::DataSet* ds = dataSet();
-    if (!ds || !ds->isOpen() || ds->recNo() == current.row())
+    if (!ds || !ds->isOpen())
         return;
+    if (ds->recNo() == current.row()) {
+        // The view may move its cursor without selecting (a focus coming
+        // back after a reset does): the row the commands act on is
+        // always shown selected.
+        if (!selectionModel()->isSelected(current))
+            syncFromDataSet();
+        return;
+    }
     try {
         ds->setRecNo(current.row());
     } catch (...) {

@@ -1,0 +1,3 @@
+#pragma once
+// The appointments console, its dialog and reminder popup, and the opener.
+void createAppointmentForms();

@@ -1,0 +1,34 @@
+#pragma once
+#include "ui_dhjf.h"
+
+#include <QDialog>
+
+// "兑换积分": takes a number of points off the front desk's current
+// member, who spends them on a gift or service.
+class TdhjfForm : public QDialog, public Ui::TdhjfForm {
+    Q_OBJECT
+public:
+    explicit TdhjfForm(QWidget* parent = nullptr);
+
+    // The member's points as the console showed them at opening; the
+    // redemption may not exceed them.
+    qint64 MemberPoints = 0;
+
+    // The opener's preparation from the console; false with no member.
+    bool PrepareFromConsole();
+
+    // Leaving the points field: an empty field becomes "0", the points
+    // that would remain are shown.
+    void Edit5Exit();
+    void BitBtn1Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+namespace members {
+// "删除兑换积分" on the current row of the console's points list: asks,
+// gives the points back and deletes exactly that row. Nothing happens on
+// another kind of row.
+void undoRedemptionFromConsole();
+}

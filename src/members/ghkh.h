@@ -1,0 +1,19 @@
+#pragma once
+#include "ui_ghkh.h"
+
+#include <QDialog>
+
+// "更换卡号": gives the member of the list's current row a new card
+// number and carries every row under the old number over to it.
+class TghkhForm : public QDialog, public Ui::TghkhForm {
+    Q_OBJECT
+public:
+    explicit TghkhForm(QWidget* parent = nullptr);
+
+    // The member's number (the one replaced) and name; the field emptied.
+    void Prepare(const QString& cardNo, const QString& name);
+    // The number the member carries after "确定".
+    QString NewCardNo;
+
+    void BitBtn1Click();
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "ui_ghklx.h"
+
+#include <QDialog>
+
+// "更换卡类型": changes the card type of the list's current member and
+// nothing else.
+class TghklxForm : public QDialog, public Ui::TghklxForm {
+    Q_OBJECT
+public:
+    explicit TghklxForm(QWidget* parent = nullptr);
+
+    // The member's number and its current type; the pick list refilled
+    // with every type but "意向会员", the current one selected.
+    void Prepare(const QString& cardNo, const QString& cardType);
+    QString CardNo;
+
+    void BitBtn1Click();
+};

@@ -1,0 +1,428 @@
+// Appointments: the boards and the time rules, and the console with its
+// dialog driven as the front desk uses them - booking, the refusals, the
+// boards, occupying and freeing, and the SMS notice.
+#include "care/appointmentforms.h"
+#include "care/appointments.h"
+#include "care/hyyy.h"
+#include "care/hyyys.h"
+#include "care/smsgateway.h"
+#include "core/datamodule.h"
+#include "core/registry.h"
+#include "core/services.h"
+#include "core/smsstate.h"
+#include "platform/text/text.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/msgbox.h"
+#include "support/httpserver.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace {
+
+QStringList rowsOf(db::Connection& c, const QString& sql)
+{
+    db::DataSet q(&c, sql);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < q.fieldCount(); ++i) f << db::asText(q.value(i));
+        out << f.join('|');
+    }
+    return out;
+}
+
+class AppointmentTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        text::setFixedNow(QDateTime(QDate(2024, 5, 1), QTime(9, 5)));
+        exec("insert into [服务项目]([项目编号],[项目名称],[服务时间(分钟)]) values('F01','足疗',60),('F02','推拿',90)");
+        exec("insert into [员工信息]([员工编号],[员工姓名],[禁用]) values('E1','王师傅',0),('E2','李师傅',0),('E3','停用',1)");
+        exec("insert into [床位信息]([座号]) values('A1'),('A2')");
+        exec("insert into [会员信息]([会员卡号],[会员姓名],[会员类型],[联系电话],[禁用]) values"
+             "('M1','张三','金卡','13900000001',0),('M2','李四','银卡','',0)");
+        smsState() = SmsState{};
+    }
+    void TearDown() override
+    {
+        services::entries().sendSms = nullptr;
+        smsState() = SmsState{};
+        registry::destroyForms();
+        registry::clear();
+        ProgramTest::TearDown();
+    }
+    void book(const QString& card, const QString& tech, const QString& date, const QString& from, const QString& to,
+              const QString& item = "F01", const QString& bed = {})
+    {
+        appointments::Appointment a;
+        a.card = card; a.technician = tech; a.date = date; a.start = from; a.end = to; a.item = item; a.bed = bed;
+        ASSERT_EQ(appointments::refusal(a, true), QString());
+        appointments::save(a, true);
+    }
+    QStringList board(const QString& table, const QString& columns)
+    {
+        return rowsOf(dm_->mainADOC, "select " + columns + " from [" + table + "]");
+    }
+};
+
+// ------------------------------------------------------------- rules
+
+TEST(AppointmentTimes, ValidPaddedAndCounted)
+{
+    for (const char* ok : {"00:00:00", "09:30:00", "23:59:59"}) EXPECT_TRUE(appointments::validTimeOfDay(ok)) << ok;
+    for (const char* bad : {"24:00:00", "09:60:00", "09:30:61", "9:30:00", "  :  :  ", "", "09:30"})
+        EXPECT_FALSE(appointments::validTimeOfDay(bad)) << bad;
+    EXPECT_EQ(appointments::paddedTime("9:30:0"), "09:30:00");
+    EXPECT_EQ(appointments::paddedTime("ab:cd"), "ab:cd");
+    EXPECT_EQ(appointments::minutesBetween("10:00:00", "11:00:00"), 60);
+    EXPECT_EQ(appointments::minutesBetween("11:00:59", "10:00:00"), 60);
+    EXPECT_EQ(appointments::minutesBetween("99:00:00", "10:00:00"), 0);
+    EXPECT_EQ(appointments::addMinutes("22:30:00", 90), "00:00:00");
+
+    const struct { QTime now; const char *date, *start, *end; } cases[] = {
+        {QTime(9, 5), "2024-05-01", "09:30:00", "10:30:00"},
+        {QTime(9, 35), "2024-05-01", "10:00:00", "11:00:00"},
+        {QTime(23, 10), "2024-05-01", "23:30:00", "00:30:00"},
+        // Late in the evening the proposal starts after midnight and is dated so.
+        {QTime(23, 40), "2024-05-02", "00:00:00", "01:00:00"},
+    };
+    for (const auto& c : cases) {
+        const auto p = appointments::proposeTimes(QDateTime(QDate(2024, 5, 1), c.now));
+        EXPECT_EQ(QStringList({p.date, p.start, p.end}), QStringList({c.date, c.start, c.end})) << c.start;
+    }
+}
+
+TEST_F(AppointmentTest, RefusalsOfSaving)
+{
+    appointments::Appointment a;
+    a.card = "M1"; a.technician = "E1"; a.item = "F01"; a.date = "2024-05-01"; a.start = "09:00:00"; a.end = "10:00:00";
+    const struct { const char *start, *end, *item, *tech, *message; } cases[] = {
+        {"09:00:00", "10:00:00", "", "E1", "预约项目不能为空！"},
+        {"09:00:00", "10:00:00", "F01", "", "预约美容师不能为空！"},
+        {"25:00:00", "26:00:00", "F01", "E1", "预约时间不正确！"},
+        {"10:00:00", "10:00:00", "F01", "E1", "结束时间必须晚于开始时间！"},
+        {"10:00:00", "09:00:00", "F01", "E1", "结束时间必须晚于开始时间！"},
+    };
+    for (const auto& c : cases) {
+        appointments::Appointment b = a;
+        b.start = c.start; b.end = c.end; b.item = c.item; b.technician = c.tech;
+        EXPECT_EQ(appointments::refusal(b, true), QString::fromUtf8(c.message)) << c.start;
+    }
+    book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00");
+    EXPECT_EQ(appointments::refusal(a, true), "该会员在此时间段已经有预约了！");
+    a.card = "M2";
+    EXPECT_EQ(appointments::refusal(a, true), "所选美容师在该时段已经有预约了！");
+    // An overlap, another technician and any modification pass.
+    EXPECT_EQ(appointments::refusal(a, false), QString());
+    a.start = "09:30:00"; a.end = "10:30:00";
+    EXPECT_EQ(appointments::refusal(a, true), QString());
+}
+
+TEST_F(AppointmentTest, BoardsShowTheFirstAppointmentInsideTheWindow)
+{
+    book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00", "F01", "A1");
+    book("M2", "E1", "2024-05-01", "10:00:00", "11:00:00", "F02");
+    book("M2", "E1", "2024-05-01", "12:00:00", "13:00:00", "F01");
+    book("M1", "E2", "2024-05-01", "09:00:00", "11:00:00", "F02", "A2");
+    book("M1", "E3", "2024-05-01", "15:00:00", "16:00:00");   // disabled: no row
+    book("M1", "E2", "2024-05-02", "09:00:00", "10:00:00");   // another day
+    appointments::RebuildAppointmentBoards({"2024-05-01", "00:00:00", "23:59:59"}, {"2024-05-01", "00:00:00", "23:59:59"});
+    EXPECT_EQ(board("临时预约技师", "[技师],[状态],[预约会员],[预约时间],[预约项目],[预约床位],[备注]"),
+              QStringList({"王师傅|预约|张三|09:00-10:00|足疗|A1|还有2条预约,下个预约为:李四 10:00-11:00 推拿",
+                           "李师傅|预约|张三|09:00-11:00|推拿|A2|"}));
+    EXPECT_EQ(board("临时预约床位", "[编号]>0,[床位],[状态],[预约会员],[预约技师],[备注]"),
+              QStringList({"1|A1|预约|张三|王师傅|", "1|A2|预约|张三|李师傅|"}));
+    // The 09:00-11:00 appointment starts before a window from 10:00.
+    appointments::RebuildAppointmentBoards({"2024-05-01", "10:00:00", "23:59:59"}, {"2024-05-01", "10:00:00", "23:59:59"});
+    EXPECT_EQ(board("临时预约技师", "[技师],[状态],[编号],[备注]"),
+              QStringList({"王师傅|预约|2|还有1条预约,下个预约为:李四 12:00-13:00 足疗", "李师傅|空闲|0|"}));
+    EXPECT_EQ(board("临时预约床位", "[床位],[状态],[编号]"), QStringList({"A1|空闲|0", "A2|空闲|0"}));
+}
+
+// ------------------------------------------------------------- windows
+
+class AppointmentConsoleTest : public AppointmentTest {
+protected:
+    void SetUp() override
+    {
+        AppointmentTest::SetUp();
+        registry::clear();
+        createAppointmentForms();
+        w = registry::form<ThyyyForm>("ThyyyForm");
+        ASSERT_NE(w, nullptr);
+        w->prepare();
+    }
+    void choose(const QString& search)
+    {
+        w->Edit1->setText(search);
+        w->BitBtn1->click();
+        ASSERT_TRUE(w->Panel1->isVisibleTo(w));
+        w->BitBtn9->click();
+    }
+    // Fills the dialog as a user does: picks the item and the technician
+    // from their panels and the bed from the list, then saves.
+    void fillAndSave(const QString& item, const QString& tech, const QString& bed, const QString& start = {})
+    {
+        modals.next([=](QWidget* win) {
+            auto* d = qobject_cast<ThyyysForm*>(win);
+            dialogTitle = d->windowTitle();
+            proposed = {d->MaskEdit1->text(), d->MaskEdit2->text(), d->Label16->text()};
+            if (!start.isEmpty()) {
+                d->MaskEdit1->setText(start);
+                d->MaskEdit1->setFocus();
+            }
+            if (!item.isEmpty()) {
+                d->SpeedButton1->click();
+                dm_->ADODS_xzfwxm.locate("项目编号", item);
+                d->BitBtn5->click();
+            }
+            if (!tech.isEmpty()) {
+                d->SpeedButton2->click();
+                dm_->ADODS_xzjs.locate("技师编号", tech);
+                d->BitBtn3->click();
+            }
+            d->ComboBox1->setCurrentIndex(d->ComboBox1->findText(bed));
+            d->BitBtn1->click();
+            return d->result();
+        });
+        w->BitBtn4->click();
+    }
+    QString boardCell(ui::DataGrid* g, int row, const QString& field)
+    {
+        const db::DataSet* ds = g->dataSet();
+        return db::asText(ds->valueAt(row, ds->fieldIndex(field)));
+    }
+    ThyyyForm* w = nullptr;
+    QString dialogTitle;
+    QStringList proposed;
+};
+
+TEST_F(AppointmentConsoleTest, BookRefuseShowOnBothBoardsAndFree)
+{
+    // Nothing opens without a member.
+    w->BitBtn4->click();
+    EXPECT_EQ(messages.texts(), QStringList{"请选择预约会员！"});
+    EXPECT_TRUE(modals.shown().isEmpty());
+    messages.clear();
+
+    choose("张三");
+    EXPECT_EQ(w->Label11->text(), "M1");
+    EXPECT_EQ(w->Label14->text(), "13900000001");
+    fillAndSave("F01", "E2", "A2");
+    EXPECT_EQ(dialogTitle, "添加预约");
+    EXPECT_EQ(proposed, QStringList({"09:30:00", "10:30:00", "共60分钟"}));
+    EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
+    EXPECT_EQ(rowsOf(dm_->mainADOC, "select [技师编号],[会员卡号],[状态],[预约日期],[预约日期1],[预约时间],[预约时间1],"
+                                    "[开始时间],[结束时间],[项目编号],[预约床位] from [预约信息]"),
+              QStringList{"E2|M1|预约|2024-05-01|2024-05-01 09:30:00|2024-05-01 09:30-10:30|09:30-10:30|09:30:00|"
+                          "10:30:00|F01|A2"});
+    // The member's list and both boards show it.
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "技师"), "李师傅");
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "预约");
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "预约会员"), "张三");
+    EXPECT_EQ(boardCell(w->DBGrid4, 1, "状态"), "预约");
+    EXPECT_EQ(boardCell(w->DBGrid4, 1, "预约技师"), "李师傅");
+    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "空闲");
+
+    // The same slot again is refused and the dialog stays open.
+    fillAndSave("F01", "E2", "");
+    EXPECT_EQ(messages.texts(), QStringList{"该会员在此时间段已经有预约了！"});
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
+    messages.clear();
+
+    // The pop-up "空闲" on the bed board asks first; Cancel keeps the booking.
+    w->DBGrid4->dataSet()->setRecNo(1);
+    messages.answerNext(ui::ID_CANCEL);
+    w->PopupMenu2->actions().at(1)->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{"是否要删除该预约？"});
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
+    w->DBGrid4->dataSet()->setRecNo(1);
+    w->PopupMenu2->actions().at(1)->trigger();
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 0);
+    EXPECT_EQ(boardCell(w->DBGrid4, 1, "状态"), "空闲");
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+    // The technician board is not refreshed by a free on the bed board.
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "预约");
+}
+
+TEST_F(AppointmentConsoleTest, EditingAPickedBoxDropsThePick)
+{
+    choose("M1");
+    modals.next([&](QWidget* win) {
+        auto* d = qobject_cast<ThyyysForm*>(win);
+        d->SpeedButton1->click();
+        dm_->ADODS_xzfwxm.locate("项目编号", "F02");
+        d->BitBtn5->click();
+        EXPECT_EQ(d->MaskEdit2->text(), "11:00:00");   // 90 minutes from 09:30
+        EXPECT_EQ(d->Label16->text(), "共90分钟");
+        d->SpeedButton2->click();
+        d->BitBtn3->click();
+        d->Edit3->setText("李");                        // typed over the pick
+        emit d->Edit3->textEdited("李");
+        d->BitBtn1->click();
+        return d->result();
+    });
+    w->BitBtn4->click();
+    EXPECT_EQ(messages.texts(), QStringList{"预约美容师不能为空！"});
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 0);
+}
+
+TEST_F(AppointmentConsoleTest, OccupyChangesOnlyThatBoardAndStatusFilterHolds)
+{
+    book("M1", "E1", "2024-05-01", "14:00:00", "15:00:00", "F01", "A1");
+    w->BitBtn7->click();
+    w->BitBtn8->click();
+    // Occupy on a free row does nothing.
+    w->DBGrid3->dataSet()->setRecNo(1);
+    w->PopupMenu1->actions().at(0)->trigger();
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "空闲");
+    w->DBGrid3->dataSet()->setRecNo(0);
+    w->PopupMenu1->actions().at(0)->trigger();
+    EXPECT_EQ(scalar("select [状态] from [预约信息]").toString(), "占用");
+    EXPECT_EQ(boardCell(w->DBGrid3, 0, "状态"), "占用");
+    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "预约");
+    w->BitBtn8->click();
+    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "占用");
+
+    w->RadioButton2->setChecked(true);   // 空闲状态
+    EXPECT_EQ(w->DBGrid3->model()->rowCount(), 1);
+    w->BitBtn7->click();
+    EXPECT_EQ(w->DBGrid3->model()->rowCount(), 1);
+    EXPECT_EQ(boardCell(w->DBGrid3, 0, "技师"), "李师傅");
+    w->RadioButton1->setChecked(true);
+    EXPECT_EQ(w->DBGrid3->model()->rowCount(), 2);
+}
+
+TEST_F(AppointmentConsoleTest, ModifyKeepsStatusAndDeleteRefreshesBothBoardsForTheirWindows)
+{
+    book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00", "F01", "A1");
+    book("M2", "E2", "2024-05-01", "09:00:00", "10:00:00", "F01");
+    appointments::occupy(1);
+    choose("M1");
+    // The dialog opens on the stored row; moved onto the other
+    // technician's exact slot it is still saved (no check when modifying).
+    QStringList shownInDialog;
+    modals.next([&](QWidget* win) {
+        auto* d = qobject_cast<ThyyysForm*>(win);
+        shownInDialog = {d->windowTitle(), d->Edit1->text(), d->Edit3->text(), d->MaskEdit1->text(),
+                         d->MaskEdit2->text(), d->ComboBox1->currentText(), d->Label16->text(), d->ItemNo, d->TechnicianNo};
+        d->SpeedButton2->click();
+        dm_->ADODS_xzjs.locate("技师编号", "E2");
+        d->BitBtn3->click();
+        d->BitBtn1->click();
+        return d->result();
+    });
+    w->BitBtn5->click();
+    EXPECT_EQ(shownInDialog, QStringList({"修改预约", "足疗", "王师傅", "09:00:00", "10:00:00", "A1", "共60分钟", "F01", "E1"}));
+    EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
+    EXPECT_EQ(scalar("select [技师编号]||[状态] from [预约信息] where [编号]=1").toString(), "E2占用");
+
+    // Delete asks, then rebuilds both boards with each tab's own window.
+    w->MaskEdit1->setText("09:30:00");   // the technician tab now from 09:30
+    messages.answerNext(ui::ID_CANCEL);
+    w->BitBtn6->click();
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 2);
+    w->BitBtn6->click();
+    EXPECT_EQ(messages.texts(), QStringList({"是否要删除该预约？", "是否要删除该预约？"}));
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "空闲");   // M2's 09:00 lies before the window
+    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "空闲");
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+}
+
+TEST_F(AppointmentConsoleTest, ReminderPopupListsSoonAndCancelsOne)
+{
+    book("M1", "E1", "2024-05-01", "09:30:00", "10:30:00", "F01", "A1");
+    book("M2", "E2", "2024-05-01", "11:00:00", "12:00:00");
+    exec("update [提醒设置] set [会员预约提醒]=0");
+    w->BitBtn3->click();
+    EXPECT_EQ(messages.texts(), QStringList{"没有0分钟内的提醒！"});
+    EXPECT_TRUE(modals.shown().isEmpty());
+    messages.clear();
+
+    exec("update [提醒设置] set [会员预约提醒]=30");
+    QStringList listed;
+    modals.next([&](QWidget* win) {
+        auto* p = qobject_cast<TyytxForm*>(win);
+        const db::DataSet* ds = p->DBGrid1->dataSet();
+        for (int i = 0; i < ds->recordCount(); ++i) listed << db::asText(ds->valueAt(i, ds->fieldIndex("姓名")));
+        messages.answerNext(ui::ID_CANCEL);
+        p->BitBtn1->click();
+        p->BitBtn1->click();
+        return p->result();
+    });
+    w->BitBtn3->click();
+    EXPECT_EQ(listed, QStringList{"张三"});
+    EXPECT_EQ(messages.texts(), QStringList({"确定要取消预约吗？", "确定要取消预约吗？"}));
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
+    EXPECT_EQ(boardCell(w->DBGrid3, 0, "状态"), "空闲");
+    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "预约");
+}
+
+class AppointmentSmsTest : public AppointmentConsoleTest {
+protected:
+    void SetUp() override
+    {
+        AppointmentConsoleTest::SetUp();
+        services::entries().sendSms = &sms::SendSmsAndCheck;
+        SmsState& s = smsState();
+        s.SmsStatus = QStringLiteral("已登录");
+        s.SmsAccount = "kl01";
+        s.SmsPassword = "pw";
+        s.SmsBalance = "5";
+        s.SmsSignature = QStringLiteral("康乐馆");
+        s.SmsGatewayUrl = gateway.url();
+        s.SmsOnAppointment = true;
+    }
+    QString sentContent() const
+    {
+        const QByteArray r = gateway.lastBody();
+        for (const QString& part : text::fromGbk(r).split('&'))
+            if (part.startsWith("content=")) return part.section('=', 1);
+        return {};
+    }
+    testenv::HttpServer gateway;
+};
+
+TEST_F(AppointmentSmsTest, NoticeNamesTheBookedTechnician)
+{
+    gateway.reply("<?xml version=\"1.0\" encoding=\"utf-8\"?><returnsms><message>操作成功</message>"
+                  "<overage>4</overage></returnsms>");
+    choose("M1");
+    fillAndSave("F01", "E1", "", "14:00:00");
+    EXPECT_EQ(sentContent(), "尊敬的会员张三(卡号M1),您预约信息为:预约日期2024-05-01 14:00:00,服务员工王师傅【康乐馆】");
+    EXPECT_EQ(messages.texts(), QStringList{"短信发送成功！"});
+    EXPECT_EQ(smsState().SmsBalance, "4");
+    EXPECT_EQ(scalar("select [开始时间]||'-'||[结束时间] from [预约信息]").toString(), "14:00:00-15:00:00");
+}
+
+TEST_F(AppointmentSmsTest, LoggedOutOrNoPhoneStillSaves)
+{
+    smsState().SmsStatus = QStringLiteral("未登录");
+    choose("M1");
+    fillAndSave("F01", "E1", "");
+    EXPECT_EQ(messages.texts(), QStringList{"短信账户没有登录！"});
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
+    messages.clear();
+    smsState().SmsStatus = QStringLiteral("已登录");
+    choose("李四");   // no phone: no notice, no message
+    fillAndSave("F01", "E2", "");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(gateway.requests().isEmpty());
+    EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 2);
+}
+
+} // namespace
