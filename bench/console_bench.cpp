@@ -14,7 +14,7 @@
 #include "checkout/posting.h"
 #include "shell/memberconsole.h"
 #include "members/hyxx.h"
-#include "members/module.h"
+#include "members/windows.h"
 #include "core/registry.h"
 #include "platform/ui/modal.h"
 #include "core/datamodule.h"

@@ -1,5 +1,5 @@
 #include "members/yxhys.h"
-#include "members/memberdialog.h"
+#include "members/membersave.h"
 #include "members/prospects.h"
 #include "core/commission.h"
 #include "core/datamodule.h"

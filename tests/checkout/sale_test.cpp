@@ -3,7 +3,7 @@
 // every payment dialog, and what the posting leaves in the tables, on
 // the front desk, on the receipt and in the SMS notice.
 #include "care/smsgateway.h"
-#include "checkout/module.h"
+#include "checkout/windows.h"
 #include "checkout/tjxf.h"
 #include "core/services.h"
 #include "core/consoletext.h"
@@ -585,7 +585,7 @@ TEST_F(SaleTest, LoggedOutSmsAccountStillEndsThePostedSale)
 {
     smsState().SmsOnConsumption = true;
     smsState().SmsStatus = "未登录";
-    services::entries().sendSms = &sms::SendSmsAndCheck;
+    services::entries().sendSms = &care::SendSmsAndCheck;
     bool open = true;
     sale([&](QWidget* w) {
         pickService(w, "S02", okAsProposed());

@@ -1,7 +1,7 @@
 // The seam between subsystems: once every window is made, as start-up
 // makes them, no entry of core/services.h is left empty.
 #include "support/testenv.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "core/registry.h"
 #include "core/services.h"
 
