@@ -13,6 +13,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -71,8 +72,7 @@ ThytxForm::ThytxForm(TzjtxForm* dialog, QWidget* parent) : QDialog(parent), dial
     ComboBox1->addItems(care::kindNames());
     for (QComboBox* b : {ComboBox2, ComboBox3, ComboBox5, ComboBox7}) fillNumbers(b, 31);
     for (QComboBox* b : {ComboBox4, ComboBox6}) fillNumbers(b, 12);
-    ui::installDigitFilter(Edit1);
-    ui::installEmptyBecomesZero(Edit1);
+    ui::makeCountBox(Edit1);
     DBGrid2->setDataSet(&dm().ADODS_txhy);
     DBGrid3->setDataSet(&dm().ADOQ_hysjtx);
 

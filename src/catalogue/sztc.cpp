@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 #include "ui_sztc.h"
 
 #include <QCheckBox>
@@ -80,8 +81,7 @@ TsztcForm::TsztcForm(TxgtcForm* rowEditor, QWidget* parent) : QDialog(parent), r
 
     ComboBox1->addItems({commission::methodAt(0), commission::methodAt(1), commission::methodAt(2)});
     for (QLineEdit* box : {Edit1, Edit2, Edit3}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
     DBGrid1->setDataSet(&dorvexDMForm->ADODS_tmpxstc2);
     DBGrid1->setRowSelect(true);

@@ -11,6 +11,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/numberbox.h"
 #include "ui_tccl.h"
 
 #include <QCheckBox>
@@ -91,8 +92,7 @@ TtcclForm::TtcclForm(TsztcForm* ruleEditor, TcztcForm* bracketDialog, QWidget* p
     DBGrid4->setDataSet(&dm->ADODS_tcxftcsz);
     for (ui::DataGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4}) g->setRowSelect(true);
     for (QLineEdit* box : {Edit2, Edit3}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });

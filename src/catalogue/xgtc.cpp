@@ -2,6 +2,7 @@
 #include "catalogue/commissionboxes.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 #include "ui_xgtc.h"
 
 #include <QComboBox>
@@ -32,8 +33,7 @@ TxgtcForm::TxgtcForm(QWidget* parent) : QDialog(parent)
 
     ComboBox1->addItems({commission::methodAt(0), commission::methodAt(1), commission::methodAt(2)});
     for (QLineEdit* box : {Edit1, Edit2, Edit3}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
     ui::installEnterAsTab(this);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });

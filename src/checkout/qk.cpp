@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 namespace {
 qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
@@ -13,8 +14,7 @@ void colour(QWidget* w, const QColor& c) { w->setStyleSheet(QStringLiteral("colo
 TqkForm::TqkForm(QWidget* parent) : QDialog(parent), ui(new Ui::TqkForm)
 {
     ui->setupUi(this);
-    ui::installDecimalFilter(ui->CurrencyEdit1);
-    ui::installEmptyBecomesZero(ui->CurrencyEdit1);
+    ui::makeMoneyBox(ui->CurrencyEdit1);
     ui::installEnterAsTab(this);
     connect(ui->RadioButton1, &QRadioButton::clicked, this, &TqkForm::WholeOrPartClick);
     connect(ui->RadioButton2, &QRadioButton::clicked, this, &TqkForm::WholeOrPartClick);
