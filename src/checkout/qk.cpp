@@ -45,8 +45,9 @@ void TqkForm::WholeOrPartClick()
     if (!part) {
         const QSignalBlocker b(ui->CurrencyEdit1);
         ui->CurrencyEdit1->setText("0");
-        ui->Label4->setText(QStringLiteral("0元"));
     }
+    // The rest is what stays owed: with nothing paid now, the whole bill.
+    CurrencyEdit1Change();
     ui->CurrencyEdit1->setEnabled(part);
     ui->GroupBox1->setEnabled(part);
     const QColor caption = part ? QColor(0, 0, 0) : QColor(128, 128, 128);

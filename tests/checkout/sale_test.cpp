@@ -386,6 +386,14 @@ TEST_F(SaleTest, DebtSaleLeavesTheRestOnTheBill)
         pay(w, "RadioButton6", [&](QWidget* d) {
             EXPECT_EQ(shown(d, "Label1"), "本次消费100 元");
             EXPECT_FALSE(find<QLineEdit>(d, "CurrencyEdit1")->isEnabled());
+            // 全部欠款 leaves the whole bill owed, and the rest says so.
+            EXPECT_EQ(shown(d, "Label4"), "100元");
+            choose(d, "RadioButton2");
+            EXPECT_EQ(shown(d, "Label4"), "100元");
+            type(d, "CurrencyEdit1", "40");
+            choose(d, "RadioButton1");
+            EXPECT_EQ(shown(d, "CurrencyEdit1"), "0");
+            EXPECT_EQ(shown(d, "Label4"), "100元");
             choose(d, "RadioButton2");
             type(d, "CurrencyEdit1", "130");
             click(d, "BitBtn1");                  // more than the bill
