@@ -164,9 +164,10 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bind(ADODS_czkcztcsz, "ADODS_czkcztcsz", "select * from [储值卡充值提成设置]");
     bind(ADODS_tcxftcsz, "ADODS_tcxftcsz", "select * from [套餐续费提成设置]");
     // --- SMS ---
+    // The walk-in card "00000" is no member: it gets no text.
     bind(ADODS_dxhy, "ADODS_dxhy",
          "select [会员卡号],[会员姓名],[会员类型],[会员生日] as [生日],[已消费金额] as [累计消费],[卡内余额],"
-         "[积分] as [会员积分],[联系电话] from [会员信息] where [禁用]=0 order by [会员卡号]");
+         "[积分] as [会员积分],[联系电话] from [会员信息] where [禁用]=0 and [会员卡号]<>'00000' order by [会员卡号]");
     bind(ADODS_dxhylx, "ADODS_dxhylx", "select [会员卡名称] from [会员卡信息] order by [编号]");
     // --- checkout ---
     bind(ADODS_tmpxffw, "ADODS_tmpxffw", "select * from [临时消费服务]");

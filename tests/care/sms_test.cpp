@@ -334,8 +334,9 @@ TEST_F(SmsWindowTest, OpensOnTheLoginTabWithTheState)
         EXPECT_FALSE(testenv::find<QCheckBox>(win, "CheckBox1")->isChecked());
         EXPECT_TRUE(testenv::find<QCheckBox>(win, "CheckBox2")->isChecked());
         EXPECT_EQ(panels(win), QStringLiteral("  登录状态：未登录|  用户帐号：|  剩余条数：0条"));
-        // Members not disabled (the walk-in card too), by card number, the columns renamed.
-        EXPECT_EQ(cards(win), QStringList({"00000", "M01", "M02", "M03", "M05"}));
+        // Members not disabled, by card number, the columns renamed; the
+        // walk-in card is no member to text.
+        EXPECT_EQ(cards(win), QStringList({"M01", "M02", "M03", "M05"}));
         auto* grid = testenv::find<ui::DataGrid>(win, "DBGrid1");
         EXPECT_EQ(grid->dataSet()->fieldNames(), QStringList({"会员卡号", "会员姓名", "会员类型", "生日", "累计消费",
                                                                "卡内余额", "会员积分", "联系电话"}));
@@ -458,7 +459,7 @@ TEST_F(SmsWindowTest, QuickAndAdvancedFilters)
                  type(d, "Edit1", "100");
              },
              {"M01", "M02"}},
-            {[](QWidget*) {}, {"00000", "M01", "M02", "M03", "M05"}},
+            {[](QWidget*) {}, {"M01", "M02", "M03", "M05"}},
             {[](QWidget* d) {
                  testenv::find<QComboBox>(d, "ComboBox1")->setCurrentText(QStringLiteral("银卡"));
                  testenv::find<QComboBox>(d, "ComboBox3")->setCurrentText("<=");
