@@ -1,4 +1,6 @@
-// The fixed statements of the front desk: operators and rights, the shift start, the settings rows it reads, the member look-up and the console's history grids.
+// The fixed statements of the front desk: operators and rights, the shift
+// start, the settings rows it reads, the member look-up and the console's
+// history grids.
 #include "core/datamodule.h"
 
 void TdorvexDMForm::bindShellStatements()
