@@ -24,9 +24,6 @@ TEST_F(ServicesTest, EveryEntryIsFilledOnceAllWindowsAreMade)
     struct Entry {
         const char* name;
         bool set;
-        // Filled by a subsystem whose window is still being built; true
-        // until it lands, then the entry is checked like the others.
-        bool pending = false;
     };
     const Entry entries[] = {
         {"consoleLabel", bool(e.consoleLabel)},
@@ -38,11 +35,11 @@ TEST_F(ServicesTest, EveryEntryIsFilledOnceAllWindowsAreMade)
         {"editLookupList", bool(e.editLookupList)},
         {"addPackageLine", bool(e.addPackageLine)},
         {"changePackageLine", bool(e.changePackageLine)},
-        {"sendSms", bool(e.sendSms), true},            // customer care's SMS client
-        {"checkCardPassword", bool(e.checkCardPassword), true},  // members' card password
+        {"sendSms", bool(e.sendSms)},                    // customer care's SMS client
+        {"checkCardPassword", bool(e.checkCardPassword)},  // members' card password
     };
     for (const Entry& entry : entries)
-        if (!entry.pending) EXPECT_TRUE(entry.set) << entry.name;
+        EXPECT_TRUE(entry.set) << entry.name;
 }
 
 TEST_F(ServicesTest, ConsoleEntriesReachTheFrontDesksConsole)
