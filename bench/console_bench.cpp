@@ -19,7 +19,7 @@
 #include "care/reminderforms.h"
 #include "care/reminders.h"
 #include "members/hyxx.h"
-#include "members/module.h"
+#include "members/windows.h"
 #include "core/registry.h"
 #include "core/datamodule.h"
 #include "core/ledgers.h"

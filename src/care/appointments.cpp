@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
-namespace appointments {
+namespace care {
 namespace {
 
 TdorvexDMForm& dm() { return *dorvexDMForm; }
@@ -244,7 +244,7 @@ qint64 save(const Appointment& a, bool add)
     return a.id;
 }
 
-int remove(qint64 id)
+int removeAppointment(qint64 id)
 {
     return dm().mainADOC.exec(QStringLiteral("delete from [预约信息] where [编号]=:bh"), {{"bh", id}});
 }
@@ -262,4 +262,4 @@ QString noticeText(const QString& name, const QString& card, const QString& date
            date + QLatin1Char(' ') + start + QStringLiteral(",服务员工") + text::trimmed(technicianName);
 }
 
-} // namespace appointments
+} // namespace care

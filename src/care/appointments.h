@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace appointments {
+namespace care {
 
 // A date "yyyy-mm-dd" and a window "hh:nn:ss" to "hh:nn:ss".
 struct BoardWindow {
@@ -58,7 +58,7 @@ QString refusal(const Appointment& a, bool add);
 // and status. Returns the key. Throws db::Error.
 qint64 save(const Appointment& a, bool add);
 // Deletes one appointment; returns the rows deleted.
-int remove(qint64 id);
+int removeAppointment(qint64 id);
 // Marks a booked appointment "占用".
 int occupy(qint64 id);
 
@@ -67,4 +67,4 @@ int occupy(qint64 id);
 QString noticeText(const QString& name, const QString& card, const QString& date, const QString& start,
                    const QString& technicianName);
 
-} // namespace appointments
+} // namespace care

@@ -2,7 +2,7 @@
 #include "core/datamodule.h"
 #include "platform/text/text.h"
 
-namespace customreminders {
+namespace care {
 
 const QStringList& kindNames()
 {
@@ -87,7 +87,7 @@ qint64 save(bool add, qint64 id, const QString& card, int kind, const QString& t
     return id;
 }
 
-int remove(qint64 id)
+int removeCustomReminder(qint64 id)
 {
     return dorvexDMForm->mainADOC.exec(QStringLiteral("delete from [事件提醒] where [编号]=:bh"), {{"bh", id}});
 }
@@ -115,4 +115,4 @@ QPair<QString, QString> rangeBounds(int kind, const TimeParts& a, const TimePart
     return {};
 }
 
-} // namespace customreminders
+} // namespace care

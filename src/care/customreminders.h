@@ -6,7 +6,7 @@
 #include <QStringList>
 #include "platform/db/db.h"
 
-namespace customreminders {
+namespace care {
 
 // The kinds by position: 0 one-off, 1 daily, 2 monthly, 3 yearly.
 const QStringList& kindNames();
@@ -28,7 +28,7 @@ TimeParts readTimeText(int kind, const QString& text, const TimeParts& defaults)
 // Inserts (add) or rewrites the row `id` (the card stays). Returns the key.
 // Throws db::Error.
 qint64 save(bool add, qint64 id, const QString& card, int kind, const QString& time, const QString& content);
-int remove(qint64 id);
+int removeCustomReminder(qint64 id);
 
 // The list filter of one kind, and of its range when bounds are given:
 // texts compared as they are stored, both bounds included.
@@ -36,4 +36,4 @@ db::RowFilter kindFilter(const QString& kind, const QString& from = {}, const QS
 // The two bounds of a kind's range from the panel's values.
 QPair<QString, QString> rangeBounds(int kind, const TimeParts& first, const TimeParts& second);
 
-} // namespace customreminders
+} // namespace care

@@ -3,7 +3,7 @@
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 
-namespace followups {
+namespace care {
 namespace {
 db::Connection& conn() { return dorvexDMForm->mainADOC; }
 }
@@ -40,9 +40,9 @@ qint64 add(const QString& card, const QString& text, const QString& employee)
     return conn().lastInsertId();
 }
 
-int remove(qint64 id)
+int removeFollowUp(qint64 id)
 {
     return conn().exec(QStringLiteral("delete from [回访信息] where [编号]=:bh"), {{"bh", id}});
 }
 
-} // namespace followups
+} // namespace care

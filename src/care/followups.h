@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace followups {
+namespace care {
 
 // The names of the employees not disabled, in table order.
 QStringList employeeNames();
@@ -15,6 +15,6 @@ bool recorded(qint64 id);
 int record(qint64 id, const QString& text, const QString& employee);
 // A free-form follow-up dated today. Returns its key. Throws db::Error.
 qint64 add(const QString& card, const QString& text, const QString& employee);
-int remove(qint64 id);
+int removeFollowUp(qint64 id);
 
-} // namespace followups
+} // namespace care

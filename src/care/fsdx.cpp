@@ -126,8 +126,8 @@ void TfsdxForm::BitBtn1Click()
         ui_->Edit2->setFocus();
         return;
     }
-    const sms::Reply r = sms::ask(sms::loginLine(account, password));
-    if (r.kind != sms::Reply::Kind::Answered) {
+    const care::Reply r = care::ask(care::loginLine(account, password));
+    if (r.kind != care::Reply::Kind::Answered) {
         ui::messageBox(r.failureText(), ui::MB_ERROR);
         return;
     }
@@ -254,7 +254,7 @@ void TfsdxForm::LinkLabel1Click()
     if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
     int at = 0;
     for (const QString& line : lines) {
-        if (!sms::isMobileNumber(line)) {
+        if (!care::isMobileNumber(line)) {
             ui::messageBox(QStringLiteral("有不正确的手机号[") + line + QStringLiteral("]，请修改后再发送短信！"),
                            ui::MB_EXCLAMATION);
             // The wrong line itself, with its line break.
@@ -293,19 +293,19 @@ void TfsdxForm::BitBtn7Click()
     }
     // One request for every number; the text goes as typed, its
     // signature included by the user.
-    const sms::Reply sent =
-        sms::ask(sms::sendLine(s.SmsAccount, s.SmsPassword, withCrLf(numbers), withCrLf(content)));
+    const care::Reply sent =
+        care::ask(care::sendLine(s.SmsAccount, s.SmsPassword, withCrLf(numbers), withCrLf(content)));
     if (!sent.succeeded()) {
         ui::messageBox(sent.failureText(),
-                       sent.kind == sms::Reply::Kind::Answered ? ui::MB_EXCLAMATION : ui::MB_ERROR);
+                       sent.kind == care::Reply::Kind::Answered ? ui::MB_EXCLAMATION : ui::MB_ERROR);
         return;
     }
     ui::messageBox(QStringLiteral("短信发送成功！"), ui::MB_EXCLAMATION);
     // The gateway's own count replaces ours.
-    const sms::Reply balance = sms::ask(sms::loginLine(s.SmsAccount, s.SmsPassword));
+    const care::Reply balance = care::ask(care::loginLine(s.SmsAccount, s.SmsPassword));
     if (!balance.succeeded()) {
         ui::messageBox(balance.failureText(),
-                       balance.kind == sms::Reply::Kind::Answered ? ui::MB_EXCLAMATION : ui::MB_ERROR);
+                       balance.kind == care::Reply::Kind::Answered ? ui::MB_EXCLAMATION : ui::MB_ERROR);
         return;
     }
     s.SmsBalance = text::trimmed(balance.overage);

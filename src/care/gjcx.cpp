@@ -4,6 +4,7 @@
 #include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 
 #include <optional>
 
@@ -41,8 +42,7 @@ db::RowFilter memberConditionsFilter(const MemberConditions& c)
 TgjcxForm::TgjcxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TgjcxForm>())
 {
     ui_->setupUi(this);
-    ui::installDigitFilter(ui_->Edit1);
-    ui::installEmptyBecomesZero(ui_->Edit1);
+    ui::makeCountBox(ui_->Edit1);
     ui::installDecimalFilter(ui_->Edit2);
     connect(ui_->Edit2, &QLineEdit::editingFinished, this, [this] {
         if (ui_->Edit2->text().isEmpty()) ui_->Edit2->setText(QStringLiteral("0.00"));

@@ -40,7 +40,7 @@ void reopen(db::DataSet& ds, const QString& from, const QString& to)
 void fillEmployees(QComboBox* box)
 {
     box->clear();
-    box->addItems(followups::employeeNames());
+    box->addItems(care::employeeNames());
     box->setCurrentIndex(box->count() > 0 ? 0 : -1);
 }
 
@@ -162,7 +162,7 @@ void ThyhfForm::BitBtn2Click()
     db::DataSet& list = dm().ADOQ_hyxfhf;
     if (!ui::hasRows(list)) return;
     try {
-        if (!list.asString(QStringLiteral("回访日期")).isEmpty() || followups::recorded(list.asInt(QStringLiteral("编号")))) {
+        if (!list.asString(QStringLiteral("回访日期")).isEmpty() || care::recorded(list.asInt(QStringLiteral("编号")))) {
             ui::messageBox(QStringLiteral("已经回访过了！"), ui::MB_EXCLAMATION);
             return;
         }
@@ -215,7 +215,7 @@ void ThyhfForm::BitBtn7Click()
     if (!ui::hasRows(list)) return;
     if (ui::messageBox(QStringLiteral("是否要删除该回访？"), ui::MB_QUESTION) != ui::ID_OK) return;
     try {
-        followups::remove(list.asInt(QStringLiteral("编号")));
+        care::removeFollowUp(list.asInt(QStringLiteral("编号")));
         OpenFree(PeriodStart, PeriodEnd);
     } catch (const db::Error& e) {
         ui::showError(e.text());
@@ -257,7 +257,7 @@ void TxfhfForm::BitBtn1Click()
         return;
     }
     try {
-        followups::record(FollowUpId, Memo1->toPlainText(), ComboBox1->currentText());
+        care::record(FollowUpId, Memo1->toPlainText(), ComboBox1->currentText());
         emit recorded();
     } catch (const db::Error& e) {
         ui::showError(e.text());
@@ -351,7 +351,7 @@ void TdyhfForm::BitBtn1Click()
         return;
     }
     try {
-        followups::add(MemberCardNo, Memo1->toPlainText(), ComboBox1->currentText());
+        care::add(MemberCardNo, Memo1->toPlainText(), ComboBox1->currentText());
         emit added();
     } catch (const db::Error& e) {
         ui::showError(e.text());

@@ -13,6 +13,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,8 +26,8 @@
 namespace {
 
 TdorvexDMForm& dm() { return *dorvexDMForm; }
-using reminders::Kind;
-using customreminders::TimeParts;
+using care::Kind;
+using care::TimeParts;
 
 const Kind kinds[] = {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing, Kind::CustomAll};
 
@@ -68,11 +69,10 @@ ThytxForm::ThytxForm(TzjtxForm* dialog, QWidget* parent) : QDialog(parent), dial
     BitBtn10 = f.BitBtn10; DBGrid2 = f.DBGrid2; DBGrid3 = f.DBGrid3;
     for (ui::DataGrid* g : {DBGrid1, DBGrid2, DBGrid3}) g->setRowSelect(true);
     ComboBox1->addItem(QStringLiteral("所有自定义提醒"));
-    ComboBox1->addItems(customreminders::kindNames());
+    ComboBox1->addItems(care::kindNames());
     for (QComboBox* b : {ComboBox2, ComboBox3, ComboBox5, ComboBox7}) fillNumbers(b, 31);
     for (QComboBox* b : {ComboBox4, ComboBox6}) fillNumbers(b, 12);
-    ui::installDigitFilter(Edit1);
-    ui::installEmptyBecomesZero(Edit1);
+    ui::makeCountBox(Edit1);
     DBGrid2->setDataSet(&dm().ADODS_txhy);
     DBGrid3->setDataSet(&dm().ADOQ_hysjtx);
 
@@ -102,13 +102,13 @@ void ThytxForm::prepare()
     ExpiryLeadDays = int(leads.expiryDays);
     FollowUpLeadDays = int(leads.followUpDays);
     NursingLeadDays = int(leads.nursingDays);
-    reminders::listOf(Kind::CustomAll).setFiltered(false);
-    reminders::closeLists();
+    care::listOf(Kind::CustomAll).setFiltered(false);
+    care::closeLists();
     for (const char* t : {"临时生日提醒", "临时到期提醒", "临时回访提醒", "临时护理提醒", "临时自定义提醒"})
         dm().mainADOC.exec(QStringLiteral("delete from [%1]").arg(QString::fromUtf8(t)));
-    for (Kind k : kinds) reminders::listOf(k).open();
+    for (Kind k : kinds) care::listOf(k).open();
     kind_ = 0;
-    reminders::RebuildReminderList(Kind::Birthday, BirthdayLeadDays);
+    care::RebuildReminderList(Kind::Birthday, BirthdayLeadDays);
     layoutList();
     db::DataSet& members = dm().ADODS_txhy;
     members.setFiltered(false);
@@ -131,7 +131,7 @@ void ThytxForm::prepare()
 void ThytxForm::layoutList()
 {
     using ui::Hidden;
-    DBGrid1->setDataSet(&reminders::listOf(kinds[kind_]));
+    DBGrid1->setDataSet(&care::listOf(kinds[kind_]));
     if (kind_ <= 1) ui::LayoutGridColumns(DBGrid1, QList<int>{100, 100, 120, 120, 255});
     else if (kind_ <= 3) ui::LayoutGridColumns(DBGrid1, QList<int>{Hidden, 100, 100, 110, 110, 110, 164});
     else ui::LayoutGridColumns(DBGrid1, QList<int>{Hidden, 90, 90, 90, 90, 130, 204});
@@ -150,14 +150,14 @@ void ThytxForm::ChooseKind(int kind)
             for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label2)})
                 w->show();
             ComboBox1->hide();
-            reminders::RebuildReminderList(kinds[kind], int(ui::boxInt(Edit1)));
+            care::RebuildReminderList(kinds[kind], int(ui::boxInt(Edit1)));
         } else {
             for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label2)})
                 w->hide();
             ComboBox1->setCurrentIndex(0);
             ComboBox1->show();
-            reminders::listOf(Kind::CustomAll).setFiltered(false);
-            reminders::RebuildReminderList(Kind::CustomAll);
+            care::listOf(Kind::CustomAll).setFiltered(false);
+            care::RebuildReminderList(Kind::CustomAll);
         }
         layoutList();
     } catch (const db::Error& e) {
@@ -170,7 +170,7 @@ void ThytxForm::BitBtn1Click()
     if (kind_ >= 4) return;
     if (Edit1->text().trimmed().isEmpty()) Edit1->setText(QStringLiteral("0"));
     try {
-        reminders::RebuildReminderList(kinds[kind_], int(ui::boxInt(Edit1)));
+        care::RebuildReminderList(kinds[kind_], int(ui::boxInt(Edit1)));
         layoutList();
     } catch (const db::Error& e) {
         ui::showError(e.text());
@@ -179,12 +179,12 @@ void ThytxForm::BitBtn1Click()
 
 void ThytxForm::ComboBox1Change(int index)
 {
-    db::DataSet& list = reminders::listOf(Kind::CustomAll);
+    db::DataSet& list = care::listOf(Kind::CustomAll);
     list.setFiltered(false);
     Panel1->hide();
     if (index <= 0) return;
     const int kind = index - 1;
-    list.setFilter(customreminders::kindFilter(customreminders::kindNames()[kind]));
+    list.setFilter(care::kindFilter(care::kindNames()[kind]));
     list.setFiltered(true);
     // The range panel, preset for the kind.
     const QDate today = text::today();
@@ -216,9 +216,9 @@ void ThytxForm::BitBtn4Click()
     b.day = kind == 2 ? ComboBox3->currentText() : ComboBox7->currentText();
     a.month = ComboBox4->currentText();
     b.month = ComboBox6->currentText();
-    const auto bounds = customreminders::rangeBounds(kind, a, b);
-    db::DataSet& list = reminders::listOf(Kind::CustomAll);
-    list.setFilter(customreminders::kindFilter(customreminders::kindNames()[kind], bounds.first, bounds.second));
+    const auto bounds = care::rangeBounds(kind, a, b);
+    db::DataSet& list = care::listOf(Kind::CustomAll);
+    list.setFilter(care::kindFilter(care::kindNames()[kind], bounds.first, bounds.second));
     list.setFiltered(true);
     Panel1->hide();
 }
@@ -227,7 +227,7 @@ void ThytxForm::BitBtn2Click()
 {
     const char* fields[] = {"会员生日", "到期日期", "回访日期", "护理日期", "提醒时间"};
     ThytxreportForm r;
-    report::ShowReportPreview(r.Prepare(&reminders::listOf(kinds[kind_]), QString::fromUtf8(fields[kind_])));
+    report::ShowReportPreview(r.Prepare(&care::listOf(kinds[kind_]), QString::fromUtf8(fields[kind_])));
 }
 
 void ThytxForm::BitBtn6Click()
@@ -275,7 +275,7 @@ void ThytxForm::BitBtn9Click()
     d->Edit1->setText(list.asString(QStringLiteral("提醒内容")));
     TimeParts now{d->DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd")), timeNow(), d->ComboBox2->currentText(),
                   d->ComboBox3->currentText()};
-    const TimeParts p = customreminders::readTimeText(kind, list.asString(QStringLiteral("提醒时间")), now);
+    const TimeParts p = care::readTimeText(kind, list.asString(QStringLiteral("提醒时间")), now);
     const QDate date = QDate::fromString(p.date, QStringLiteral("yyyy-MM-dd"));
     if (date.isValid()) d->DateTimePicker1->setDate(date);
     for (QLineEdit* e : {d->MaskEdit1, d->MaskEdit2, d->MaskEdit3, d->MaskEdit4}) e->setText(p.time);
@@ -297,7 +297,7 @@ void ThytxForm::BitBtn10Click()
     if (!ui::hasRows(list)) return;
     if (ui::messageBox(QStringLiteral("是否要删除该提醒？"), ui::MB_QUESTION) != ui::ID_OK) return;
     try {
-        customreminders::remove(list.asInt(QStringLiteral("编号")));
+        care::removeCustomReminder(list.asInt(QStringLiteral("编号")));
         ReopenReminders();
     } catch (const db::Error& e) {
         ui::showError(e.text());
@@ -306,8 +306,8 @@ void ThytxForm::BitBtn10Click()
 
 void ThytxForm::done(int r)
 {
-    reminders::listOf(Kind::CustomAll).setFiltered(false);
-    reminders::closeLists();
+    care::listOf(Kind::CustomAll).setFiltered(false);
+    care::closeLists();
     dm().ADODS_txhy.setFiltered(false);
     dm().ADODS_txhy.close();
     dm().ADOQ_hysjtx.close();
@@ -324,7 +324,7 @@ TzjtxForm::TzjtxForm(QWidget* parent) : QDialog(parent)
     MaskEdit1 = f.MaskEdit1; MaskEdit2 = f.MaskEdit2; MaskEdit3 = f.MaskEdit3; MaskEdit4 = f.MaskEdit4;
     ComboBox2 = f.ComboBox2; ComboBox3 = f.ComboBox3; ComboBox4 = f.ComboBox4;
     Edit1 = f.Edit1; BitBtn1 = f.BitBtn1; BitBtn2 = f.BitBtn2;
-    ComboBox1->addItems(customreminders::kindNames());
+    ComboBox1->addItems(care::kindNames());
     fillNumbers(ComboBox2, 31);
     fillNumbers(ComboBox3, 12);
     fillNumbers(ComboBox4, 31);
@@ -365,7 +365,7 @@ void TzjtxForm::BitBtn1Click()
     p.day = kind == 2 ? ComboBox2->currentText() : ComboBox4->currentText();
     p.month = ComboBox3->currentText();
     try {
-        customreminders::save(AddMode, ReminderId, Label3->text(), kind, customreminders::timeText(kind, p), Edit1->text());
+        care::save(AddMode, ReminderId, Label3->text(), kind, care::timeText(kind, p), Edit1->text());
         emit saved(Label3->text());
     } catch (const db::Error& e) {
         ui::showError(e.text());

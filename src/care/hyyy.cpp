@@ -123,14 +123,14 @@ ThyyyForm::ThyyyForm(ThyyysForm* dialog, TyytxForm* popup, QWidget* parent)
     });
     connect(dialog_, &ThyyysForm::saved, this, [this](const QString&) {
         ReopenAppointments();
-        appointments::RebuildAppointmentBoards(technicianWindow(), bedWindow());
+        care::RebuildAppointmentBoards(technicianWindow(), bedWindow());
         LayoutTechnicianBoard();
         LayoutBedBoard();
     });
     connect(popup_, &TyytxForm::cancelled, this, [this] {
         try {
             ReopenAppointments();
-            appointments::RebuildAppointmentBoards(technicianWindow(), bedWindow());
+            care::RebuildAppointmentBoards(technicianWindow(), bedWindow());
             LayoutTechnicianBoard();
             LayoutBedBoard();
         } catch (const db::Error& e) {
@@ -157,20 +157,20 @@ void ThyyyForm::prepare()
     packages.setParam(QStringLiteral("hykh"), ui::NoMatchKey);
     packages.open();
     ui::LayoutGridColumns(DBGrid2, QList<int>{90, 160, 100, 90, 90, 250});
-    const appointments::BoardWindow today{text::dateText(text::today()), TodayStart, TodayEnd};
-    appointments::RebuildAppointmentBoards(today, today);
+    const care::BoardWindow today{text::dateText(text::today()), TodayStart, TodayEnd};
+    care::RebuildAppointmentBoards(today, today);
     LayoutTechnicianBoard();
     LayoutBedBoard();
     Panel1->hide();
     PageControl1->setCurrentIndex(0);
 }
 
-appointments::BoardWindow ThyyyForm::technicianWindow() const
+care::BoardWindow ThyyyForm::technicianWindow() const
 {
     return {DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd")), MaskEdit1->text(), MaskEdit2->text()};
 }
 
-appointments::BoardWindow ThyyyForm::bedWindow() const
+care::BoardWindow ThyyyForm::bedWindow() const
 {
     return {DateEdit2->date().toString(QStringLiteral("yyyy-MM-dd")), MaskEdit3->text(), MaskEdit4->text()};
 }
@@ -284,7 +284,7 @@ void ThyyyForm::BitBtn4Click()
         ui::showError(e.text());
         return;
     }
-    const appointments::Proposal p = appointments::proposeTimes(text::now());
+    const care::Proposal p = care::proposeTimes(text::now());
     ThyyysForm::setTime(d->MaskEdit1, p.start);
     ThyyysForm::setTime(d->MaskEdit2, p.end);
     for (QLineEdit* e : {d->Edit1, d->Edit2, d->Edit3, d->Edit4}) e->clear();
@@ -342,9 +342,9 @@ void ThyyyForm::BitBtn6Click()
     if (!ui::hasRows(list)) return;
     if (ui::messageBox(QStringLiteral("是否要删除该预约？"), ui::MB_QUESTION) != ui::ID_OK) return;
     try {
-        appointments::remove(list.asInt(QStringLiteral("编号")));
+        care::removeAppointment(list.asInt(QStringLiteral("编号")));
         ReopenAppointments();
-        appointments::RebuildAppointmentBoards(technicianWindow(), bedWindow());
+        care::RebuildAppointmentBoards(technicianWindow(), bedWindow());
         LayoutTechnicianBoard();
         LayoutBedBoard();
     } catch (const db::Error& e) {
@@ -355,7 +355,7 @@ void ThyyyForm::BitBtn6Click()
 void ThyyyForm::BitBtn7Click()
 {
     try {
-        appointments::RebuildTechnicianBoard(technicianWindow());
+        care::RebuildTechnicianBoard(technicianWindow());
         LayoutTechnicianBoard();
     } catch (const db::Error& e) {
         ui::showError(e.text());
@@ -365,7 +365,7 @@ void ThyyyForm::BitBtn7Click()
 void ThyyyForm::BitBtn8Click()
 {
     try {
-        appointments::RebuildBedBoard(bedWindow());
+        care::RebuildBedBoard(bedWindow());
         LayoutBedBoard();
     } catch (const db::Error& e) {
         ui::showError(e.text());
@@ -379,7 +379,7 @@ void ThyyyForm::Occupy(bool technicians)
     const qint64 id = board.asInt(QStringLiteral("编号"));
     const int at = board.recNo();
     try {
-        appointments::occupy(id);
+        care::occupy(id);
         // Only this board's row changes; the other shows the old status
         // until its next query.
         dm().mainADOC.exec(QStringLiteral("update [%1] set [状态]=:zt where [编号]=:bh")
@@ -401,12 +401,12 @@ void ThyyyForm::Free(bool technicians)
     // Freeing a slot cancels the appointment altogether: ask as the delete does.
     if (ui::messageBox(QStringLiteral("是否要删除该预约？"), ui::MB_QUESTION) != ui::ID_OK) return;
     try {
-        appointments::remove(board.asInt(QStringLiteral("编号")));
+        care::removeAppointment(board.asInt(QStringLiteral("编号")));
         if (technicians) {
-            appointments::RebuildTechnicianBoard(technicianWindow());
+            care::RebuildTechnicianBoard(technicianWindow());
             LayoutTechnicianBoard();
         } else {
-            appointments::RebuildBedBoard(bedWindow());
+            care::RebuildBedBoard(bedWindow());
             LayoutBedBoard();
         }
         ReopenAppointments();
@@ -466,7 +466,7 @@ void TyytxForm::BitBtn1Click()
     if (!ui::hasRows(q)) return;
     if (ui::messageBox(QStringLiteral("确定要取消预约吗？"), ui::MB_QUESTION) != ui::ID_OK) return;
     try {
-        appointments::remove(q.asInt(QStringLiteral("编号")));
+        care::removeAppointment(q.asInt(QStringLiteral("编号")));
     } catch (const db::Error& e) {
         ui::showError(e.text());
         return;

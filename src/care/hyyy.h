@@ -13,7 +13,7 @@ class ThyyysForm;
 class TyytxForm;
 namespace db { class DataSet; }
 namespace ui { class DataGrid; }
-namespace appointments { struct BoardWindow; }
+namespace care { struct BoardWindow; }
 
 // "会员预约": one member's appointments and package items, and the two
 // boards (technicians, beds) of a date and time window coloured by status.
@@ -47,8 +47,8 @@ public:
     // What the front desk's opener does before showing the console.
     void prepare();
 
-    appointments::BoardWindow technicianWindow() const;
-    appointments::BoardWindow bedWindow() const;
+    care::BoardWindow technicianWindow() const;
+    care::BoardWindow bedWindow() const;
     void LayoutTechnicianBoard();
     void LayoutBedBoard();
     void ReopenAppointments();

@@ -57,7 +57,7 @@ ThyyysForm::ThyyysForm(QWidget* parent) : QDialog(parent)
 
 void ThyyysForm::setTime(QLineEdit* box, const QString& t)
 {
-    box->setText(appointments::paddedTime(t));
+    box->setText(care::paddedTime(t));
 }
 
 void ThyyysForm::fillBeds()
@@ -73,7 +73,7 @@ void ThyyysForm::fillBeds()
 
 void ThyyysForm::UpdateDuration()
 {
-    Label16->setText(QStringLiteral("共%1分钟").arg(appointments::minutesBetween(MaskEdit1->text(), MaskEdit2->text())));
+    Label16->setText(QStringLiteral("共%1分钟").arg(care::minutesBetween(MaskEdit1->text(), MaskEdit2->text())));
 }
 
 bool ThyyysForm::eventFilter(QObject* o, QEvent* e)
@@ -124,8 +124,8 @@ void ThyyysForm::BitBtn5Click()
     Edit1->setText(items.asString(QStringLiteral("项目名称")));
     const int minutes = int(items.asInt(QStringLiteral("服务时间(分钟)")));
     // An item without a duration leaves the end as it is.
-    if (minutes > 0 && appointments::validTimeOfDay(MaskEdit1->text())) {
-        setTime(MaskEdit2, appointments::addMinutes(MaskEdit1->text(), minutes));
+    if (minutes > 0 && care::validTimeOfDay(MaskEdit1->text())) {
+        setTime(MaskEdit2, care::addMinutes(MaskEdit1->text(), minutes));
         Label16->setText(QStringLiteral("共%1分钟").arg(minutes));
     }
     closePickers();
@@ -184,7 +184,7 @@ void ThyyysForm::closePickers()
 
 void ThyyysForm::BitBtn1Click()
 {
-    appointments::Appointment a;
+    care::Appointment a;
     a.id = AppointmentId;
     a.card = Label6->text();
     a.technician = TechnicianNo;
@@ -196,7 +196,7 @@ void ThyyysForm::BitBtn1Click()
     a.description = Edit2->text();
     a.remark = Edit4->text();
     try {
-        const QString refused = appointments::refusal(a, AddMode);
+        const QString refused = care::refusal(a, AddMode);
         if (!refused.isEmpty()) {
             const bool missing = a.item.isEmpty() || a.technician.isEmpty();
             ui::messageBox(refused, missing ? ui::MB_ERROR : ui::MB_EXCLAMATION);
@@ -204,7 +204,7 @@ void ThyyysForm::BitBtn1Click()
             else if (a.technician.isEmpty()) Edit3->setFocus();
             return;
         }
-        appointments::save(a, AddMode);
+        care::save(a, AddMode);
         emit saved(a.card);
     } catch (const db::Error& e) {
         ui::showError(e.text());
@@ -216,7 +216,7 @@ void ThyyysForm::BitBtn1Click()
         if (smsState().SmsStatus != QStringLiteral("已登录") || !send) {
             ui::messageBox(QStringLiteral("短信账户没有登录！"), ui::MB_EXCLAMATION);
         } else {
-            send(phone, appointments::noticeText(Label7->text(), a.card, a.date, a.start, Edit3->text()), false);
+            send(phone, care::noticeText(Label7->text(), a.card, a.date, a.start, Edit3->text()), false);
         }
     }
     accept();

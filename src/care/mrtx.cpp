@@ -43,7 +43,7 @@ QPixmap bellPicture()
     return pm;
 }
 
-using reminders::Kind;
+using care::Kind;
 
 } // namespace
 
@@ -99,7 +99,7 @@ void TmrtxForm::LayoutGrids()
         {DBGrid5, Kind::CustomDueToday, {Hidden, 70, 70, 80, Hidden, 90, 120}},
     };
     for (const auto& l : layout) {
-        l.grid->setDataSet(&reminders::listOf(l.kind));
+        l.grid->setDataSet(&care::listOf(l.kind));
         ui::LayoutGridColumns(l.grid, l.widths);
     }
 }
@@ -108,7 +108,7 @@ int TmrtxForm::FirstPageWithRows() const
 {
     const Kind order[] = {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing};
     for (int page = 0; page < 4; ++page) {
-        const db::DataSet& list = reminders::listOf(order[page]);
+        const db::DataSet& list = care::listOf(order[page]);
         if (list.isOpen() && !list.isEmpty()) return page;
     }
     return 4;
@@ -152,7 +152,7 @@ void TmrtxForm::BitBtn1Click()
     // sender lowers the count of each success and says nothing per member.
     int sent = 0, failed = 0;
     try {
-        db::DataSet& list = reminders::listOf(Kind::Birthday);
+        db::DataSet& list = care::listOf(Kind::Birthday);
         if (!list.isOpen()) list.open();
         for (list.first(); !list.eof(); list.next()) {
             const QString phone = text::trimmed(list.asString(QStringLiteral("联系电话")));
@@ -189,6 +189,6 @@ void TmrtxForm::BitBtn2Click()
 
 void TmrtxForm::done(int r)
 {
-    reminders::closeLists();
+    care::closeLists();
     QDialog::done(r);
 }

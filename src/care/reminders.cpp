@@ -4,7 +4,7 @@
 
 #include <QVariantList>
 
-namespace reminders {
+namespace care {
 namespace {
 
 TdorvexDMForm& dm() { return *dorvexDMForm; }
@@ -220,4 +220,4 @@ void closeLists()
     for (Kind k : {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing, Kind::CustomAll}) listOf(k).close();
 }
 
-} // namespace reminders
+} // namespace care

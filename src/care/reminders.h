@@ -9,7 +9,7 @@
 
 namespace db { class DataSet; }
 
-namespace reminders {
+namespace care {
 
 enum class Kind {
     Birthday,        // 临时生日提醒
@@ -42,4 +42,4 @@ bool birthdayDue(const QString& mmdd, const QDate& today, int days);
 // A custom reminder of its kind's name and time text.
 bool customDue(const QString& kind, const QString& time, const QDate& today);
 
-} // namespace reminders
+} // namespace care

@@ -8,7 +8,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
-namespace sms {
+namespace care {
 
 namespace {
 
@@ -186,4 +186,4 @@ bool isMobileNumber(const QString& line)
     return true;
 }
 
-} // namespace sms
+} // namespace care

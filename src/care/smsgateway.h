@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace sms {
+namespace care {
 
 // A value as the request line carries it: as typed, except the
 // characters that would end the value or change its meaning to the
@@ -68,4 +68,4 @@ services::SmsResult SendSmsAndCheck(const QString& mobile, const QString& text, 
 // A number a message can go to: exactly 11 characters, each '0'-'9'.
 bool isMobileNumber(const QString& line);
 
-} // namespace sms
+} // namespace care

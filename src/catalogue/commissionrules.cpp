@@ -3,7 +3,7 @@
 
 #include <functional>
 
-namespace salecommission {
+namespace catalogue {
 namespace {
 
 // Where a kind's items come from.
@@ -217,4 +217,4 @@ void DeleteBracket(commission::BracketKind kind, qint64 id)
                                 {{"bh", id}});
 }
 
-} // namespace salecommission
+} // namespace catalogue

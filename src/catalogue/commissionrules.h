@@ -9,7 +9,7 @@
 
 namespace db { class DataSet; }
 
-namespace salecommission {
+namespace catalogue {
 
 // The item kinds as stored in 类别.
 inline const QString ServiceKind = QStringLiteral("服务项目");
@@ -63,4 +63,4 @@ void SaveItemRules(const QString& kind, const QString& number, double price, con
 void SaveBracket(commission::BracketKind kind, qint64 id, double from, double to, double rate);
 void DeleteBracket(commission::BracketKind kind, qint64 id);
 
-} // namespace salecommission
+} // namespace catalogue

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace beds {
+namespace catalogue {
 namespace {
 void run(const QString& sql, const QString& seat, const QString& remark)
 {
@@ -44,7 +44,7 @@ void UpdateBed(const QString& seat, const QString& remark)
 {
     run("update [床位信息] set [备注]=:bz where [座号]=:zh", seat, remark);
 }
-} // namespace beds
+} // namespace catalogue
 
 TcwxxForm::TcwxxForm(QWidget* parent) : QDialog(parent)
 {
@@ -92,15 +92,15 @@ void TcwxxForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    if (AddMode && beds::SeatExists(seat)) {
+    if (AddMode && catalogue::SeatExists(seat)) {
         ui::messageBox(QStringLiteral("重复的座号！"), ui::MB_ERROR);
         Edit1->setFocus();
         return;
     }
     const QString remark = text::trimmed(Edit2->text());
     const bool written = ui::guarded([&] {
-        if (AddMode) beds::InsertBed(seat, remark);
-        else beds::UpdateBed(seat, remark);
+        if (AddMode) catalogue::InsertBed(seat, remark);
+        else catalogue::UpdateBed(seat, remark);
     });
     if (!written) return;
     emit saved();

@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 namespace db { class DataSet; }
 
-namespace beds {
+namespace catalogue {
 bool SeatExists(const QString& seat);
 void InsertBed(const QString& seat, const QString& remark);
 void UpdateBed(const QString& seat, const QString& remark);

@@ -1,7 +1,7 @@
 #include "catalogue/cztc.h"
 #include "catalogue/commissionboxes.h"
 #include "catalogue/commissionrules.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/commission.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
@@ -88,7 +88,7 @@ void TcztcForm::BitBtn1Click()
             ui::showNotice(QStringLiteral("起始结束金额范围和已添加提成规则的范围有重复，请仔细检查！"));
             return;
         }
-        salecommission::SaveBracket(kind, AddMode ? 0 : BracketId, from, to, rate);
+        catalogue::SaveBracket(kind, AddMode ? 0 : BracketId, from, to, rate);
     } catch (const db::Error& e) {
         ui::showError(e.text());
         return;

@@ -1,7 +1,7 @@
 #include "catalogue/fwxmsz.h"
 #include "catalogue/fwxmszreport.h"
 #include "catalogue/fwxmszs.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/datamodule.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace services {
+namespace catalogue {
 bool ServiceInUse(const QString& code)
 {
     db::Connection& c = dorvexDMForm->mainADOC;
@@ -152,7 +152,7 @@ void TfwxmszForm::BitBtn2Click()
 void TfwxmszForm::BitBtn3Click()
 {
     if (!listHasRows()) return;
-    if (services::ServiceInUse(list().asString("项目编号"))) {
+    if (catalogue::ServiceInUse(list().asString("项目编号"))) {
         ui::messageBox(QStringLiteral("该服务项目已被会员套餐或套餐使用，不能删除，可以将其禁用！"), ui::MB_EXCLAMATION);
         return;
     }

@@ -13,7 +13,7 @@ class TfwxmszreportForm;
 class TfwxmszsForm;
 namespace ui { class DataGrid; }
 
-namespace services {
+namespace catalogue {
 // A service that a member still holds package uses of, or that a package
 // lists, cannot go: its deletion would take away uses already paid for.
 bool ServiceInUse(const QString& code);

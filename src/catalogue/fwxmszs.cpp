@@ -1,8 +1,8 @@
 #include "catalogue/fwxmszs.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/autonumber.h"
 #include "core/datamodule.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace services {
+namespace catalogue {
 namespace {
 QHash<QString, QVariant> params(const ServiceRecord& r)
 {
@@ -69,7 +69,7 @@ void UpdateService(const ServiceRecord& r)
         "[几天护理一次]=:jthlyc,[备注]=:bz where [项目编号]=:xmbh",
         params(r));
 }
-} // namespace services
+} // namespace catalogue
 
 namespace {
 int count(const QLineEdit* box) { return int(ui::boxInt(box)); }
@@ -202,13 +202,13 @@ void TfwxmszsForm::BitBtn1Click()
         return;
     }
     for (QLineEdit* b : {Edit3, Edit5, Edit6}) ui::setEmptyTo(b);
-    if (AddMode && services::ServiceCodeExists(code)) {
+    if (AddMode && catalogue::ServiceCodeExists(code)) {
         ui::messageBox(QStringLiteral("重复的项目编号！"), ui::MB_ERROR);
         Edit1->setFocus();
         return;
     }
 
-    services::ServiceRecord r;
+    catalogue::ServiceRecord r;
     r.code = code;
     r.name = name;
     r.category = ComboBox1->currentIndex() >= 0 ? text::trimmed(ComboBox1->currentText()) : QString();
@@ -223,8 +223,8 @@ void TfwxmszsForm::BitBtn1Click()
     r.remark = text::trimmed(Edit4->text());
 
     const bool written = ui::guarded([&] {
-        if (AddMode) services::InsertService(r);
-        else services::UpdateService(r);
+        if (AddMode) catalogue::InsertService(r);
+        else catalogue::UpdateService(r);
     });
     if (!written) return;
     emit saved();

@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 namespace db { class DataSet; }
 
-namespace services {
+namespace catalogue {
 // One service as the dialog writes it (all texts already trimmed).
 struct ServiceRecord {
     QString code;       // 项目编号

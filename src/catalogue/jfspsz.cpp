@@ -1,5 +1,5 @@
 #include "catalogue/jfspsz.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
@@ -75,7 +75,7 @@ void copyItems(db::DataSet& source, const QString& type, const QString& codeFiel
 }
 }
 
-namespace points {
+namespace catalogue {
 
 void RebuildPointsList()
 {
@@ -123,7 +123,7 @@ void SaveItemPoints(db::DataSet& list, bool enabled, qint64 points)
     t.commit();
 }
 
-} // namespace points
+} // namespace catalogue
 
 TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent)
 {
@@ -161,7 +161,7 @@ TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent)
     // Digits only, typed or pasted: a pasted "12abc" would otherwise be
     // saved as 0 points without a word.
     ui::makeCountBox(Edit2);
-    Edit2->setMaxLength(points::MaxPointsDigits);
+    Edit2->setMaxLength(catalogue::MaxPointsDigits);
     setLabelColour(Label6, Qt::red);
     Panel1->hide();
 
@@ -185,7 +185,7 @@ void TjfspszForm::PrepareOpening()
     db::DataSet& list = dorvexDMForm->ADODS_tmpjfsz;
     list.setFiltered(false);
     list.setFilter({});
-    points::RebuildPointsList();
+    catalogue::RebuildPointsList();
     list.open();
     layoutList();
     Panel1->hide();
@@ -271,7 +271,7 @@ void TjfspszForm::BitBtn4Click()
         return;
     }
     try {
-        points::SaveItemPoints(list, CheckBox1->isChecked(), ui::boxInt(Edit2));
+        catalogue::SaveItemPoints(list, CheckBox1->isChecked(), ui::boxInt(Edit2));
     } catch (const db::Error& e) {
         ui::messageBox(e.text(), ui::MB_ERROR);
         return;

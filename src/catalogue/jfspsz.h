@@ -10,7 +10,7 @@ class QPushButton;
 namespace db { class DataSet; }
 namespace ui { class DataGrid; }
 
-namespace points {
+namespace catalogue {
 // Empties the working list [临时积分设置] and fills it with every service,
 // then every product, that is not disabled, each in code order. The list
 // data set is left closed. Throws db::Error.

@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 #include "ui_sztc.h"
 
 #include <QCheckBox>
@@ -36,11 +37,11 @@ struct KindTexts {
 
 KindTexts textsOf(const QString& kind)
 {
-    if (kind == salecommission::ProductKind)
+    if (kind == catalogue::ProductKind)
         return {"产品信息", "产品编号：", "产品名称：", "所有产品都按照该策略提成", "说明：指产品在会员消费时服务员工的提成。"};
-    if (kind == salecommission::CardKind)
+    if (kind == catalogue::CardKind)
         return {"会员卡信息", "卡 编 号：", "卡 名 称：", "所有会员卡都按照该策略提成", "说明：指会员卡在销售时美容顾问的提成。"};
-    if (kind == salecommission::PackageKind)
+    if (kind == catalogue::PackageKind)
         return {"套餐信息", "套餐编号：", "套餐名称：", "所有套餐都按照该策略提成", "说明：指套餐在销售时美容顾问的提成。"};
     return {"服务项目信息", "项目编号：", "项目名称：", "所有服务项目都按照该策略提成", "说明：指项目在会员消费时服务员工的提成。"};
 }
@@ -80,8 +81,7 @@ TsztcForm::TsztcForm(TxgtcForm* rowEditor, QWidget* parent) : QDialog(parent), r
 
     ComboBox1->addItems({commission::methodAt(0), commission::methodAt(1), commission::methodAt(2)});
     for (QLineEdit* box : {Edit1, Edit2, Edit3}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
     DBGrid1->setDataSet(&dorvexDMForm->ADODS_tmpxstc2);
     DBGrid1->setRowSelect(true);
@@ -99,7 +99,7 @@ void TsztcForm::layoutWorkingCopy()
     ui::LayoutGridColumns(DBGrid1, {ui::Hidden, 70, 80, 95, 88, 95, 88, 95, 88});
 }
 
-void TsztcForm::PrepareEdit(const RuleItem& item, const QVector<salecommission::TypeRule>& rules)
+void TsztcForm::PrepareEdit(const RuleItem& item, const QVector<catalogue::TypeRule>& rules)
 {
     item_ = item;
     Label5->setText(item.number);
@@ -113,7 +113,7 @@ void TsztcForm::PrepareEdit(const RuleItem& item, const QVector<salecommission::
     Label2->setText(QString::fromUtf8(k.name));
     CheckBox1->setText(QString::fromUtf8(k.allItems));
     Label14->setText(QString::fromUtf8(k.note));
-    const bool single = salecommission::isSingleValueKind(item.kind);
+    const bool single = catalogue::isSingleValueKind(item.kind);
     Label10->setText(single ? QStringLiteral("销售提成：") : QStringLiteral("轮单提成："));
     for (QWidget* w : {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label12),
                        static_cast<QWidget*>(Edit3)})
@@ -155,7 +155,7 @@ void TsztcForm::PrepareEdit(const RuleItem& item, const QVector<salecommission::
         db::Transaction t(dm->mainADOC);
         dm->mainADOC.exec("delete from [临时销售提成2]");
         int counter = 0;
-        for (const salecommission::TypeRule& r : rules) {
+        for (const catalogue::TypeRule& r : rules) {
             dm->mainADOC.exec("insert into [临时销售提成2] values(:xh,:yglx,:tcfs,:ldbl,:ldje,:ddbl,:ddje,:qtbl,:qtje)",
                               {{"xh", counter++}, {"yglx", r.employeeType}, {"tcfs", r.rule.method},
                                {"ldbl", r.rule.percent[0]}, {"ldje", r.rule.amount[0]},
@@ -202,7 +202,7 @@ void TsztcForm::BitBtn3Click()
     db::DataSet& copy = dorvexDMForm->ADODS_tmpxstc2;
     if (!copy.isOpen() || copy.isEmpty()) return;
     const int row = copy.recNo();
-    const QVector<salecommission::TypeRule> rows = salecommission::readTypeRules(copy);
+    const QVector<catalogue::TypeRule> rows = catalogue::readTypeRules(copy);
     if (row < 0 || row >= rows.size()) return;
     rowEditor_->PrepareEdit(rows[row], ItemKind, item_.price);
     if (ui::showModal(rowEditor_) != QDialog::Accepted) return;
@@ -226,17 +226,17 @@ void TsztcForm::BitBtn3Click()
 
 void TsztcForm::BitBtn1Click()
 {
-    salecommission::EditorRules rules;
+    catalogue::EditorRules rules;
     rules.form = RadioButton2->isChecked() ? 2 : 1;
     rules.methodPosition = ComboBox1->currentIndex();
-    const bool single = salecommission::isSingleValueKind(ItemKind);
+    const bool single = catalogue::isSingleValueKind(ItemKind);
     // Every box is read before anything is deleted.
     if (!catalogue::readGivenBoxes({{Label10, Edit1}, {Label11, Edit2}, {Label12, Edit3}}, single,
                                    rules.form == 1 && rules.methodPosition != 0, rules.given))
         return;
     try {
-        rules.perType = salecommission::readTypeRules(dorvexDMForm->ADODS_tmpxstc2);
-        salecommission::SaveItemRules(ItemKind, item_.number, item_.price, rules, CheckBox1->isChecked());
+        rules.perType = catalogue::readTypeRules(dorvexDMForm->ADODS_tmpxstc2);
+        catalogue::SaveItemRules(ItemKind, item_.number, item_.price, rules, CheckBox1->isChecked());
     } catch (const db::Error& e) {
         ui::showError(e.text());
         return;

@@ -61,7 +61,7 @@ public:
 
     // Shows the item with its stored rule; rules are the item's rows per
     // employee type, copied into the working copy. Throws db::Error.
-    void PrepareEdit(const RuleItem& item, const QVector<salecommission::TypeRule>& rules);
+    void PrepareEdit(const RuleItem& item, const QVector<catalogue::TypeRule>& rules);
     const RuleItem& item() const { return item_; }
 
     void ComboBox1Change();

@@ -11,6 +11,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/numberbox.h"
 #include "ui_tccl.h"
 
 #include <QCheckBox>
@@ -91,8 +92,7 @@ TtcclForm::TtcclForm(TsztcForm* ruleEditor, TcztcForm* bracketDialog, QWidget* p
     DBGrid4->setDataSet(&dm->ADODS_tcxftcsz);
     for (ui::DataGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4}) g->setRowSelect(true);
     for (QLineEdit* box : {Edit2, Edit3}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -161,7 +161,7 @@ void TtcclForm::PrepareOpening()
     try {
         items.setFiltered(false);
         items.setFilter({});
-        salecommission::FillRuleItemList(true);
+        catalogue::FillRuleItemList(true);
         items.open();
         layoutItems();
         refreshSelection(true);
@@ -198,7 +198,7 @@ void TtcclForm::refreshSelection(bool force)
     if (!force && shown_ && kind == shownKind_ && number == shownNumber_) return;
     shown_ = false;
     guarded([&] {
-        salecommission::RebuildItemRuleList(kind, number);
+        catalogue::RebuildItemRuleList(kind, number);
         layoutRules();
         shownKind_ = kind;
         shownNumber_ = number;
@@ -260,7 +260,7 @@ void TtcclForm::BitBtn2Click()
     if (item.kind != shownKind_ || item.number != shownNumber_ || !shown_) refreshSelection(true);
     if (!shown_) return;
     const bool ready = guarded([&] {
-        ruleEditor_->PrepareEdit(item, salecommission::readTypeRules(dorvexDMForm->ADODS_tmpxstc1));
+        ruleEditor_->PrepareEdit(item, catalogue::readTypeRules(dorvexDMForm->ADODS_tmpxstc1));
     });
     if (!ready) return;
     if (ui::showModal(ruleEditor_) == QDialog::Accepted) refreshSelection(true);
@@ -293,7 +293,7 @@ void TtcclForm::DeleteBracket(int kind)
     if (!ui::confirm(QStringLiteral("是否要删除这个提成规则？"))) return;
     const qint64 id = list.asInt("编号");
     guarded([&] {
-        salecommission::DeleteBracket(kind == 2 ? commission::BracketKind::Renewal : commission::BracketKind::TopUp, id);
+        catalogue::DeleteBracket(kind == 2 ? commission::BracketKind::Renewal : commission::BracketKind::TopUp, id);
         openBrackets(kind);
     });
 }

@@ -1,5 +1,5 @@
 #include "catalogue/tcsz.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "catalogue/tcxx.h"
 #include "catalogue/tcxxreport.h"
 #include "core/datamodule.h"
@@ -117,7 +117,7 @@ void TtcszForm::BitBtn3Click()
 {
     if (!listHasRows()) return;
     if (ui::messageBox(QStringLiteral("是否要删除该套餐？"), ui::MB_QUESTION) != ui::ID_OK) return;
-    packages::DeleteCurrentPackage(list());
+    catalogue::DeleteCurrentPackage(list());
 }
 
 void TtcszForm::BitBtn4Click()

@@ -1,5 +1,5 @@
 #include "catalogue/tcxx.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/autonumber.h"
 #include "core/datamodule.h"
 #include "core/services.h"
@@ -27,7 +27,7 @@ QString panelText(const services::PackageTotals& t)
 }
 }
 
-namespace packages {
+namespace catalogue {
 namespace {
 db::Connection& conn() { return dorvexDMForm->mainADOC; }
 }
@@ -117,7 +117,7 @@ void DeleteCurrentPackage(db::DataSet& list)
     list.remove();
     t.commit();
 }
-} // namespace packages
+} // namespace catalogue
 
 namespace {
 db::DataSet& lines() { return dorvexDMForm->ADODS_tmptcmx; }
@@ -218,7 +218,7 @@ void TtcxxForm::PrepareChange(const db::DataSet& list)
     CurrencyEdit1->setText(text::formatMoney(list.asFloat("售价")));
     // The figures are those of the lines the grid shows and the save
     // writes: a line whose service is gone is neither.
-    const auto [n, total] = packages::LoadWorkingLines(code);
+    const auto [n, total] = catalogue::LoadWorkingLines(code);
     lines().open();
     lines().first();
     DBGrid1->setDataSet(&lines());
@@ -287,14 +287,14 @@ void TtcxxForm::BitBtn1Click()
         ui::messageBox(QStringLiteral("请选择套餐项目！"), ui::MB_EXCLAMATION);
         return;
     }
-    if (AddMode && packages::PackageCodeExists(code)) {
+    if (AddMode && catalogue::PackageCodeExists(code)) {
         ui::messageBox(QStringLiteral("重复的套餐编号！"), ui::MB_ERROR);
         Edit1->setFocus();
         return;
     }
     ui::setEmptyTo(Edit3);
 
-    packages::PackageRecord r;
+    catalogue::PackageRecord r;
     r.code = code;
     r.name = name;
     r.price = text::roundCents(ui::boxNumber(CurrencyEdit1));
@@ -303,7 +303,7 @@ void TtcxxForm::BitBtn1Click()
 
     // Nothing of the package is written on a failure; the operator may
     // try again.
-    if (!ui::guarded([&] { packages::SavePackage(r, AddMode, packages::WorkingLines(lines())); })) return;
+    if (!ui::guarded([&] { catalogue::SavePackage(r, AddMode, catalogue::WorkingLines(lines())); })) return;
     emit saved();
 
     if (AddMode && CheckBox1->isChecked()) {

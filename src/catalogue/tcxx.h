@@ -13,7 +13,7 @@ class QPushButton;
 namespace db { class DataSet; }
 namespace ui { class DataGrid; }
 
-namespace packages {
+namespace catalogue {
 // A package as the dialog writes it (texts trimmed).
 struct PackageRecord {
     QString code;       // 套餐编号

@@ -2,6 +2,7 @@
 #include "catalogue/commissionboxes.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 #include "ui_xgtc.h"
 
 #include <QComboBox>
@@ -32,8 +33,7 @@ TxgtcForm::TxgtcForm(QWidget* parent) : QDialog(parent)
 
     ComboBox1->addItems({commission::methodAt(0), commission::methodAt(1), commission::methodAt(2)});
     for (QLineEdit* box : {Edit1, Edit2, Edit3}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
     ui::installEnterAsTab(this);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -41,7 +41,7 @@ TxgtcForm::TxgtcForm(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TxgtcForm::PrepareEdit(const salecommission::TypeRule& row, const QString& itemKind, double price)
+void TxgtcForm::PrepareEdit(const catalogue::TypeRule& row, const QString& itemKind, double price)
 {
     result_ = row;
     price_ = price;
@@ -58,7 +58,7 @@ void TxgtcForm::PrepareEdit(const salecommission::TypeRule& row, const QString& 
         boxes[i]->setText(text::formatNumber(v));
     }
     ComboBox1Change();
-    SingleValueMode = salecommission::isSingleValueKind(itemKind);
+    SingleValueMode = catalogue::isSingleValueKind(itemKind);
     Label6->setText(SingleValueMode ? QStringLiteral("销售提成：") : QStringLiteral("轮单提成："));
     for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label8),
                        static_cast<QWidget*>(Edit3)})

@@ -36,14 +36,14 @@ public:
     QPushButton* BitBtn2;    // 取消
 
     // Shows the row of one type for an item of the kind at the price.
-    void PrepareEdit(const salecommission::TypeRule& row, const QString& itemKind, double price);
+    void PrepareEdit(const catalogue::TypeRule& row, const QString& itemKind, double price);
     // The row as saved (after an accepted "保存").
-    const salecommission::TypeRule& result() const { return result_; }
+    const catalogue::TypeRule& result() const { return result_; }
 
     void ComboBox1Change();
     void BitBtn1Click();
 
 private:
-    salecommission::TypeRule result_;
+    catalogue::TypeRule result_;
     double price_ = 0;
 };

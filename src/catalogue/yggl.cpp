@@ -1,5 +1,5 @@
 #include "catalogue/yggl.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "catalogue/ygxx.h"
 #include "core/datamodule.h"
 #include "platform/ui/formkit.h"

@@ -1,7 +1,7 @@
 #include "catalogue/ygxx.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/datamodule.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace employees {
+namespace catalogue {
 namespace {
 void run(const QString& sql, const EmployeeRecord& r, bool withDisabled)
 {
@@ -56,7 +56,7 @@ void UpdateEmployee(const EmployeeRecord& r)
         "where [员工编号]=:ygbh",
         r, false);
 }
-} // namespace employees
+} // namespace catalogue
 
 TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent)
 {
@@ -109,7 +109,7 @@ void TygxxForm::SpeedButton1Click() { catalogue::editLookupList(services::Employ
 
 void TygxxForm::BitBtn1Click()
 {
-    employees::EmployeeRecord r;
+    catalogue::EmployeeRecord r;
     r.code = text::trimmed(Edit1->text());
     if (r.code.isEmpty()) {
         ui::messageBox(QStringLiteral("员工编号不能为空！"), ui::MB_ERROR);
@@ -122,7 +122,7 @@ void TygxxForm::BitBtn1Click()
         Edit2->setFocus();
         return;
     }
-    if (AddMode && employees::EmployeeCodeExists(r.code)) {
+    if (AddMode && catalogue::EmployeeCodeExists(r.code)) {
         ui::messageBox(QStringLiteral("重复的员工编号！"), ui::MB_ERROR);
         Edit1->setFocus();
         return;
@@ -132,8 +132,8 @@ void TygxxForm::BitBtn1Click()
     r.remark = text::trimmed(Edit4->text());
 
     const bool written = ui::guarded([&] {
-        if (AddMode) employees::InsertEmployee(r);
-        else employees::UpdateEmployee(r);
+        if (AddMode) catalogue::InsertEmployee(r);
+        else catalogue::UpdateEmployee(r);
     });
     if (!written) return;
     emit saved();

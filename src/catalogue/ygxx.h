@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 namespace db { class DataSet; }
 
-namespace employees {
+namespace catalogue {
 struct EmployeeRecord {
     QString code;    // 员工编号
     QString name;    // 员工姓名

@@ -3,6 +3,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 namespace {
 qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
@@ -11,8 +12,7 @@ qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100));
 TjdyhForm::TjdyhForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjdyhForm)
 {
     ui->setupUi(this);
-    ui::installDecimalFilter(ui->Edit1);
-    ui::installEmptyBecomesZero(ui->Edit1);
+    ui::makeMoneyBox(ui->Edit1);
     for (QRadioButton* r : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
         connect(r, &QRadioButton::clicked, this, &TjdyhForm::ModeClick);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TjdyhForm::Edit1Change);

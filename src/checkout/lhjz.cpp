@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 #include <QEvent>
 
@@ -15,8 +16,7 @@ TlhjzForm::TlhjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TlhjzForm)
 {
     ui->setupUi(this);
     for (QLineEdit* e : {ui->CurrencyEdit2, ui->CurrencyEdit3, ui->CurrencyEdit4, ui->CurrencyEdit5}) {
-        ui::installDecimalFilter(e);
-        ui::installEmptyBecomesZero(e);
+        ui::makeMoneyBox(e);
         e->installEventFilter(this);
     }
     ui::installEnterAsTab(this);

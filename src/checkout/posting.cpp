@@ -19,9 +19,6 @@ using Params = QHash<QString, QVariant>;
 const QString InsertLine = QStringLiteral(
     "insert into [消费明细] ([消费单号],[消费类型],[项目编号],[项目名称],[原价],[折扣],[单价],[数量],[总额],[床位],"
     "[积分],[员工],[原编号],[促销方案]) values(:xfdh,:xflx,:xmbh,:xmmc,:yj,:zk,:dj,:sl,:ze,:cw,:jf,:yg,:ybh,:cxfa)");
-const QString InsertCommission = QStringLiteral(
-    "insert into [提成明细] ([员工编号],[日期],[提成类型],[项目编号],[项目名称],[业绩],[次数/数量],[提成方式],"
-    "[点单方式],[提成金额],[操作员],[说明]) values(:ygbh,:rq,:tclx,:xmbh,:xmmc,:yj,:cs,:tcfs,:ddfs,:tcje,:czy,:sm)");
 const QString InsertFollowUp = QStringLiteral(
     "insert into [会员回访] ([会员卡号],[项目编号],[哪天做的],[回访日期],[回访描述],[回访员工],[标准回访日期]) "
     "values(:hykh,:xmbh,:ntzd,:hfrq,:hfms,:hfyg,:bzrq)");
@@ -72,18 +69,20 @@ struct Posting {
                 note = staff.asString("员工类型") + method + QStringLiteral("，提成金额：") +
                        text::formatNumber(perUnit) + QStringLiteral("元") + guest;
             }
-            c.exec(InsertCommission, {{"ygbh", staff.asString("员工编号")},
-                                      {"rq", now},
-                                      {"tclx", type},
-                                      {"xmbh", itemNo},
-                                      {"xmmc", itemName},
-                                      {"yj", text::roundCents(turnover)},
-                                      {"cs", count},
-                                      {"tcfs", method},
-                                      {"ddfs", orderKind},
-                                      {"tcje", text::roundCents(perUnit * double(count))},
-                                      {"czy", op},
-                                      {"sm", note}});
+            commission::Earning e;
+            e.employeeNo = staff.asString("员工编号");
+            e.when = text::parseDateTime(now);
+            e.kind = type;
+            e.itemNo = itemNo;
+            e.itemName = itemName;
+            e.turnover = text::roundCents(turnover);
+            e.quantity = double(count);
+            e.method = method;
+            e.orderKind = orderKind;
+            e.amount = text::roundCents(perUnit * double(count));
+            e.operatorName = op;
+            e.note = note;
+            commission::addEarning(c, e);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 namespace {
 qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
@@ -13,8 +14,7 @@ void colour(QWidget* w, const QColor& c) { w->setStyleSheet(QStringLiteral("colo
 TqkForm::TqkForm(QWidget* parent) : QDialog(parent), ui(new Ui::TqkForm)
 {
     ui->setupUi(this);
-    ui::installDecimalFilter(ui->CurrencyEdit1);
-    ui::installEmptyBecomesZero(ui->CurrencyEdit1);
+    ui::makeMoneyBox(ui->CurrencyEdit1);
     ui::installEnterAsTab(this);
     connect(ui->RadioButton1, &QRadioButton::clicked, this, &TqkForm::WholeOrPartClick);
     connect(ui->RadioButton2, &QRadioButton::clicked, this, &TqkForm::WholeOrPartClick);
@@ -45,8 +45,9 @@ void TqkForm::WholeOrPartClick()
     if (!part) {
         const QSignalBlocker b(ui->CurrencyEdit1);
         ui->CurrencyEdit1->setText("0");
-        ui->Label4->setText(QStringLiteral("0元"));
     }
+    // The rest is what stays owed: with nothing paid now, the whole bill.
+    CurrencyEdit1Change();
     ui->CurrencyEdit1->setEnabled(part);
     ui->GroupBox1->setEnabled(part);
     const QColor caption = part ? QColor(0, 0, 0) : QColor(128, 128, 128);

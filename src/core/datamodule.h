@@ -145,6 +145,12 @@ public:
 
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);
+    // The fixed statements, one file per owning subsystem (statements_*.cpp).
+    void bindShellStatements();
+    void bindMemberStatements();
+    void bindCatalogueStatements();
+    void bindCheckoutStatements();
+    void bindCareStatements();
 };
 
 extern TdorvexDMForm* dorvexDMForm;

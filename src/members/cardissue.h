@@ -5,7 +5,7 @@
 // with the opening balances this returns, is written by the member save
 // in the same transaction.
 #pragma once
-#include "members/memberdialog.h"
+#include "members/membersave.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 #include "members/healthprofile.h"
-#include "members/healthforms.h"
+#include "members/healthwindows.h"
 #include "members/jfqk.h"
 #include "members/pfzk.h"
 #include "core/datamodule.h"

@@ -14,6 +14,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent)
 {
@@ -21,8 +22,7 @@ ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent)
     ComboBox1->addItems({members::CashMeans, members::AlipayMeans, members::WechatMeans});
     CheckBox1->setChecked(true);
     for (QLineEdit* box : {CurrencyEdit1, CurrencyEdit2}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
     ui::installEnterAsTab(this);
     connect(CurrencyEdit1, &QLineEdit::textChanged, this, &ThyczForm::CurrencyEdit1Change);

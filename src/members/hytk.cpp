@@ -10,13 +10,13 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 ThytkForm::ThytkForm(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
     for (QLineEdit* box : {CurrencyEdit1, CurrencyEdit2}) {
-        ui::installDecimalFilter(box);
-        ui::installEmptyBecomesZero(box);
+        ui::makeMoneyBox(box);
     }
     ui::installEnterAsTab(this);
     connect(CurrencyEdit1, &QLineEdit::textChanged, this, &ThytkForm::CurrencyEdit1Change);

@@ -6,7 +6,7 @@
 #include "members/hytk.h"
 #include "members/hyxxreport.h"
 #include "members/hyxxs.h"
-#include "members/memberdialog.h"
+#include "members/membersave.h"
 #include "members/memberupkeep.h"
 #include "core/services.h"
 #include "core/datamodule.h"

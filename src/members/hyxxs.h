@@ -1,5 +1,5 @@
 #pragma once
-#include "members/memberdialog.h"
+#include "members/membersave.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "members/prospects.h"
 #include "members/hykxx.h"
-#include "members/memberdialog.h"
+#include "members/membersave.h"
 #include "members/memberupkeep.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"

@@ -1,5 +1,5 @@
 #include "members/yxhys.h"
-#include "members/memberdialog.h"
+#include "members/membersave.h"
 #include "members/prospects.h"
 #include "core/commission.h"
 #include "core/datamodule.h"
@@ -7,6 +7,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 TyxhysForm::TyxhysForm(QWidget* parent) : QDialog(parent)
 {
@@ -16,8 +17,7 @@ TyxhysForm::TyxhysForm(QWidget* parent) : QDialog(parent)
     ui::installDigitFilter(Edit5);
     ui::installEmptyBecomesZero(Edit4);
     ui::installEmptyBecomesZero(Edit5);
-    ui::installDecimalFilter(Edit6);
-    ui::installEmptyBecomesZero(Edit6);
+    ui::makeMoneyBox(Edit6);
     ui::installEnterAsTab(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TyxhysForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TyxhysForm::reject);

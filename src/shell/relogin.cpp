@@ -1,5 +1,5 @@
 #include "shell/relogin.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/datamodule.h"

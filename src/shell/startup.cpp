@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 #include "core/datamodule.h"
 #include "core/paths.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/splash.h"
 #include "shell/srf.h"

@@ -1,5 +1,5 @@
 #include "shell/userinfo.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/main.h"
 #include "core/settings.h"
 #include "platform/text/text.h"

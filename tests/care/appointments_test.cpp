@@ -1,7 +1,7 @@
 // Appointments: the boards and the time rules, and the console with its
 // dialog driven as the front desk uses them - booking, the refusals, the
 // boards, occupying and freeing, and the SMS notice.
-#include "care/appointmentforms.h"
+#include "care/appointmentwindows.h"
 #include "care/appointments.h"
 #include "care/hyyy.h"
 #include "care/hyyys.h"
@@ -65,10 +65,10 @@ protected:
     void book(const QString& card, const QString& tech, const QString& date, const QString& from, const QString& to,
               const QString& item = "F01", const QString& bed = {})
     {
-        appointments::Appointment a;
+        care::Appointment a;
         a.card = card; a.technician = tech; a.date = date; a.start = from; a.end = to; a.item = item; a.bed = bed;
-        ASSERT_EQ(appointments::refusal(a, true), QString());
-        appointments::save(a, true);
+        ASSERT_EQ(care::refusal(a, true), QString());
+        care::save(a, true);
     }
     QStringList board(const QString& table, const QString& columns)
     {
@@ -80,15 +80,15 @@ protected:
 
 TEST(AppointmentTimes, ValidPaddedAndCounted)
 {
-    for (const char* ok : {"00:00:00", "09:30:00", "23:59:59"}) EXPECT_TRUE(appointments::validTimeOfDay(ok)) << ok;
+    for (const char* ok : {"00:00:00", "09:30:00", "23:59:59"}) EXPECT_TRUE(care::validTimeOfDay(ok)) << ok;
     for (const char* bad : {"24:00:00", "09:60:00", "09:30:61", "9:30:00", "  :  :  ", "", "09:30"})
-        EXPECT_FALSE(appointments::validTimeOfDay(bad)) << bad;
-    EXPECT_EQ(appointments::paddedTime("9:30:0"), "09:30:00");
-    EXPECT_EQ(appointments::paddedTime("ab:cd"), "ab:cd");
-    EXPECT_EQ(appointments::minutesBetween("10:00:00", "11:00:00"), 60);
-    EXPECT_EQ(appointments::minutesBetween("11:00:59", "10:00:00"), 60);
-    EXPECT_EQ(appointments::minutesBetween("99:00:00", "10:00:00"), 0);
-    EXPECT_EQ(appointments::addMinutes("22:30:00", 90), "00:00:00");
+        EXPECT_FALSE(care::validTimeOfDay(bad)) << bad;
+    EXPECT_EQ(care::paddedTime("9:30:0"), "09:30:00");
+    EXPECT_EQ(care::paddedTime("ab:cd"), "ab:cd");
+    EXPECT_EQ(care::minutesBetween("10:00:00", "11:00:00"), 60);
+    EXPECT_EQ(care::minutesBetween("11:00:59", "10:00:00"), 60);
+    EXPECT_EQ(care::minutesBetween("99:00:00", "10:00:00"), 0);
+    EXPECT_EQ(care::addMinutes("22:30:00", 90), "00:00:00");
 
     const struct { QTime now; const char *date, *start, *end; } cases[] = {
         {QTime(9, 5), "2024-05-01", "09:30:00", "10:30:00"},
@@ -98,14 +98,14 @@ TEST(AppointmentTimes, ValidPaddedAndCounted)
         {QTime(23, 40), "2024-05-02", "00:00:00", "01:00:00"},
     };
     for (const auto& c : cases) {
-        const auto p = appointments::proposeTimes(QDateTime(QDate(2024, 5, 1), c.now));
+        const auto p = care::proposeTimes(QDateTime(QDate(2024, 5, 1), c.now));
         EXPECT_EQ(QStringList({p.date, p.start, p.end}), QStringList({c.date, c.start, c.end})) << c.start;
     }
 }
 
 TEST_F(AppointmentTest, RefusalsOfSaving)
 {
-    appointments::Appointment a;
+    care::Appointment a;
     a.card = "M1"; a.technician = "E1"; a.item = "F01"; a.date = "2024-05-01"; a.start = "09:00:00"; a.end = "10:00:00";
     const struct { const char *start, *end, *item, *tech, *message; } cases[] = {
         {"09:00:00", "10:00:00", "", "E1", "预约项目不能为空！"},
@@ -115,18 +115,18 @@ TEST_F(AppointmentTest, RefusalsOfSaving)
         {"10:00:00", "09:00:00", "F01", "E1", "结束时间必须晚于开始时间！"},
     };
     for (const auto& c : cases) {
-        appointments::Appointment b = a;
+        care::Appointment b = a;
         b.start = c.start; b.end = c.end; b.item = c.item; b.technician = c.tech;
-        EXPECT_EQ(appointments::refusal(b, true), QString::fromUtf8(c.message)) << c.start;
+        EXPECT_EQ(care::refusal(b, true), QString::fromUtf8(c.message)) << c.start;
     }
     book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00");
-    EXPECT_EQ(appointments::refusal(a, true), "该会员在此时间段已经有预约了！");
+    EXPECT_EQ(care::refusal(a, true), "该会员在此时间段已经有预约了！");
     a.card = "M2";
-    EXPECT_EQ(appointments::refusal(a, true), "所选美容师在该时段已经有预约了！");
+    EXPECT_EQ(care::refusal(a, true), "所选美容师在该时段已经有预约了！");
     // An overlap, another technician and any modification pass.
-    EXPECT_EQ(appointments::refusal(a, false), QString());
+    EXPECT_EQ(care::refusal(a, false), QString());
     a.start = "09:30:00"; a.end = "10:30:00";
-    EXPECT_EQ(appointments::refusal(a, true), QString());
+    EXPECT_EQ(care::refusal(a, true), QString());
 }
 
 TEST_F(AppointmentTest, BoardsShowTheFirstAppointmentInsideTheWindow)
@@ -137,14 +137,14 @@ TEST_F(AppointmentTest, BoardsShowTheFirstAppointmentInsideTheWindow)
     book("M1", "E2", "2024-05-01", "09:00:00", "11:00:00", "F02", "A2");
     book("M1", "E3", "2024-05-01", "15:00:00", "16:00:00");   // disabled: no row
     book("M1", "E2", "2024-05-02", "09:00:00", "10:00:00");   // another day
-    appointments::RebuildAppointmentBoards({"2024-05-01", "00:00:00", "23:59:59"}, {"2024-05-01", "00:00:00", "23:59:59"});
+    care::RebuildAppointmentBoards({"2024-05-01", "00:00:00", "23:59:59"}, {"2024-05-01", "00:00:00", "23:59:59"});
     EXPECT_EQ(board("临时预约技师", "[技师],[状态],[预约会员],[预约时间],[预约项目],[预约床位],[备注]"),
               QStringList({"王师傅|预约|张三|09:00-10:00|足疗|A1|还有2条预约,下个预约为:李四 10:00-11:00 推拿",
                            "李师傅|预约|张三|09:00-11:00|推拿|A2|"}));
     EXPECT_EQ(board("临时预约床位", "[编号]>0,[床位],[状态],[预约会员],[预约技师],[备注]"),
               QStringList({"1|A1|预约|张三|王师傅|", "1|A2|预约|张三|李师傅|"}));
     // The 09:00-11:00 appointment starts before a window from 10:00.
-    appointments::RebuildAppointmentBoards({"2024-05-01", "10:00:00", "23:59:59"}, {"2024-05-01", "10:00:00", "23:59:59"});
+    care::RebuildAppointmentBoards({"2024-05-01", "10:00:00", "23:59:59"}, {"2024-05-01", "10:00:00", "23:59:59"});
     EXPECT_EQ(board("临时预约技师", "[技师],[状态],[编号],[备注]"),
               QStringList({"王师傅|预约|2|还有1条预约,下个预约为:李四 12:00-13:00 足疗", "李师傅|空闲|0|"}));
     EXPECT_EQ(board("临时预约床位", "[床位],[状态],[编号]"), QStringList({"A1|空闲|0", "A2|空闲|0"}));
@@ -310,7 +310,7 @@ TEST_F(AppointmentConsoleTest, ModifyKeepsStatusAndDeleteRefreshesBothBoardsForT
 {
     book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00", "F01", "A1");
     book("M2", "E2", "2024-05-01", "09:00:00", "10:00:00", "F01");
-    appointments::occupy(1);
+    care::occupy(1);
     choose("M1");
     // The dialog opens on the stored row; moved onto the other
     // technician's exact slot it is still saved (no check when modifying).
@@ -377,7 +377,7 @@ protected:
     void SetUp() override
     {
         AppointmentConsoleTest::SetUp();
-        services::entries().sendSms = &sms::SendSmsAndCheck;
+        services::entries().sendSms = &care::SendSmsAndCheck;
         SmsState& s = smsState();
         s.SmsStatus = QStringLiteral("已登录");
         s.SmsAccount = "kl01";

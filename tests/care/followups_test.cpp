@@ -1,7 +1,7 @@
 // Follow-ups through their window: the sales' rows of a period, recording
 // a visit once, the status filter, the free-form follow-ups added, found
 // and deleted, and the printed lists.
-#include "care/followupforms.h"
+#include "care/followupwindows.h"
 #include "care/hyhf.h"
 #include "care/carereports.h"
 #include "core/datamodule.h"

@@ -5,7 +5,7 @@
 #include "care/carereports.h"
 #include "care/customreminders.h"
 #include "care/hytx.h"
-#include "care/reminderconsoleforms.h"
+#include "care/reminderconsolewindows.h"
 #include "care/reminders.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
@@ -232,7 +232,7 @@ TEST_F(ReminderConsoleTest, CustomReminderDialogAddsAndModifies)
 
 TEST(CustomReminderTimes, ReadBackByPositionNeverThrows)
 {
-    const customreminders::TimeParts today{"2024-12-28", "09:15:30", "28", "12"};
+    const care::TimeParts today{"2024-12-28", "09:15:30", "28", "12"};
     const struct { int kind; const char* text; const char *date, *time, *day, *month; } cases[] = {
         {0, "2024-05-01 08:30:00", "2024-05-01", "08:30:00", "28", "12"},
         {0, "2024-05-01", "2024-05-01", "09:15:30", "28", "12"},
@@ -244,10 +244,10 @@ TEST(CustomReminderTimes, ReadBackByPositionNeverThrows)
         {3, "月日", "2024-12-28", "09:15:30", "28", "12"},
     };
     for (const auto& c : cases) {
-        const auto p = customreminders::readTimeText(c.kind, QString::fromUtf8(c.text), today);
+        const auto p = care::readTimeText(c.kind, QString::fromUtf8(c.text), today);
         EXPECT_EQ(QStringList({p.date, p.time, p.day, p.month}), QStringList({c.date, c.time, c.day, c.month})) << c.text;
     }
-    EXPECT_EQ(customreminders::timeText(3, {"", "09:00:00", "1", "6"}), "06月01日09:00:00");
+    EXPECT_EQ(care::timeText(3, {"", "09:00:00", "1", "6"}), "06月01日09:00:00");
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // takes, the window as the sign-in and the toolbar open it, its switch and
 // the birthday greetings.
 #include "care/mrtx.h"
-#include "care/reminderforms.h"
+#include "care/reminderwindows.h"
 #include "care/reminders.h"
 #include "care/smsgateway.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/datamodule.h"
@@ -37,7 +37,7 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace {
 
-using reminders::Kind;
+using care::Kind;
 
 // ---------------------------------------------------------------- rules
 
@@ -70,7 +70,7 @@ TEST(ReminderRules, BirthdayWindow)
         {QDate(2024, 6, 1), 365, "00-00", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reminders::birthdayDue(QString::fromUtf8(c.birthday), c.today, c.days), c.listed)
+        EXPECT_EQ(care::birthdayDue(QString::fromUtf8(c.birthday), c.today, c.days), c.listed)
             << c.today.toString(Qt::ISODate).toStdString() << " +" << c.days << " " << c.birthday;
 }
 
@@ -98,7 +98,7 @@ TEST(ReminderRules, CustomReminderDueToday)
         {QDate(2024, 5, 20), "", "2024-05-20 08:30:00", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reminders::customDue(QString::fromUtf8(c.kind), QString::fromUtf8(c.time), c.today), c.due)
+        EXPECT_EQ(care::customDue(QString::fromUtf8(c.kind), QString::fromUtf8(c.time), c.today), c.due)
             << c.kind << " " << c.time;
 }
 
@@ -169,7 +169,7 @@ TEST_F(ReminderListTest, BirthdaysLeaveOutDisabledAndUnknownBirthdays)
     addMember({"A05", "孙丽", "13900000005", "00-00"});
     addMember({"A06", "周杰", "13900000006", "12-27"});            // yesterday
 
-    reminders::RebuildReminderList(Kind::Birthday, 5);
+    care::RebuildReminderList(Kind::Birthday, 5);
 
     // The walk-in row of the delivered database has no birthday.
     EXPECT_EQ(rows("临时生日提醒"), QStringList({"A01|李娜|13900000001|12-28|该会员快过生日了",
@@ -180,7 +180,7 @@ TEST_F(ReminderListTest, BirthdaysLeaveOutDisabledAndUnknownBirthdays)
     EXPECT_EQ(list.asString("会员卡号"), "A01");
 
     // A later build replaces the list.
-    reminders::RebuildReminderList(Kind::Birthday, 0);
+    care::RebuildReminderList(Kind::Birthday, 0);
     EXPECT_EQ(rows("临时生日提醒"), QStringList({"A01|李娜|13900000001|12-28|该会员快过生日了"}));
 }
 
@@ -195,11 +195,11 @@ TEST_F(ReminderListTest, ExpiriesByCalendarDate)
     addMember({"B7", "无日期", "7", "00-00", QVariant()});
     addMember({"B8", "空日期", "8", "00-00", QString()});
 
-    reminders::RebuildReminderList(Kind::Expiry, 3);
+    care::RebuildReminderList(Kind::Expiry, 3);
     EXPECT_EQ(rows("临时到期提醒"), QStringList({"B1|今天到期|1|2024-03-15 00:00:00|该会员快到期了",
                                              "B2|最后一天|2|2024-03-18|该会员快到期了"}));
 
-    reminders::RebuildReminderList(Kind::Expiry, 0);
+    care::RebuildReminderList(Kind::Expiry, 0);
     EXPECT_EQ(rows("临时到期提醒"), QStringList({"B1|今天到期|1|2024-03-15 00:00:00|该会员快到期了"}));
 }
 
@@ -214,8 +214,8 @@ TEST_F(ReminderListTest, FollowUpsAndNursingByDueDateForEveryMember)
     addNursing("C2", "F01", "2024-03-18");
     addNursing("C1", "F02", "2024-03-20");
 
-    reminders::RebuildReminderList(Kind::FollowUp, 3);
-    reminders::RebuildReminderList(Kind::Nursing, 3);
+    care::RebuildReminderList(Kind::FollowUp, 3);
+    care::RebuildReminderList(Kind::Nursing, 3);
 
     // The key of the source row comes first, the dates are kept as texts,
     // ordered by due date.
@@ -234,12 +234,12 @@ TEST_F(ReminderListTest, CustomRemindersDueTodayOrAll)
     addCustom("D1", "每年提醒", "03月15日00:00:00", "周年");
     addCustom("X9", "每天提醒", "08:00:00", "会员已删除");  // no member: not listed
 
-    reminders::RebuildReminderList(Kind::CustomDueToday);
+    care::RebuildReminderList(Kind::CustomDueToday);
     EXPECT_EQ(rows("临时自定义提醒"), QStringList({"1|D1|郑爽|151|一次性提醒|2024-03-15 14:00:00|复诊",
                                                "3|D2|冯巩|152|每天提醒|08:00:00|喝水",
                                                "4|D1|郑爽|151|每年提醒|03月15日00:00:00|周年"}));
 
-    reminders::RebuildReminderList(Kind::CustomAll);
+    care::RebuildReminderList(Kind::CustomAll);
     EXPECT_EQ(rows("临时自定义提醒").size(), 4);
     EXPECT_EQ(dm_->ADODS_tmpzdytx.recordCount(), 4);
 }
@@ -431,7 +431,7 @@ TEST_F(DailyReminderTest, CloseSavesTheSwitchTheCloseBoxDoesNot)
     EXPECT_TRUE(closed);
     EXPECT_EQ(scalar("select [每日提醒] from [提醒设置]").toInt(), 0);
     for (Kind k : {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing, Kind::CustomAll})
-        EXPECT_FALSE(reminders::listOf(k).isOpen());
+        EXPECT_FALSE(care::listOf(k).isOpen());
 
     // Switched off, the sign-in builds nothing.
     addMember({"E1", "陈晨", "171", "03-15"});
@@ -472,7 +472,7 @@ protected:
     void SetUp() override
     {
         DailyReminderTest::SetUp();
-        services::entries().sendSms = &sms::SendSmsAndCheck;
+        services::entries().sendSms = &care::SendSmsAndCheck;
         SmsState& s = smsState();
         s.SmsStatus = QStringLiteral("已登录");
         s.SmsAccount = "kl01";

@@ -1,13 +1,13 @@
 // Pictures of the care windows with rows in them, for looking at; runs
 // only when CARE_SHOTS names a folder.
-#include "care/appointmentforms.h"
+#include "care/appointmentwindows.h"
 #include "care/appointments.h"
-#include "care/followupforms.h"
+#include "care/followupwindows.h"
 #include "care/hyhf.h"
 #include "care/hytx.h"
 #include "care/hyyy.h"
 #include "care/hyyys.h"
-#include "care/reminderconsoleforms.h"
+#include "care/reminderconsolewindows.h"
 #include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/periodbar.h"
@@ -39,15 +39,15 @@ protected:
              "('M1','张三','金卡','13900000001','05-03',0),('M2','李四','银卡','13900000002','05-01',0),"
              "('M3','王芳','金卡','13900000003','00-00',0)");
         auto book = [](const char* card, const char* tech, const char* from, const char* to, const char* item, const char* bed) {
-            appointments::Appointment a;
+            care::Appointment a;
             a.card = card; a.technician = tech; a.date = "2024-05-01"; a.start = from; a.end = to; a.item = item; a.bed = bed;
-            appointments::save(a, true);
+            care::save(a, true);
         };
         book("M1", "E1", "09:30:00", "10:30:00", "F01", "A1");
         book("M2", "E1", "11:00:00", "12:30:00", "F02", "A2");
         book("M3", "E2", "10:00:00", "10:45:00", "F03", "A3");
         book("M2", "E3", "14:00:00", "15:00:00", "F01", "");
-        appointments::occupy(1);
+        care::occupy(1);
         registry::clear();
     }
     void TearDown() override

@@ -3,9 +3,9 @@
 // gateway that records what it gets.
 #include "care/fsdx.h"
 #include "care/gjcx.h"
-#include "care/smsforms.h"
+#include "care/smswindows.h"
 #include "care/smsgateway.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/paths.h"
@@ -40,7 +40,7 @@ void PrintTo(const QString& s, std::ostream* os);
 namespace {
 
 using services::SmsResult;
-using Kind = sms::Reply::Kind;
+using Kind = care::Reply::Kind;
 
 QByteArray answer(const char* message, const char* overage = "0")
 {
@@ -76,7 +76,7 @@ protected:
     void TearDown() override
     {
         smsState() = SmsState{};
-        sms::requestTimeouts() = {};
+        care::requestTimeouts() = {};
         ProgramTest::TearDown();
     }
     QByteArray head(int contentLength) const
@@ -96,7 +96,7 @@ protected:
 TEST_F(SmsGatewayTest, TheLoginAndSendRequestsAsSent)
 {
     gateway.reply(answer("操作成功", "57"));
-    const sms::Reply login = sms::ask(sms::loginLine("kl01", "s3cr&t=1"));
+    const care::Reply login = care::ask(care::loginLine("kl01", "s3cr&t=1"));
     EXPECT_TRUE(login.succeeded());
     EXPECT_EQ(login.overage, "57");
     const QByteArray loginBody = "action=overage&userid=\"\"&account=kl01&password=s3cr%26t%3D1&\r\n";
@@ -106,7 +106,7 @@ TEST_F(SmsGatewayTest, TheLoginAndSendRequestsAsSent)
     // Several numbers, one a line; a text whose characters would add
     // fields or end the value goes with them encoded, Chinese as GBK.
     const QString text = QStringLiteral("尊敬的会员 A&B=1+2%\r\n&mobile=110【康乐】");
-    sms::ask(sms::sendLine("kl01", "pw", "13900000001\r\n13900000002", text));
+    care::ask(care::sendLine("kl01", "pw", "13900000001\r\n13900000002", text));
     const QByteArray sendBody =
         text::toGbk(QStringLiteral("action=send&userid=\"\"&account=kl01&password=pw&mobile=13900000001%0D%0A13900000002"
                                    "&content=尊敬的会员 A%26B%3D1%2B2%25%0D%0A%26mobile%3D110【康乐】&")) + "\r\n";
@@ -142,19 +142,19 @@ TEST_F(SmsGatewayTest, RepliesAsRead)
         {"OK:12", Kind::NotXml, "", ""},
     };
     for (const auto& c : cases) {
-        const sms::Reply r = sms::readReply(c.body);
+        const care::Reply r = care::readReply(c.body);
         EXPECT_EQ(r.kind, c.kind) << c.body.toStdString();
         EXPECT_EQ(r.message, QString::fromUtf8(c.message)) << c.body.toStdString();
         EXPECT_EQ(r.overage, QString::fromUtf8(c.overage)) << c.body.toStdString();
     }
-    EXPECT_EQ(sms::readReply(answer("余额不足")).failureText(), QStringLiteral("余额不足！"));
-    EXPECT_EQ(sms::readReply("<r/>").failureText(), QStringLiteral("！"));
+    EXPECT_EQ(care::readReply(answer("余额不足")).failureText(), QStringLiteral("余额不足！"));
+    EXPECT_EQ(care::readReply("<r/>").failureText(), QStringLiteral("！"));
 }
 
 TEST_F(SmsGatewayTest, TheSenderAddsTheSignatureAndCountsEachSuccess)
 {
     gateway.reply(answer("操作成功", "99"));
-    EXPECT_EQ(sms::SendSmsAndCheck("13900000001", QStringLiteral("您好"), false), SmsResult::Sent);
+    EXPECT_EQ(care::SendSmsAndCheck("13900000001", QStringLiteral("您好"), false), SmsResult::Sent);
     EXPECT_EQ(fields(gateway.requests().last())["content"], QStringLiteral("您好【康乐】"));
     // The gateway's count is not taken: ours is lowered by one.
     EXPECT_EQ(smsState().SmsBalance, "9");
@@ -163,16 +163,16 @@ TEST_F(SmsGatewayTest, TheSenderAddsTheSignatureAndCountsEachSuccess)
     // Also below zero; a count that is no number stays as it is.
     messages.clear();
     smsState().SmsBalance = "0";
-    sms::SendSmsAndCheck("13900000001", "x", true);
+    care::SendSmsAndCheck("13900000001", "x", true);
     EXPECT_EQ(smsState().SmsBalance, "-1");
     smsState().SmsBalance = "n/a";
-    EXPECT_EQ(sms::SendSmsAndCheck("13900000001", "x", true), SmsResult::Sent);
+    EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", true), SmsResult::Sent);
     EXPECT_EQ(smsState().SmsBalance, "n/a");
     EXPECT_TRUE(messages.empty());
 
     // An empty signature still frames the text.
     smsState().SmsSignature.clear();
-    sms::SendSmsAndCheck("13900000001", "x", true);
+    care::SendSmsAndCheck("13900000001", "x", true);
     EXPECT_EQ(fields(gateway.requests().last())["content"], QStringLiteral("x【】"));
 }
 
@@ -191,7 +191,7 @@ TEST_F(SmsGatewayTest, TheSenderReportsWhatWentWrong)
     for (const auto& c : cases) {
         messages.clear();
         gateway.reply(c.reply);
-        EXPECT_EQ(sms::SendSmsAndCheck("13900000001", "x", false), SmsResult::Failed) << c.shown;
+        EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", false), SmsResult::Failed) << c.shown;
         ASSERT_EQ(messages.all().size(), 1u) << c.shown;
         EXPECT_EQ(messages.last().text, QString::fromUtf8(c.shown));
         EXPECT_EQ(messages.last().flags, c.flags) << c.shown;
@@ -202,26 +202,26 @@ TEST_F(SmsGatewayTest, TheSenderReportsWhatWentWrong)
     messages.clear();
     const int before = gateway.requests().size();
     smsState().SmsStatus = QStringLiteral("未登录");
-    EXPECT_EQ(sms::SendSmsAndCheck("13900000001", "x", true), SmsResult::NotLoggedIn);
+    EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", true), SmsResult::NotLoggedIn);
     EXPECT_EQ(messages.texts(), QStringList{"短信账户没有登录！"});
     EXPECT_EQ(gateway.requests().size(), before);
 }
 
 TEST_F(SmsGatewayTest, AStoppedGatewayEndsTheCallAtTheTimeLimit)
 {
-    sms::requestTimeouts() = {1000, 400};
+    care::requestTimeouts() = {1000, 400};
     gateway.silent();
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(sms::PostSmsRequest(gateway.url(), sms::loginLine("kl01", "pw")), "error");
-    EXPECT_EQ(sms::SendSmsAndCheck("13900000001", "x", false), SmsResult::Failed);
+    EXPECT_EQ(care::PostSmsRequest(gateway.url(), care::loginLine("kl01", "pw")), "error");
+    EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", false), SmsResult::Failed);
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(messages.texts(), QStringList{"无法连接短信网关，请检查网络和网关地址！"});
     EXPECT_EQ(smsState().SmsBalance, "10");
 
     // Nobody listening at all.
     smsState().SmsGatewayUrl = "http://127.0.0.1:1/sms.aspx";
-    EXPECT_EQ(sms::ask(sms::loginLine("kl01", "pw")).kind, Kind::NoAnswer);
+    EXPECT_EQ(care::ask(care::loginLine("kl01", "pw")).kind, Kind::NoAnswer);
 }
 
 TEST(SmsNumbers, ElevenDigitsExactly)
@@ -240,7 +240,7 @@ TEST(SmsNumbers, ElevenDigitsExactly)
         {"１３９００００００01", false},  // full-width digits
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(sms::isMobileNumber(QString::fromUtf8(c.line)), c.ok) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(care::isMobileNumber(QString::fromUtf8(c.line)), c.ok) << c.line;
 }
 
 // ---------------------------------------------------------------- window
@@ -334,8 +334,9 @@ TEST_F(SmsWindowTest, OpensOnTheLoginTabWithTheState)
         EXPECT_FALSE(testenv::find<QCheckBox>(win, "CheckBox1")->isChecked());
         EXPECT_TRUE(testenv::find<QCheckBox>(win, "CheckBox2")->isChecked());
         EXPECT_EQ(panels(win), QStringLiteral("  登录状态：未登录|  用户帐号：|  剩余条数：0条"));
-        // Members not disabled (the walk-in card too), by card number, the columns renamed.
-        EXPECT_EQ(cards(win), QStringList({"00000", "M01", "M02", "M03", "M05"}));
+        // Members not disabled, by card number, the columns renamed; the
+        // walk-in card is no member to text.
+        EXPECT_EQ(cards(win), QStringList({"M01", "M02", "M03", "M05"}));
         auto* grid = testenv::find<ui::DataGrid>(win, "DBGrid1");
         EXPECT_EQ(grid->dataSet()->fieldNames(), QStringList({"会员卡号", "会员姓名", "会员类型", "生日", "累计消费",
                                                                "卡内余额", "会员积分", "联系电话"}));
@@ -458,7 +459,7 @@ TEST_F(SmsWindowTest, QuickAndAdvancedFilters)
                  type(d, "Edit1", "100");
              },
              {"M01", "M02"}},
-            {[](QWidget*) {}, {"00000", "M01", "M02", "M03", "M05"}},
+            {[](QWidget*) {}, {"M01", "M02", "M03", "M05"}},
             {[](QWidget* d) {
                  testenv::find<QComboBox>(d, "ComboBox1")->setCurrentText(QStringLiteral("银卡"));
                  testenv::find<QComboBox>(d, "ComboBox3")->setCurrentText("<=");

@@ -4,7 +4,7 @@
 #include "support/testenv.h"
 #include "catalogue/fwxmsz.h"
 #include "catalogue/fwxmszs.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "core/autonumber.h"
 #include "core/datamodule.h"
 #include "core/registry.h"

@@ -1,7 +1,7 @@
 // The commission console, driven as the front desk opens it: the item
 // list and the rules of the current item, the rule editor and its row
 // editor, and the top-up and renewal scheme with its bracket dialog.
-#include "catalogue/commissionforms.h"
+#include "catalogue/commissionwindows.h"
 #include "catalogue/cztc.h"
 #include "catalogue/sztc.h"
 #include "catalogue/tccl.h"

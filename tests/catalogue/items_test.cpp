@@ -6,7 +6,7 @@
 #include "catalogue/fwxmsz.h"
 #include "catalogue/fwxmszreport.h"
 #include "catalogue/fwxmszs.h"
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "catalogue/yggl.h"
 #include "catalogue/ygxx.h"
 #include "core/datamodule.h"

@@ -2,11 +2,11 @@
 // package-line dialog (also on the renewal and return baskets) and the
 // printed list, driven as an operator would.
 #include "support/testenv.h"
-#include "catalogue/packageforms.h"
+#include "catalogue/packagewindows.h"
 #include "catalogue/tcsz.h"
 #include "catalogue/tcxx.h"
 #include "catalogue/tcxxreport.h"
-#include "checkout/packagelineforms.h"
+#include "checkout/packagelinewindows.h"
 #include "checkout/tcxftjxm.h"
 #include "core/datamodule.h"
 #include "core/registry.h"

@@ -2,7 +2,7 @@
 // number of points per unit sold, driven through its opener as the
 // other-settings window opens it.
 #include "catalogue/jfspsz.h"
-#include "catalogue/pointsforms.h"
+#include "catalogue/pointswindows.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "platform/ui/grid.h"

@@ -1,7 +1,7 @@
 // The other-settings window: the three settings rows as delivered, and
 // the window driven through its opener the way the front desk opens it.
 #include "catalogue/qtsz.h"
-#include "catalogue/settingsforms.h"
+#include "catalogue/settingswindows.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "platform/text/text.h"

@@ -3,7 +3,7 @@
 // every payment dialog, and what the posting leaves in the tables, on
 // the front desk, on the receipt and in the SMS notice.
 #include "care/smsgateway.h"
-#include "checkout/module.h"
+#include "checkout/windows.h"
 #include "checkout/tjxf.h"
 #include "core/services.h"
 #include "core/consoletext.h"
@@ -386,6 +386,14 @@ TEST_F(SaleTest, DebtSaleLeavesTheRestOnTheBill)
         pay(w, "RadioButton6", [&](QWidget* d) {
             EXPECT_EQ(shown(d, "Label1"), "本次消费100 元");
             EXPECT_FALSE(find<QLineEdit>(d, "CurrencyEdit1")->isEnabled());
+            // 全部欠款 leaves the whole bill owed, and the rest says so.
+            EXPECT_EQ(shown(d, "Label4"), "100元");
+            choose(d, "RadioButton2");
+            EXPECT_EQ(shown(d, "Label4"), "100元");
+            type(d, "CurrencyEdit1", "40");
+            choose(d, "RadioButton1");
+            EXPECT_EQ(shown(d, "CurrencyEdit1"), "0");
+            EXPECT_EQ(shown(d, "Label4"), "100元");
             choose(d, "RadioButton2");
             type(d, "CurrencyEdit1", "130");
             click(d, "BitBtn1");                  // more than the bill
@@ -585,7 +593,7 @@ TEST_F(SaleTest, LoggedOutSmsAccountStillEndsThePostedSale)
 {
     smsState().SmsOnConsumption = true;
     smsState().SmsStatus = "未登录";
-    services::entries().sendSms = &sms::SendSmsAndCheck;
+    services::entries().sendSms = &care::SendSmsAndCheck;
     bool open = true;
     sale([&](QWidget* w) {
         pickService(w, "S02", okAsProposed());

@@ -3,10 +3,10 @@
 // and the card-issue receipt.
 #include "support/testenv.h"
 #include "members/cardissue.h"
-#include "members/cardtypeforms.h"
+#include "members/cardtypewindows.h"
 #include "members/hyjfreport.h"
 #include "members/hyxxs.h"
-#include "members/memberforms.h"
+#include "members/memberwindows.h"
 #include "core/commission.h"
 #include "core/registry.h"
 #include "core/session.h"

@@ -1,7 +1,7 @@
 // Card types: the list "设置会员卡信息" and its dialog, driven as an
 // operator would.
 #include "support/testenv.h"
-#include "members/cardtypeforms.h"
+#include "members/cardtypewindows.h"
 #include "members/hyksz.h"
 #include "members/hykxx.h"
 #include "core/datamodule.h"

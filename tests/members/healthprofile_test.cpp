@@ -1,7 +1,7 @@
 // The health-profile pickers and the option-list editor, driven as the
 // member dialog and the operator drive them.
 #include "support/testenv.h"
-#include "members/healthforms.h"
+#include "members/healthwindows.h"
 #include "members/healthprofile.h"
 #include "members/pflx.h"
 #include "members/pfzk.h"

@@ -2,12 +2,12 @@
 // openers and the member list's preparation, filling the boxes and
 // pressing "保存".
 #include "support/testenv.h"
-#include "members/cardtypeforms.h"
+#include "members/cardtypewindows.h"
 #include "members/hykxx.h"
 #include "members/hyxxs.h"
 #include "members/jfqk.h"
 #include "members/pfzk.h"
-#include "members/memberforms.h"
+#include "members/memberwindows.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/session.h"

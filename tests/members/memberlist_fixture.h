@@ -5,7 +5,7 @@
 #pragma once
 #include "support/testenv.h"
 #include "members/memberupkeep.h"
-#include "members/module.h"
+#include "members/windows.h"
 #include "core/services.h"
 #include "core/registry.h"
 #include "core/session.h"

@@ -1,9 +1,9 @@
 // The nursing plan of the member dialog: lines added, changed and deleted
 // through the plan entry dialog, and what the member's save keeps of them.
 #include "support/testenv.h"
-#include "members/cardtypeforms.h"
+#include "members/cardtypewindows.h"
 #include "members/hyxxs.h"
-#include "members/memberforms.h"
+#include "members/memberwindows.h"
 #include "core/datamodule.h"
 #include "core/services.h"
 #include "core/registry.h"

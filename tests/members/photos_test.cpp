@@ -1,9 +1,9 @@
 // The member photos: the gallery of the member dialog, the photo editor
 // and the enlarged view, driven as an operator would.
 #include "support/testenv.h"
-#include "members/cardtypeforms.h"
+#include "members/cardtypewindows.h"
 #include "members/hyxxs.h"
-#include "members/memberforms.h"
+#include "members/memberwindows.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
 #include "core/datamodule.h"

@@ -5,7 +5,7 @@
 #include "members/hymm.h"
 #include "members/hytk.h"
 #include "members/storedvalue.h"
-#include "members/storedvalueforms.h"
+#include "members/storedvaluewindows.h"
 #include "core/commission.h"
 #include "core/consoletext.h"
 #include "core/registry.h"

@@ -4,7 +4,7 @@
 #include "care/hyhf.h"
 #include "care/hytx.h"
 #include "care/hyyy.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/registry.h"

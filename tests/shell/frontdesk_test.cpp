@@ -4,7 +4,7 @@
 #include "support/testenv.h"
 #include "shell/bqxx.h"
 #include "shell/exitbackup.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "shell/userinfo.h"

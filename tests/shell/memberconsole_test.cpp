@@ -2,7 +2,7 @@
 // typing a card number, the walk-in button, the search panel, the tabs.
 #include "shell/memberconsole.h"
 #include "members/photo.h"
-#include "members/storedvalueforms.h"
+#include "members/storedvaluewindows.h"
 #include "core/services.h"
 #include "core/consoletext.h"
 #include "core/datamodule.h"

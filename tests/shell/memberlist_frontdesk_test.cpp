@@ -3,7 +3,7 @@
 // member behind it, and the console's buttons that this work enables.
 #include "support/testenv.h"
 #include "members/hyxx.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/main.h"
 #include "shell/memberconsole.h"
 #include "core/registry.h"

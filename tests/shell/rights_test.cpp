@@ -5,7 +5,7 @@
 #include "shell/changemm.h"
 #include "shell/czsz.h"
 #include "shell/gzrysingle.h"
-#include "shell/rightsforms.h"
+#include "shell/rightswindows.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/rights.h"

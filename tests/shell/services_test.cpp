@@ -1,7 +1,7 @@
 // The seam between subsystems: once every window is made, as start-up
 // makes them, no entry of core/services.h is left empty.
 #include "support/testenv.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "core/registry.h"
 #include "core/services.h"
 
@@ -24,9 +24,6 @@ TEST_F(ServicesTest, EveryEntryIsFilledOnceAllWindowsAreMade)
     struct Entry {
         const char* name;
         bool set;
-        // Filled by a subsystem whose window is still being built; true
-        // until it lands, then the entry is checked like the others.
-        bool pending = false;
     };
     const Entry entries[] = {
         {"consoleLabel", bool(e.consoleLabel)},
@@ -38,11 +35,11 @@ TEST_F(ServicesTest, EveryEntryIsFilledOnceAllWindowsAreMade)
         {"editLookupList", bool(e.editLookupList)},
         {"addPackageLine", bool(e.addPackageLine)},
         {"changePackageLine", bool(e.changePackageLine)},
-        {"sendSms", bool(e.sendSms), true},            // customer care's SMS client
-        {"checkCardPassword", bool(e.checkCardPassword), true},  // members' card password
+        {"sendSms", bool(e.sendSms)},                    // customer care's SMS client
+        {"checkCardPassword", bool(e.checkCardPassword)},  // members' card password
     };
     for (const Entry& entry : entries)
-        if (!entry.pending) EXPECT_TRUE(entry.set) << entry.name;
+        EXPECT_TRUE(entry.set) << entry.name;
 }
 
 TEST_F(ServicesTest, ConsoleEntriesReachTheFrontDesksConsole)

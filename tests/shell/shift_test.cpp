@@ -1,7 +1,7 @@
 // The shift change sign-in: the hand-over row for the outgoing operator,
 // the new shift start and the new current operator, all or nothing.
 #include "support/testenv.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "shell/relogin.h"

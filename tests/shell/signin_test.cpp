@@ -2,13 +2,13 @@
 // caption and status bar, the shift start, the daily reminders, the
 // picture buttons), the two refusals and the stored plain passwords.
 #include "support/testenv.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "shell/splash.h"
 #include "shell/userinfo.h"
 #include "care/mrtx.h"
-#include "care/reminderforms.h"
+#include "care/reminderwindows.h"
 #include "core/datamodule.h"
 #include "core/registry.h"
 #include "core/session.h"

@@ -6,7 +6,7 @@
 #include "core/paths.h"
 #include "core/session.h"
 #include "shell/login.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/startup.h"
 #include "platform/ui/msgbox.h"
 #include <QComboBox>

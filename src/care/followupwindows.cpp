@@ -1,4 +1,4 @@
-#include "care/followupforms.h"
+#include "care/followupwindows.h"
 #include "care/hyhf.h"
 #include "core/registry.h"
 #include "platform/db/db.h"

@@ -1,4 +1,4 @@
-#include "members/cardtypeforms.h"
+#include "members/cardtypewindows.h"
 #include "members/hyksz.h"
 #include "members/hykxx.h"
 #include "core/registry.h"

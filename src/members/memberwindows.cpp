@@ -1,4 +1,4 @@
-#include "members/memberforms.h"
+#include "members/memberwindows.h"
 #include "members/hljh.h"
 #include "members/hykxx.h"
 #include "members/hyxxs.h"

@@ -1,4 +1,4 @@
-#include "care/reminderforms.h"
+#include "care/reminderwindows.h"
 #include "care/mrtx.h"
 #include "care/reminders.h"
 #include "core/registry.h"
@@ -13,12 +13,12 @@
 
 namespace {
 
-using reminders::Kind;
+using care::Kind;
 
 bool anyRows()
 {
     for (Kind k : {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing, Kind::CustomDueToday}) {
-        const db::DataSet& list = reminders::listOf(k);
+        const db::DataSet& list = care::listOf(k);
         if (list.isOpen() && !list.isEmpty()) return true;
     }
     return false;
@@ -29,7 +29,7 @@ void openFromToolbar(TmrtxForm* w)
 {
     try {
         const settings::ReminderLeads days = settings::readReminderLeads();
-        reminders::RebuildAllReminderLists(days);
+        care::RebuildAllReminderLists(days);
         w->LayoutGrids();
         w->CheckBox1->setChecked(days.daily);
     } catch (const db::Error& e) {
@@ -46,7 +46,7 @@ void openFromToolbar(TmrtxForm* w)
 void showAtSignIn(TmrtxForm* w)
 {
     try {
-        reminders::RebuildAllReminderLists(settings::readReminderLeads());
+        care::RebuildAllReminderLists(settings::readReminderLeads());
         if (!anyRows()) return;
         w->LayoutGrids();
     } catch (const db::Error& e) {
@@ -55,7 +55,7 @@ void showAtSignIn(TmrtxForm* w)
         return;
     }
     w->PageControl1->setCurrentIndex(w->FirstPageWithRows());
-    w->BitBtn1->setVisible(!reminders::listOf(Kind::Birthday).isEmpty());
+    w->BitBtn1->setVisible(!care::listOf(Kind::Birthday).isEmpty());
     w->CheckBox1->setChecked(true);
     ui::showModal(w);
 }

@@ -1,4 +1,4 @@
-#include "catalogue/commissionforms.h"
+#include "catalogue/commissionwindows.h"
 #include "catalogue/cztc.h"
 #include "catalogue/sztc.h"
 #include "catalogue/tccl.h"

@@ -1,4 +1,4 @@
-#include "catalogue/settingsforms.h"
+#include "catalogue/settingswindows.h"
 #include "catalogue/qtsz.h"
 #include "core/registry.h"
 #include "platform/db/db.h"

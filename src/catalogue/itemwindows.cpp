@@ -1,4 +1,4 @@
-#include "catalogue/itemforms.h"
+#include "catalogue/itemwindows.h"
 #include "catalogue/cwsz.h"
 #include "catalogue/cwxx.h"
 #include "catalogue/fwlbsz.h"

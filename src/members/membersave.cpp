@@ -1,4 +1,4 @@
-#include "members/memberdialog.h"
+#include "members/membersave.h"
 #include "members/cardissue.h"
 #include "core/datamodule.h"
 #include "platform/crypto/crypto.h"

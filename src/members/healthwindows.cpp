@@ -1,4 +1,4 @@
-#include "members/healthforms.h"
+#include "members/healthwindows.h"
 #include "members/jfqk.h"
 #include "members/pflx.h"
 #include "members/pfzk.h"

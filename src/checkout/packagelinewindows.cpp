@@ -1,4 +1,4 @@
-#include "checkout/packagelineforms.h"
+#include "checkout/packagelinewindows.h"
 #include "checkout/tcxftjxm.h"
 #include "core/registry.h"
 #include "core/services.h"

@@ -1,4 +1,4 @@
-#include "care/appointmentforms.h"
+#include "care/appointmentwindows.h"
 #include "care/hyyy.h"
 #include "care/hyyys.h"
 #include "core/registry.h"

@@ -1,4 +1,4 @@
-#include "checkout/saleforms.h"
+#include "checkout/salewindows.h"
 #include "checkout/czkjz.h"
 #include "checkout/jdyh.h"
 #include "checkout/lhjz.h"

@@ -1,4 +1,4 @@
-#include "catalogue/packageforms.h"
+#include "catalogue/packagewindows.h"
 #include "catalogue/tcsz.h"
 #include "catalogue/tcxx.h"
 #include "core/registry.h"

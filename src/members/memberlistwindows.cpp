@@ -1,4 +1,4 @@
-#include "members/memberlistforms.h"
+#include "members/memberlistwindows.h"
 #include "members/dhjf.h"
 #include "members/ghkh.h"
 #include "members/ghklx.h"

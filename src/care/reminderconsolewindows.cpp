@@ -1,4 +1,4 @@
-#include "care/reminderconsoleforms.h"
+#include "care/reminderconsolewindows.h"
 #include "care/hytx.h"
 #include "core/registry.h"
 #include "platform/db/db.h"

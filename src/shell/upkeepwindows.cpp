@@ -1,4 +1,4 @@
-#include "shell/upkeepforms.h"
+#include "shell/upkeepwindows.h"
 #include "shell/backup.h"
 #include "shell/restore.h"
 #include "shell/selctdirectory.h"

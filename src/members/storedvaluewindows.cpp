@@ -1,4 +1,4 @@
-#include "members/storedvalueforms.h"
+#include "members/storedvaluewindows.h"
 #include "members/hycz.h"
 #include "members/hymm.h"
 #include "members/hytk.h"

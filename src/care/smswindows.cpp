@@ -1,4 +1,4 @@
-#include "care/smsforms.h"
+#include "care/smswindows.h"
 #include "care/fsdx.h"
 #include "care/gjcx.h"
 #include "care/smsgateway.h"
@@ -28,5 +28,5 @@ void createSmsForms()
         }
         ui::showModal(form);
     });
-    services::entries().sendSms = &sms::SendSmsAndCheck;
+    services::entries().sendSms = &care::SendSmsAndCheck;
 }

@@ -1,4 +1,4 @@
-#include "catalogue/pointsforms.h"
+#include "catalogue/pointswindows.h"
 #include "catalogue/jfspsz.h"
 #include "core/registry.h"
 #include "platform/db/db.h"

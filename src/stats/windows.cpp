@@ -1,4 +1,4 @@
-#include "stats/module.h"
+#include "stats/windows.h"
 
 namespace stats {
 void createForms()

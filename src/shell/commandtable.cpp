@@ -1,4 +1,4 @@
-#include "shell/mainmenu.h"
+#include "shell/commandtable.h"
 
 namespace frontdesk {
 

@@ -1,4 +1,4 @@
-#include "stock/module.h"
+#include "stock/windows.h"
 
 namespace stock {
 void createForms()

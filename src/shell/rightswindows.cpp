@@ -1,4 +1,4 @@
-#include "shell/rightsforms.h"
+#include "shell/rightswindows.h"
 #include "shell/changemm.h"
 #include "shell/czsz.h"
 #include "shell/gzrysingle.h"

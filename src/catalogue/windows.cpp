@@ -1,0 +1,17 @@
+#include "catalogue/windows.h"
+#include "catalogue/commissionwindows.h"
+#include "catalogue/itemwindows.h"
+#include "catalogue/packagewindows.h"
+#include "catalogue/pointswindows.h"
+#include "catalogue/settingswindows.h"
+
+namespace catalogue {
+void createForms()
+{
+    createCatalogueItemForms();
+    createPackageForms();
+    createCommissionForms();
+    createPointsForms();
+    createSettingsForms();
+}
+}
