@@ -16,7 +16,7 @@
 
 #include "checkout/posting.h"
 #include "shell/memberconsole.h"
-#include "care/reminderforms.h"
+#include "care/reminderwindows.h"
 #include "care/reminders.h"
 #include "members/hyxx.h"
 #include "members/windows.h"
@@ -26,7 +26,7 @@
 #include "core/settings.h"
 #include "platform/text/text.h"
 #include "platform/ui/modal.h"
-#include "shell/forms.h"
+#include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/dbmaker.h"
@@ -735,13 +735,13 @@ void Reminders_Rebuild(benchmark::State& st)
     parlour();
     int rows = 0;
     for (auto _ : st) {
-        reminders::RebuildAllReminderLists(settings::readReminderLeads());
+        care::RebuildAllReminderLists(settings::readReminderLeads());
         st.PauseTiming();
         rows = 0;
-        for (auto k : {reminders::Kind::Birthday, reminders::Kind::Expiry, reminders::Kind::FollowUp,
-                       reminders::Kind::Nursing, reminders::Kind::CustomDueToday})
-            rows += reminders::listOf(k).recordCount();
-        reminders::closeLists();
+        for (auto k : {care::Kind::Birthday, care::Kind::Expiry, care::Kind::FollowUp,
+                       care::Kind::Nursing, care::Kind::CustomDueToday})
+            rows += care::listOf(k).recordCount();
+        care::closeLists();
         st.ResumeTiming();
     }
     st.counters["listed"] = rows;
@@ -780,7 +780,7 @@ void signIn(benchmark::State& st, bool daily)
     for (auto _ : st) {
         st.PauseTiming();
         forms().mainForm->hide();
-        reminders::closeLists();
+        care::closeLists();
         login->FormCreate();
         login->show();
         QApplication::processEvents();

@@ -965,9 +965,8 @@ namespace {
 void appendFolded(std::vector<char>& out, const char* p, size_t len)
 {
     const size_t at = out.size();
-    out.resize(at + len);
+    out.insert(out.end(), p, p + len);
     char* o = out.data() + at;
-    std::memcpy(o, p, len);
     const uchar* u = reinterpret_cast<const uchar*>(o);
     for (size_t i = 0; i < len;) {
         const uchar c = u[i];
@@ -982,7 +981,9 @@ void appendFolded(std::vector<char>& out, const char* p, size_t len)
         if (i + n > len || n == 1) { ++i; continue; }
         char32_t cp = n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
         for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (u[i + k] & 0x3f);
-        const char32_t f = QChar::toCaseFolded(cp);
+        // Chinese, Japanese and their punctuation (U+3000 to U+9FFF) have
+        // no case: most of the text here, and no look-up needed.
+        const char32_t f = (cp >= 0x3000 && cp < 0xa000) ? cp : QChar::toCaseFolded(cp);
         if (f == cp) {
             i += n;
             continue;
