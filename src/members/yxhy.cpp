@@ -1,5 +1,5 @@
 #include "members/yxhy.h"
-#include "members/prospects.h"
+#include "members/yxhyposting.h"
 #include "members/yxhys.h"
 #include "members/yxhyzz.h"
 #include "core/datamodule.h"

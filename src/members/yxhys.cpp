@@ -1,6 +1,6 @@
 #include "members/yxhys.h"
 #include "members/membersave.h"
-#include "members/prospects.h"
+#include "members/yxhyposting.h"
 #include "core/commission.h"
 #include "core/datamodule.h"
 #include "platform/text/text.h"

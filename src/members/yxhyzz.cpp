@@ -1,6 +1,6 @@
 #include "members/yxhyzz.h"
 #include "members/hykxx.h"
-#include "members/prospects.h"
+#include "members/yxhyposting.h"
 #include "core/commission.h"
 #include "core/datamodule.h"
 #include "platform/text/text.h"

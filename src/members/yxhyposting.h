@@ -1,6 +1,6 @@
-// Prospective members ("意向会员"): rows of 会员信息 under the seed card
-// type, with a deposit in 卡内余额 and no payment row. The add, the edit,
-// the delete and the conversion into a member; each in one transaction.
+// The postings of "意向会员": rows of 会员信息 under the seed card type,
+// with a deposit in 卡内余额 and no payment row. The add, the edit, the
+// delete and the conversion into a member; each in one transaction.
 #pragma once
 #include <QString>
 

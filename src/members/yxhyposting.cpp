@@ -1,4 +1,4 @@
-#include "members/prospects.h"
+#include "members/yxhyposting.h"
 #include "members/hykxx.h"
 #include "members/membersave.h"
 #include "members/memberupkeep.h"

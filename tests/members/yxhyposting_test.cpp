@@ -1,7 +1,7 @@
-// Prospective members: the list, the dialog's checks, the delete and the
+// "意向会员": the list, the dialog's checks, the delete and the
 // conversion into a member, driven through their windows.
 #include "memberlist_fixture.h"
-#include "members/prospects.h"
+#include "members/yxhyposting.h"
 #include "members/yxhy.h"
 #include "core/datamodule.h"
 #include "platform/crypto/crypto.h"
