@@ -179,7 +179,7 @@ create table [皮肤之毛孔] ([名称] text collate nocase);
 create table [皮肤之过敏] ([名称] text collate nocase);
 
 -- Seed rows.
--- The type of prospective members; it cannot be deleted and the lists
+-- The type "意向会员"; it cannot be deleted and the lists
 -- that choose a card type for a member leave it out.
 insert into [会员卡信息]([会员卡名称],[卡内金额],[售价],[服务折扣],[产品折扣],[禁用],[备注])
   values('意向会员', 0, 0, 1, 1, 0, '');

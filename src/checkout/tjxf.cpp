@@ -218,16 +218,25 @@ void TtjxfForm::closePickers()
     ui->Panel5->hide();
 }
 
+void TtjxfForm::lineChanged(double& kindTotal, double change)
+{
+    kindTotal += change;
+    GrandTotal += change;
+    RecomputeTotals();
+}
+
+void TtjxfForm::showPicker(db::DataSet& list, ui::DataGrid* grid, const QList<int>& widths, QWidget* panel)
+{
+    list.close();
+    list.setFiltered(false);
+    list.open();
+    ui::LayoutGridColumns(grid, widths);
+    panel->show();
+}
+
 void TtjxfForm::SpeedButton1Click()
 {
-    guarded([&] {
-        auto& list = dm().ADODS_fwxmxz;
-        list.close();
-        list.setFiltered(false);
-        list.open();
-        ui::LayoutGridColumns(ui->DBGrid4, ServicePickerWidths);
-        ui->Panel4->show();
-    });
+    guarded([&] { showPicker(dm().ADODS_fwxmxz, ui->DBGrid4, ServicePickerWidths, ui->Panel4); });
 }
 
 void TtjxfForm::Edit1Change()
@@ -256,25 +265,14 @@ void TtjxfForm::SpeedButton3Click()
         closePickers();
         reopen(0, id);
         ui::showModal(d);
-        if (d->LineSaved) {
-            ServiceTotal = d->LineTotal + (ServiceTotal - d->OldLineTotal);
-            GrandTotal = d->LineTotal + (GrandTotal - d->OldLineTotal);
-            RecomputeTotals();
-        }
+        if (d->LineSaved) lineChanged(ServiceTotal, d->LineTotal - d->OldLineTotal);
         reopen(0, d->LineSaved ? id : 0);
     });
 }
 
 void TtjxfForm::SpeedButton2Click()
 {
-    guarded([&] {
-        auto& list = dm().ADODS_xscpxz;
-        list.close();
-        list.setFiltered(false);
-        list.open();
-        ui::LayoutGridColumns(ui->DBGrid5, ProductPickerWidths);
-        ui->Panel5->show();
-    });
+    guarded([&] { showPicker(dm().ADODS_xscpxz, ui->DBGrid5, ProductPickerWidths, ui->Panel5); });
 }
 
 void TtjxfForm::Edit2Change()
@@ -304,11 +302,7 @@ void TtjxfForm::SpeedButton5Click()
         closePickers();
         reopen(1, id);
         ui::showModal(d);
-        if (d->LineSaved) {
-            ProductTotal = d->LineTotal + (ProductTotal - d->OldLineTotal);
-            GrandTotal = d->LineTotal + (GrandTotal - d->OldLineTotal);
-            RecomputeTotals();
-        }
+        if (d->LineSaved) lineChanged(ProductTotal, d->LineTotal - d->OldLineTotal);
         reopen(1, d->LineSaved ? id : 0);
     });
 }
@@ -323,11 +317,7 @@ void TtjxfForm::BitBtn1Click()
         auto* d = form<TtjfwxfForm>("TtjfwxfForm");
         if (!d->PrepareEdit()) return;
         ui::showModal(d);
-        if (d->LineSaved) {
-            ServiceTotal = d->LineTotal + (ServiceTotal - d->OldLineTotal);
-            GrandTotal = d->LineTotal + (GrandTotal - d->OldLineTotal);
-            RecomputeTotals();
-        }
+        if (d->LineSaved) lineChanged(ServiceTotal, d->LineTotal - d->OldLineTotal);
         reopen(0, d->RowId);
     });
 }
@@ -338,11 +328,7 @@ void TtjxfForm::BitBtn3Click()
         auto* d = form<TtjcpxfForm>("TtjcpxfForm");
         if (!d->PrepareEdit()) return;
         ui::showModal(d);
-        if (d->LineSaved) {
-            ProductTotal = d->LineTotal + (ProductTotal - d->OldLineTotal);
-            GrandTotal = d->LineTotal + (GrandTotal - d->OldLineTotal);
-            RecomputeTotals();
-        }
+        if (d->LineSaved) lineChanged(ProductTotal, d->LineTotal - d->OldLineTotal);
         reopen(1, d->RowId);
     });
 }
@@ -383,9 +369,7 @@ void TtjxfForm::BitBtn2Click()
         auto& basket = dm().ADODS_tmpxffw;
         if (!ui::hasRows(basket) || !ui::confirm(QStringLiteral("是否要删除该消费？"))) return;
         const double total = deleteLine(basket, checkout::ServiceKind, QStringLiteral("临时消费服务"));
-        ServiceTotal -= total;
-        GrandTotal -= total;
-        RecomputeTotals();
+        lineChanged(ServiceTotal, -total);
         reopen(0, -1);
     });
 }
@@ -396,9 +380,7 @@ void TtjxfForm::BitBtn4Click()
         auto& basket = dm().ADODS_tmpxfcp;
         if (!ui::hasRows(basket) || !ui::confirm(QStringLiteral("是否要删除该消费？"))) return;
         const double total = deleteLine(basket, checkout::ProductKind, QStringLiteral("临时消费产品"));
-        ProductTotal -= total;
-        GrandTotal -= total;
-        RecomputeTotals();
+        lineChanged(ProductTotal, -total);
         reopen(1, -1);
     });
 }
@@ -439,11 +421,7 @@ void TtjxfForm::Edit5KeyPress()
             q.close();
             reopen(1, id);
             ui::showModal(d);
-            if (d->LineSaved) {
-                ProductTotal = d->LineTotal + (ProductTotal - d->OldLineTotal);
-                GrandTotal = d->LineTotal + (GrandTotal - d->OldLineTotal);
-                RecomputeTotals();
-            }
+            if (d->LineSaved) lineChanged(ProductTotal, d->LineTotal - d->OldLineTotal);
             reopen(1, d->LineSaved ? id : 0);
         } else {
             const double floor = q.asFloat("底价");
@@ -457,9 +435,7 @@ void TtjxfForm::Edit5KeyPress()
             }
             const qint64 id = checkout::appendPricedProductLine(q, price);
             q.close();
-            ProductTotal += price.price;
-            GrandTotal += price.price;
-            RecomputeTotals();
+            lineChanged(ProductTotal, price.price);
             reopen(1, id);
         }
         ui->Edit5->clear();

@@ -2,9 +2,12 @@
 #include "checkout/posting.h"
 
 #include <QDialog>
+#include <QList>
 #include <memory>
 
 namespace Ui { class TtjxfForm; }
+namespace ui { class DataGrid; }
+namespace db { class DataSet; }
 
 // "添加消费": the sale window. One bill for one member (or the walk-in
 // card): services and products from the pickers or by barcode, package
@@ -62,6 +65,11 @@ protected:
 private:
     void reopen(int basket, qint64 locateId = 0);
     void closePickers();
+    // A line's total changed by `change` (negative when it went): its
+    // basket's total and the grand total follow, then the figures shown.
+    void lineChanged(double& kindTotal, double change);
+    // Opens a picker list whole and shows it over the basket.
+    void showPicker(db::DataSet& list, ui::DataGrid* grid, const QList<int>& widths, QWidget* panel);
     void closeAll();
     bool collectPayment(double amount, const checkout::MemberBefore& member);
     void afterPosting(const checkout::SaleBill& bill, const checkout::PostedSale& posted);

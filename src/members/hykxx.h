@@ -9,7 +9,7 @@ class QPushButton;
 namespace db { class DataSet; }
 
 namespace members {
-// The card type of prospective members, delivered with the database.
+// The card type "意向会员", delivered with the database.
 // It cannot be deleted, and lists that choose a card type for a member
 // leave it out.
 inline const QString ProspectCardType = QStringLiteral("意向会员");
