@@ -67,4 +67,10 @@ void LinePriceBoxes::updateTotal()
     total_->setText(text::formatMoney(text::roundCents(price() * double(count()))));
 }
 
+QString floorPriceRefusal(double price, double floorPrice)
+{
+    if (text::roundCents(price) >= text::roundCents(floorPrice)) return {};
+    return QStringLiteral("本品底价为") + text::formatNumber(floorPrice) + QStringLiteral("元，不能低于底价销售！");
+}
+
 } // namespace checkout

@@ -2,6 +2,7 @@
 // dialogs, which work out each other the same way in both.
 #pragma once
 #include <QObject>
+#include <QString>
 
 class QLineEdit;
 
@@ -33,5 +34,9 @@ private:
     QLineEdit* count_;
     QLineEdit* total_;
 };
+
+// The refusal of a line priced below its item's floor price, compared in
+// cents; empty when the price may stand.
+QString floorPriceRefusal(double price, double floorPrice);
 
 } // namespace checkout

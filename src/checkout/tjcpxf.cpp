@@ -97,9 +97,8 @@ void TtjcpxfForm::BitBtn1Click()
         ui->Edit2->setFocus();
         return;
     }
-    if (text::roundCents(boxes->price()) < text::roundCents(FloorPrice)) {
-        ui::showNotice(QStringLiteral("本品底价为") + text::formatNumber(FloorPrice) +
-                       QStringLiteral("元，不能低于底价销售！"));
+    if (const QString refused = checkout::floorPriceRefusal(boxes->price(), FloorPrice); !refused.isEmpty()) {
+        ui::showNotice(refused);
         ui->CurrencyEdit2->setFocus();
         return;
     }

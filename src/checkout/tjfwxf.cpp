@@ -95,9 +95,8 @@ bool TtjfwxfForm::PrepareEdit()
 void TtjfwxfForm::BitBtn1Click()
 {
     boxes->settleEmpty();
-    if (text::roundCents(boxes->price()) < text::roundCents(FloorPrice)) {
-        ui::showNotice(QStringLiteral("本品底价为") + text::formatNumber(FloorPrice) +
-                       QStringLiteral("元，不能低于底价销售！"));
+    if (const QString refused = checkout::floorPriceRefusal(boxes->price(), FloorPrice); !refused.isEmpty()) {
+        ui::showNotice(refused);
         ui->CurrencyEdit2->setFocus();
         return;
     }

@@ -1,4 +1,5 @@
 #include "checkout/tjxf.h"
+#include "checkout/lineprice.h"
 #include "ui_tjxf.h"
 #include "checkout/basket.h"
 #include "checkout/czkjz.h"
@@ -424,11 +425,10 @@ void TtjxfForm::Edit5KeyPress()
             if (d->LineSaved) lineChanged(ProductTotal, d->LineTotal - d->OldLineTotal);
             reopen(1, d->LineSaved ? id : 0);
         } else {
-            const double floor = q.asFloat("底价");
-            if (cents(price.price) < cents(floor)) {
+            if (const QString refused = checkout::floorPriceRefusal(price.price, q.asFloat("底价"));
+                !refused.isEmpty()) {
                 q.close();
-                ui::showNotice(QStringLiteral("本品底价为") + text::formatNumber(floor) +
-                               QStringLiteral("元，不能低于底价销售！"));
+                ui::showNotice(refused);
                 ui->Edit5->clear();
                 ui->Edit5->setFocus();
                 return;
