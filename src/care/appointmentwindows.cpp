@@ -2,9 +2,6 @@
 #include "care/hyyy.h"
 #include "care/hyyys.h"
 #include "core/registry.h"
-#include "platform/db/db.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 
 #include <QPointer>
 
@@ -18,13 +15,9 @@ void createAppointmentForms()
     registry::addForm("ThyyyForm", w);
     QPointer<ThyyyForm> form(w);
     registry::setOpener("ThyyyForm", [form] {
-        if (!form) return;
-        try {
+        registry::showPrepared(form, [&] {
             form->prepare();
-        } catch (const db::Error& e) {
-            ui::showError(e.text());
-            return;
-        }
-        ui::showModal(form);
+            return true;
+        });
     });
 }

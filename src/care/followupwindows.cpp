@@ -1,9 +1,6 @@
 #include "care/followupwindows.h"
 #include "care/hyhf.h"
 #include "core/registry.h"
-#include "platform/db/db.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 
 #include <QPointer>
 
@@ -17,13 +14,9 @@ void createFollowUpForms()
     registry::addForm("ThyhfForm", w);
     QPointer<ThyhfForm> form(w);
     registry::setOpener("ThyhfForm", [form] {
-        if (!form) return;
-        try {
+        registry::showPrepared(form, [&] {
             form->prepare();
-        } catch (const db::Error& e) {
-            ui::showError(e.text());
-            return;
-        }
-        ui::showModal(form);
+            return true;
+        });
     });
 }

@@ -1,9 +1,6 @@
 #include "care/reminderconsolewindows.h"
 #include "care/hytx.h"
 #include "core/registry.h"
-#include "platform/db/db.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 
 #include <QPointer>
 
@@ -15,13 +12,9 @@ void createReminderConsoleForms()
     registry::addForm("ThytxForm", w);
     QPointer<ThytxForm> form(w);
     registry::setOpener("ThytxForm", [form] {
-        if (!form) return;
-        try {
+        registry::showPrepared(form, [&] {
             form->prepare();
-        } catch (const db::Error& e) {
-            ui::showError(e.text());
-            return;
-        }
-        ui::showModal(form);
+            return true;
+        });
     });
 }

@@ -4,9 +4,6 @@
 #include "care/smsgateway.h"
 #include "core/registry.h"
 #include "core/services.h"
-#include "platform/db/db.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 
 #include <QPointer>
 
@@ -19,14 +16,10 @@ void createSmsForms()
     // The window may be destroyed before the hooks are replaced.
     QPointer<TfsdxForm> form(w);
     registry::setOpener("TfsdxForm", [form] {
-        if (!form) return;
-        try {
+        registry::showPrepared(form, [&] {
             form->prepare();
-        } catch (const db::Error& e) {
-            ui::messageBox(e.text(), ui::MB_ERROR);
-            return;
-        }
-        ui::showModal(form);
+            return true;
+        });
     });
     services::entries().sendSms = &care::SendSmsAndCheck;
 }

@@ -1,9 +1,6 @@
 #include "catalogue/pointswindows.h"
 #include "catalogue/jfspsz.h"
 #include "core/registry.h"
-#include "platform/db/db.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 
 namespace catalogue {
 
@@ -14,13 +11,10 @@ void createPointsForms()
     // Opened from a window whose own rights check has passed; it has none
     // of its own.
     registry::setOpener(QStringLiteral("TjfspszForm"), [w] {
-        try {
+        registry::showPrepared(w, [w] {
             w->PrepareOpening();
-        } catch (const db::Error& e) {
-            ui::messageBox(e.text(), ui::MB_ERROR);
-            return;
-        }
-        ui::showModal(w);
+            return true;
+        });
     });
 }
 

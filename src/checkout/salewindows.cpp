@@ -12,9 +12,6 @@
 #include "checkout/xfdjreport.h"
 #include "checkout/xjjz.h"
 #include "core/registry.h"
-#include "platform/db/db.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 
 #include <QPointer>
 
@@ -39,14 +36,7 @@ void createSaleForms()
 
     QPointer<TtjxfForm> s(sale);
     registry::setOpener("TtjxfForm", [s] {
-        if (!s) return;
-        try {
-            if (!s->PrepareNewSale()) return;
-        } catch (const db::Error& e) {
-            ui::showError(e.text());
-            return;
-        }
-        ui::showModal(s);
+        registry::showPrepared(s, [&] { return s->PrepareNewSale(); });
     });
     registry::setOpener("TxfdjreportForm", [] { ReprintSelectedBill(); });
 }

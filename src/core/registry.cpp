@@ -1,4 +1,6 @@
 #include "core/registry.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/modal.h"
 #include <QHash>
 #include <QPointer>
 #include <QVector>
@@ -22,6 +24,14 @@ bool open(const QString& windowClass)
     if (!o) return false;
     o();
     return true;
+}
+
+void showPrepared(QWidget* window, const std::function<bool()>& prepare)
+{
+    if (!window) return;
+    bool ready = false;
+    if (!ui::guarded([&] { ready = prepare(); }) || !ready) return;
+    ui::showModal(window);
 }
 
 void addForm(const QString& windowClass, QWidget* form)

@@ -16,6 +16,11 @@ bool hasOpener(const QString& windowClass);
 // Runs the opener; false when none is registered.
 bool open(const QString& windowClass);
 
+// The usual opener's body: runs the window's preparation (false: nothing
+// to show) and shows the window modally. A database error while preparing
+// is shown in the error box and the window stays shut.
+void showPrepared(QWidget* window, const std::function<bool()>& prepare);
+
 // The one instance of a window, for windows that other subsystems fill
 // before showing (a dialog's caller fills its fields).
 void addForm(const QString& windowClass, QWidget* form);
