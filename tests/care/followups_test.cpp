@@ -12,6 +12,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/periodbar.h"
 #include "support/testenv.h"
+#include "support/drivers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -54,13 +55,7 @@ protected:
         text::clearFixedNow();
         ProgramTest::TearDown();
     }
-    QStringList shown(ui::DataGrid* g, const QString& field)
-    {
-        QStringList out;
-        const db::DataSet* ds = g->dataSet();
-        for (int i = 0; i < ds->recordCount(); ++i) out << db::asText(ds->valueAt(i, ds->fieldIndex(field)));
-        return out;
-    }
+    QStringList shown(ui::DataGrid* g, const QString& field) { return testenv::shownColumn(g, field); }
     ThyhfForm* w = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
 #include "support/testenv.h"
+#include "support/drivers.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,13 +60,7 @@ protected:
         text::clearFixedNow();
         ProgramTest::TearDown();
     }
-    QStringList shown(ui::DataGrid* g, const QString& field)
-    {
-        QStringList out;
-        const db::DataSet* ds = g->dataSet();
-        for (int i = 0; i < ds->recordCount(); ++i) out << db::asText(ds->valueAt(i, ds->fieldIndex(field)));
-        return out;
-    }
+    QStringList shown(ui::DataGrid* g, const QString& field) { return testenv::shownColumn(g, field); }
     ThytxForm* w = nullptr;
 };
 

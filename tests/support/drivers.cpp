@@ -1,4 +1,5 @@
 #include "support/drivers.h"
+#include "platform/ui/grid.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -26,6 +27,15 @@ void clickAt(QWidget* w, QPoint at)
     QApplication::sendEvent(w, &down);
     QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &up);
+}
+
+QStringList shownColumn(ui::DataGrid* grid, const QString& field)
+{
+    QStringList out;
+    const db::DataSet* ds = grid->dataSet();
+    const int f = ds->fieldIndex(field);
+    for (int i = 0; i < ds->recordCount(); ++i) out << db::asText(ds->valueAt(i, f));
+    return out;
 }
 
 } // namespace testenv

@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <type_traits>
+
+namespace ui { class DataGrid; }
 
 namespace testenv {
 
@@ -14,6 +17,8 @@ void click(QWidget* w, const QString& name);
 void type(QWidget* w, const QString& name, const QString& text);
 // A left click (press and release) at the point of the widget.
 void clickAt(QWidget* w, QPoint at);
+// What a grid shows in one column, row by row, as text.
+QStringList shownColumn(ui::DataGrid* grid, const QString& field);
 
 namespace detail {
 template <class F> struct ScriptArg : ScriptArg<decltype(&F::operator())> {};
