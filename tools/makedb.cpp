@@ -2,7 +2,7 @@
 // Makes data/dorv.vqd with its password file and the backup folder, and
 // prints the initial password of "超级用户" once. Set SORVIK_ADMIN_PASSWORD
 // to choose that password instead of a random one.
-#include "core/dbmaker.h"
+#include "core/data/dbmaker.h"
 #include "platform/db/db.h"
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "care/gjcx.h"
 #include "ui_gjcx.h"
 
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/numberbox.h"

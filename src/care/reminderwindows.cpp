@@ -1,6 +1,6 @@
 #include "care/reminderwindows.h"
 #include "care/mrtx.h"
-#include "care/reminders.h"
+#include "care/data/reminders.h"
 #include "core/registry.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"

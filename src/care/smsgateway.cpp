@@ -1,5 +1,5 @@
 #include "care/smsgateway.h"
-#include "core/smsstate.h"
+#include "core/data/smsstate.h"
 #include "platform/text/gbk.h"
 #include "platform/text/text.h"
 #include "platform/ui/msgbox.h"

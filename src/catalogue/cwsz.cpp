@@ -1,6 +1,6 @@
 #include "catalogue/cwsz.h"
 #include "catalogue/cwxx.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"

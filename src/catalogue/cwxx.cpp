@@ -1,5 +1,5 @@
 #include "catalogue/cwxx.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"

@@ -1,6 +1,6 @@
 #include "catalogue/fwlbsz.h"
 #include "catalogue/fwlbszs.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"

@@ -2,7 +2,7 @@
 #include "catalogue/fwxmszreport.h"
 #include "catalogue/fwxmszs.h"
 #include "catalogue/itemwindows.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"

@@ -7,7 +7,7 @@
 #include "catalogue/fwxmszs.h"
 #include "catalogue/yggl.h"
 #include "catalogue/ygxx.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/services.h"
 #include "core/registry.h"
 #include "platform/text/text.h"

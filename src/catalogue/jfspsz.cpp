@@ -1,6 +1,6 @@
 #include "catalogue/jfspsz.h"
 #include "catalogue/itemwindows.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"

@@ -1,5 +1,5 @@
 #include "catalogue/qtsz.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"

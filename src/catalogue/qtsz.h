@@ -1,5 +1,5 @@
 #pragma once
-#include "core/settings.h"
+#include "core/data/settings.h"
 #include <QDate>
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "catalogue/sztc.h"
 #include "catalogue/commissionboxes.h"
 #include "catalogue/xgtc.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"

@@ -2,7 +2,7 @@
 #include "catalogue/itemwindows.h"
 #include "catalogue/tcxx.h"
 #include "catalogue/tcxxreport.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/commissionrules.h"
+#include "catalogue/data/commissionrules.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "catalogue/yggl.h"
 #include "catalogue/itemwindows.h"
 #include "catalogue/ygxx.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"

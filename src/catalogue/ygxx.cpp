@@ -1,6 +1,6 @@
 #include "catalogue/ygxx.h"
 #include "catalogue/itemwindows.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "catalogue/itemwindows.h"
 #include "core/services.h"
 #include "platform/text/text.h"

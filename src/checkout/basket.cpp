@@ -1,5 +1,5 @@
 #include "checkout/basket.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 

@@ -5,7 +5,7 @@
 // figures; the posting checks again what may have changed since the
 // lines were made and writes everything in one transaction.
 #pragma once
-#include "core/settings.h"
+#include "core/data/settings.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "checkout/tcxftjxm.h"
 #include "ui_tcxftjxm.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/formkit.h"

@@ -3,7 +3,7 @@
 #include "checkout/basket.h"
 #include "checkout/lineprice.h"
 #include "checkout/tjygtc.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"

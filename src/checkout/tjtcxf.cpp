@@ -2,7 +2,7 @@
 #include "ui_tjtcxf.h"
 #include "checkout/basket.h"
 #include "checkout/tjygtc.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"

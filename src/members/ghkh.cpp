@@ -1,6 +1,6 @@
 #include "members/ghkh.h"
-#include "members/memberupkeep.h"
-#include "core/datamodule.h"
+#include "members/data/memberupkeep.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/keys.h"

@@ -2,7 +2,7 @@
 #include "members/healthwindows.h"
 #include "members/jfqk.h"
 #include "members/pfzk.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"

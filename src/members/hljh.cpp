@@ -1,5 +1,5 @@
 #include "members/hljh.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"

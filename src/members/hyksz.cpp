@@ -1,6 +1,6 @@
 #include "members/hyksz.h"
 #include "members/hykxx.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"

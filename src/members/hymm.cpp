@@ -1,5 +1,5 @@
 #include "members/hymm.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "members/membersave.h"
+#include "members/data/membersave.h"
 
 #include <QDialog>
 #include <QHash>

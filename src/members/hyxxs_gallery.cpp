@@ -5,7 +5,7 @@
 #include "members/hyxxs_parts.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 

@@ -8,7 +8,7 @@
 #include "members/yxhys.h"
 #include "members/yxhyzz.h"
 #include "core/services.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"

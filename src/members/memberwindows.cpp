@@ -4,7 +4,7 @@
 #include "members/hyxxs.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "core/services.h"
 #include "platform/ui/modal.h"

@@ -2,7 +2,7 @@
 #include "members/yxhyposting.h"
 #include "members/yxhys.h"
 #include "members/yxhyzz.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/app.h"
 #include "platform/ui/formkit.h"

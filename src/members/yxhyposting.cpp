@@ -1,7 +1,7 @@
 #include "members/yxhyposting.h"
 #include "members/hykxx.h"
-#include "members/membersave.h"
-#include "members/memberupkeep.h"
+#include "members/data/membersave.h"
+#include "members/data/memberupkeep.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 

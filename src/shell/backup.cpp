@@ -1,7 +1,7 @@
 #include "shell/backup.h"
 #include "shell/selctdirectory.h"
-#include "shell/upkeep.h"
-#include "core/paths.h"
+#include "shell/data/upkeep.h"
+#include "core/data/paths.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "shell/changemm.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/rights.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/text.h"

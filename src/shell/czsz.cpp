@@ -1,6 +1,6 @@
 #include "shell/czsz.h"
 #include "shell/gzrysingle.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "core/rights.h"
 #include "platform/ui/formkit.h"

@@ -1,5 +1,5 @@
 #include "shell/gzrysingle.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/rights.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"

@@ -1,7 +1,7 @@
 #include "shell/restore.h"
-#include "shell/upkeep.h"
+#include "shell/data/upkeep.h"
 #include "core/services.h"
-#include "core/paths.h"
+#include "core/data/paths.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "shell/czsz.h"
 #include "shell/gzrysingle.h"
 #include "core/registry.h"
-#include "core/session.h"
+#include "core/data/session.h"
 #include "platform/ui/modal.h"
 
 void createRightsForms()

@@ -1,5 +1,5 @@
 #include "shell/sjys.h"
-#include "shell/upkeep.h"
+#include "shell/data/upkeep.h"
 #include "shell/ysgc.h"
 #include "core/services.h"
 #include "platform/ui/msgbox.h"

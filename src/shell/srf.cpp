@@ -1,5 +1,5 @@
 #include "shell/srf.h"
-#include "core/paths.h"
+#include "core/data/paths.h"
 #include "platform/ini/ini.h"
 #include "platform/text/text.h"
 #include "platform/ui/msgbox.h"

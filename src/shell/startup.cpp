@@ -1,6 +1,6 @@
 #include "shell/startup.h"
-#include "core/datamodule.h"
-#include "core/paths.h"
+#include "core/data/datamodule.h"
+#include "core/data/paths.h"
 #include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/splash.h"

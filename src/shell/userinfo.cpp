@@ -1,7 +1,7 @@
 #include "shell/userinfo.h"
 #include "shell/windows.h"
 #include "shell/main.h"
-#include "core/settings.h"
+#include "core/data/settings.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"

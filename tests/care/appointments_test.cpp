@@ -2,14 +2,14 @@
 // dialog driven as the front desk uses them - booking, the refusals, the
 // boards, occupying and freeing, and the SMS notice.
 #include "care/appointmentwindows.h"
-#include "care/appointments.h"
+#include "care/data/appointments.h"
 #include "care/hyyy.h"
 #include "care/hyyys.h"
 #include "care/smsgateway.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "core/services.h"
-#include "core/smsstate.h"
+#include "core/data/smsstate.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"

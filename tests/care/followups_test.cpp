@@ -4,7 +4,7 @@
 #include "care/followupwindows.h"
 #include "care/hyhf.h"
 #include "care/carereports.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/report/report.h"
 #include "platform/text/text.h"

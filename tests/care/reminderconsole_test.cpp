@@ -3,11 +3,11 @@
 // reminders narrowed by kind and range, the custom reminder dialog and
 // the printed list.
 #include "care/carereports.h"
-#include "care/customreminders.h"
+#include "care/data/customreminders.h"
 #include "care/hytx.h"
 #include "care/reminderconsolewindows.h"
-#include "care/reminders.h"
-#include "core/datamodule.h"
+#include "care/data/reminders.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/report/report.h"
 #include "platform/text/text.h"

@@ -1,7 +1,7 @@
 // Pictures of the care windows with rows in them, for looking at; runs
 // only when CARE_SHOTS names a folder.
 #include "care/appointmentwindows.h"
-#include "care/appointments.h"
+#include "care/data/appointments.h"
 #include "care/followupwindows.h"
 #include "care/hyhf.h"
 #include "care/hytx.h"

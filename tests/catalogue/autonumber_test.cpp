@@ -5,10 +5,10 @@
 #include "catalogue/fwxmsz.h"
 #include "catalogue/fwxmszs.h"
 #include "catalogue/itemwindows.h"
-#include "core/autonumber.h"
-#include "core/datamodule.h"
+#include "core/data/autonumber.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
-#include "core/session.h"
+#include "core/data/session.h"
 
 #include <QCheckBox>
 #include <QDialog>

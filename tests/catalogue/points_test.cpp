@@ -3,7 +3,7 @@
 // other-settings window opens it.
 #include "catalogue/jfspsz.h"
 #include "catalogue/pointswindows.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/ui/grid.h"
 #include "support/testenv.h"

@@ -2,7 +2,7 @@
 // the window driven through its opener the way the front desk opens it.
 #include "catalogue/qtsz.h"
 #include "catalogue/settingswindows.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/msgbox.h"

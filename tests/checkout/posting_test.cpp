@@ -1,9 +1,9 @@
 // The checkout posting on its own: document numbers, the rows of a
 // posted bill, the checks made again at posting, all-or-nothing, points.
 #include "checkout/posting.h"
-#include "core/docnumber.h"
-#include "core/session.h"
-#include "core/settings.h"
+#include "core/data/docnumber.h"
+#include "core/data/session.h"
+#include "core/data/settings.h"
 #include "platform/text/text.h"
 #include "support/testenv.h"
 

@@ -2,15 +2,15 @@
 // their order, the adviser's commission, the points on the package price
 // and the card-issue receipt.
 #include "support/testenv.h"
-#include "members/cardissue.h"
+#include "members/data/cardissue.h"
 #include "members/cardtypewindows.h"
 #include "members/hyjfreport.h"
 #include "members/hyxxs.h"
 #include "members/memberwindows.h"
-#include "core/commission.h"
+#include "core/data/commission.h"
 #include "core/registry.h"
-#include "core/session.h"
-#include "core/settings.h"
+#include "core/data/session.h"
+#include "core/data/settings.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
 

@@ -4,9 +4,9 @@
 #include "members/cardtypewindows.h"
 #include "members/hyksz.h"
 #include "members/hykxx.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
-#include "core/session.h"
+#include "core/data/session.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
 

@@ -5,7 +5,7 @@
 #include "members/healthprofile.h"
 #include "members/pflx.h"
 #include "members/pfzk.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "platform/ui/msgbox.h"
 

@@ -4,11 +4,11 @@
 // carried by a row in every table that holds one.
 #pragma once
 #include "support/testenv.h"
-#include "members/memberupkeep.h"
+#include "members/data/memberupkeep.h"
 #include "members/windows.h"
 #include "core/services.h"
 #include "core/registry.h"
-#include "core/session.h"
+#include "core/data/session.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
 

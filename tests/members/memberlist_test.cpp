@@ -6,7 +6,7 @@
 #include "members/ghkh.h"
 #include "members/ghklx.h"
 #include "members/hyxx.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
 

@@ -1,6 +1,6 @@
 // The console's four member reports, opened from their buttons' openers.
 #include "memberlist_fixture.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 
 using namespace memberlist_test;
 

@@ -6,9 +6,9 @@
 #include "members/memberwindows.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "core/registry.h"
-#include "core/session.h"
+#include "core/data/session.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 

@@ -2,8 +2,8 @@
 // the window and the undo button's opener, and the posting directly.
 #include "memberlist_fixture.h"
 #include "members/dhjf.h"
-#include "members/pointsredemption.h"
-#include "core/datamodule.h"
+#include "members/data/pointsredemption.h"
+#include "core/data/datamodule.h"
 #include "platform/ui/msgbox.h"
 
 #include <QFocusEvent>

@@ -3,7 +3,7 @@
 #include "memberlist_fixture.h"
 #include "members/yxhyposting.h"
 #include "members/yxhy.h"
-#include "core/datamodule.h"
+#include "core/data/datamodule.h"
 #include "platform/crypto/crypto.h"
 #include "platform/ui/msgbox.h"
 

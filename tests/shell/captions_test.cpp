@@ -2,7 +2,7 @@
 // texts the windows set, with nothing appended. Runs the real program
 // under its own Xvfb and reads the titles back with xdotool.
 #include "support/testenv.h"
-#include "core/dbmaker.h"
+#include "core/data/dbmaker.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 #include <QDate>

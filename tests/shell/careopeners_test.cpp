@@ -8,7 +8,7 @@
 #include "shell/login.h"
 #include "shell/main.h"
 #include "core/registry.h"
-#include "core/session.h"
+#include "core/data/session.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 

@@ -6,8 +6,8 @@
 // a file-date function that reads the modification time (set with
 // QFile::setFileTime); the default reads the birth time where the file
 // system keeps one and falls back to the modification time.
-#include "shell/exitbackup.h"
-#include "core/paths.h"
+#include "shell/data/exitbackup.h"
+#include "core/data/paths.h"
 #include "platform/db/db.h"
 #include "platform/ini/ini.h"
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "shell/memberconsole.h"
 #include "core/registry.h"
 #include "core/services.h"
-#include "core/session.h"
+#include "core/data/session.h"
 #include "platform/ui/msgbox.h"
 
 #include <QAction>

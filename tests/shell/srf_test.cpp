@@ -1,7 +1,7 @@
 // The input-method window keeps its choice in the INI file for the next start.
 #include "support/testenv.h"
-#include "core/datamodule.h"
-#include "core/paths.h"
+#include "core/data/datamodule.h"
+#include "core/data/paths.h"
 #include "shell/srf.h"
 #include "platform/ini/ini.h"
 #include <QComboBox>

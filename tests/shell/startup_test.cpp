@@ -1,10 +1,10 @@
 // The delivered program folder, opening the database and the sign-in
 // window's refusals.
 #include "support/testenv.h"
-#include "core/datamodule.h"
-#include "core/dbmaker.h"
-#include "core/paths.h"
-#include "core/session.h"
+#include "core/data/datamodule.h"
+#include "core/data/dbmaker.h"
+#include "core/data/paths.h"
+#include "core/data/session.h"
 #include "shell/login.h"
 #include "shell/windows.h"
 #include "shell/startup.h"

@@ -1,15 +1,15 @@
 // Backup, restore, compaction and clean-up, through their windows.
 #include "support/testenv.h"
-#include "core/datamodule.h"
-#include "core/docnumber.h"
-#include "core/paths.h"
+#include "core/data/datamodule.h"
+#include "core/data/docnumber.h"
+#include "core/data/paths.h"
 #include "platform/db/copy.h"
 #include "shell/backup.h"
 #include "shell/restore.h"
 #include "shell/selctdirectory.h"
 #include "shell/sjql.h"
 #include "shell/sjys.h"
-#include "shell/upkeep.h"
+#include "shell/data/upkeep.h"
 #include "shell/ysgc.h"
 
 #include <QDir>

@@ -1,48 +1,15 @@
 #include "support/testenv.h"
-#include "core/datamodule.h"
-#include "core/dbmaker.h"
-#include "core/paths.h"
+#include "core/data/datamodule.h"
+#include "core/data/paths.h"
 #include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 namespace testenv {
-namespace {
-QTemporaryDir* templateFolder = nullptr;
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QString rel = QDir(from).relativeFilePath(it.filePath());
-        if (it.fileInfo().isDir()) QDir(to).mkpath(rel);
-        else QFile::copy(it.filePath(), QDir(to).filePath(rel));
-    }
-}
-}
-
-// Under CTest the template is made once per run by a set-up test; a test
-// program started by hand makes its own.
-void installGlobal()
-{
-    if (!qEnvironmentVariableIsEmpty("SORVIK_TEST_TEMPLATE")
-        && QFileInfo::exists(qEnvironmentVariable("SORVIK_TEST_TEMPLATE") + "/data/dorv.vqd"))
-        return;
-    templateFolder = new QTemporaryDir;
-    dbmaker::makeProgramFolder(templateFolder->path(), dbmaker::defaultSchemaDir(), SuperPassword);
-}
-
-QString templateDir()
-{
-    return templateFolder ? templateFolder->path() : qEnvironmentVariable("SORVIK_TEST_TEMPLATE");
-}
 
 void MessageLog::install()
 {
@@ -81,26 +48,18 @@ void ModalScript::uninstall() { ui::setModalHook({}); }
 
 void ProgramTest::SetUp()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    copyTree(templateDir(), dir_->path());
-    paths::setProgramDir(dir_->path());
-    text::clearFixedNow();
     services::entries() = {};
     messages.install();
     modals.install();
-    dm_ = std::make_unique<TdorvexDMForm>();
-    dm_->openDatabase();
+    DataTest::SetUp();
 }
 
 void ProgramTest::TearDown()
 {
-    dm_.reset();
+    DataTest::TearDown();
     modals.uninstall();
     messages.uninstall();
     services::entries() = {};
-    text::clearFixedNow();
-    paths::setProgramDir({});
-    dir_.reset();
 }
 
 void ProgramTest::keepConsoleLabels()
@@ -113,8 +72,4 @@ void ProgramTest::keepConsoleLabels()
     e.clearMemberPanel = [this](bool) { consoleLabels.clear(); };
 }
 
-QString ProgramTest::programDir() const { return paths::programDir(); }
-
-QVariant ProgramTest::scalar(const QString& sql) { return dm_->mainADOC.scalar(sql); }
-void ProgramTest::exec(const QString& sql) { dm_->mainADOC.exec(sql); }
 }

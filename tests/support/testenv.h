@@ -12,19 +12,10 @@
 #include <vector>
 #include <gtest/gtest.h>
 
-#include "core/datamodule.h"
+#include "support/data/dataenv.h"
 #include "support/drivers.h"
 
 namespace testenv {
-// Called once by the test main.
-void installGlobal();
-
-// The password of "超级用户" in every test database.
-inline const QString SuperPassword = QStringLiteral("admin");
-
-// The folder of the template database, made once per run.
-QString templateDir();
-
 struct Message {
     QString caption;
     QString text;
@@ -61,15 +52,12 @@ private:
     QStringList shown_;
 };
 
-// A test with its own program folder and open database.
-class ProgramTest : public ::testing::Test {
+// A window test: its own program folder and open database, recorded
+// message boxes and scripted modal windows.
+class ProgramTest : public DataTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    QString programDir() const;
-    // Runs a statement on the test database and returns the first value.
-    QVariant scalar(const QString& sql);
-    void exec(const QString& sql);
     // Stands in for the front desk's console in tests of a single window:
     // the console entries of core/services.h keep the labels in
     // consoleLabels and record each member load in consoleLoads.
@@ -80,8 +68,6 @@ protected:
     QHash<QString, QString> consoleLabels;
     QStringList consoleLoads;
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TdorvexDMForm> dm_;
     MessageLog messages;
     ModalScript modals;
 };

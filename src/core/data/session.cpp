@@ -1,0 +1,5 @@
+#include "core/data/session.h"
+
+namespace session {
+QString& CurrentOperator() { static QString op; return op; }
+}

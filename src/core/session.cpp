@@ -1,5 +1,0 @@
-#include "core/session.h"
-
-namespace session {
-QString& CurrentOperator() { static QString op; return op; }
-}
