@@ -8,21 +8,34 @@
 namespace registry {
 namespace {
 struct State {
-    QHash<QString, Opener> openers;
+    QHash<QString, MemberOpener> openers;
     QHash<QString, QPointer<QWidget>> forms;
     QVector<QPointer<QWidget>> order;
 };
 State& st() { static State s; return s; }
 }
 
-void setOpener(const QString& windowClass, Opener opener) { st().openers.insert(windowClass, std::move(opener)); }
+void setOpener(const QString& windowClass, Opener opener)
+{
+    if (!opener) {
+        st().openers.remove(windowClass);
+        return;
+    }
+    st().openers.insert(windowClass, [o = std::move(opener)](const QString&) { o(); });
+}
+
+void setMemberOpener(const QString& windowClass, MemberOpener opener)
+{
+    if (!opener) st().openers.remove(windowClass);
+    else st().openers.insert(windowClass, std::move(opener));
+}
 bool hasOpener(const QString& windowClass) { return bool(st().openers.value(windowClass)); }
 
-bool open(const QString& windowClass)
+bool open(const QString& windowClass, const QString& cardNo)
 {
-    Opener o = st().openers.value(windowClass);
+    MemberOpener o = st().openers.value(windowClass);
     if (!o) return false;
-    o();
+    o(cardNo);
     return true;
 }
 

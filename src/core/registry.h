@@ -10,11 +10,16 @@
 
 namespace registry {
 using Opener = std::function<void()>;
+// An opener told which member to show: the card number the caller has in
+// hand, so the window never reads its caller's cursor to learn it.
+using MemberOpener = std::function<void(const QString& cardNo)>;
 
 void setOpener(const QString& windowClass, Opener opener);
+void setMemberOpener(const QString& windowClass, MemberOpener opener);
 bool hasOpener(const QString& windowClass);
-// Runs the opener; false when none is registered.
-bool open(const QString& windowClass);
+// Runs the opener (a plain opener ignores the card); false when none is
+// registered.
+bool open(const QString& windowClass, const QString& cardNo = QString());
 
 // The usual opener's body: runs the window's preparation (false: nothing
 // to show) and shows the window modally. A database error while preparing
