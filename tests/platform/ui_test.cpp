@@ -343,7 +343,7 @@ TEST(UiKeys, EmptiedNumericBoxBecomesZeroOnLeaving)
 // emptied box reads once left.
 TEST(UiNumberBoxes, TypedAndPastedTextIsTakenOnlyAsANumberOfTheKind)
 {
-    enum Kind { Count, Money, Factor };
+    enum Kind { Count, Money, Factor, Rate };
     struct Case {
         Kind kind;
         const char* typed;
@@ -353,11 +353,13 @@ TEST(UiNumberBoxes, TypedAndPastedTextIsTakenOnlyAsANumberOfTheKind)
         {Count, "1a2.5", "125"},   {Count, "1234567890", "123456789"},
         {Money, "12.345", "12.34"}, {Money, "1.2.3", "1.23"},   {Money, "-5x", "5"},
         {Factor, "0.85", "0.85"},  {Factor, "1.5", "1."},      {Factor, "-0.5", "0.5"}, {Factor, "2", ""},
+        {Rate, "0.875", "0.875"},  {Rate, "2.775", "2.775"},   {Rate, "1.2.5", "1.25"}, {Rate, "-0.5", "0.5"},
     };
     for (const Case& c : cases) {
         QLineEdit box;
         if (c.kind == Count) ui::makeCountBox(&box);
         else if (c.kind == Money) ui::makeMoneyBox(&box);
+        else if (c.kind == Rate) ui::makeRateBox(&box);
         else ui::makeFactorBox(&box);
         type(&box, QString::fromUtf8(c.typed));
         EXPECT_EQ(box.text(), QString::fromUtf8(c.left)) << c.typed;
@@ -392,19 +394,22 @@ TEST(UiNumberBoxes, ReadersCheckTextsNoKeyCouldMake)
 {
     struct Case {
         const char* text;
-        bool money, factor;
+        bool money, factor, rate;
     };
     const Case cases[] = {
-        {"0", true, true},        {" 12.5 ", true, false}, {"0.75", true, true},  {".5", true, true},
-        {"1.", true, true},       {"1..2", false, false},  {"abc", false, false}, {"1e309", false, false},
-        {"-5", false, false},     {"-0.5", false, false},  {"", false, false},    {".", false, false},
-        {"99999999999999999999999", false, false},         {"12.345", false, false}, {"0.855", false, true},
+        {"0", true, true, true},        {" 12.5 ", true, false, true}, {"0.75", true, true, true},
+        {".5", true, true, true},       {"1.", true, true, true},      {"1..2", false, false, false},
+        {"abc", false, false, false},   {"1e309", false, false, false}, {"-5", false, false, false},
+        {"-0.5", false, false, false},  {"", false, false, false},     {".", false, false, false},
+        {"99999999999999999999999", false, false, false},             {"12.345", false, false, true},
+        {"0.855", false, true, true},   {"2.775", false, false, true},
     };
     QLineEdit box;
     for (const Case& c : cases) {
         box.setText(QString::fromUtf8(c.text));
         EXPECT_EQ(ui::moneyOk(&box), c.money) << c.text;
         EXPECT_EQ(ui::factorOk(&box), c.factor) << c.text;
+        EXPECT_EQ(ui::rateOk(&box), c.rate) << c.text;
     }
 }
 

@@ -32,6 +32,17 @@ void makeMoneyBox(QLineEdit* box, int digits, int decimals, const QString& empty
     installEmptyReads(box, emptyText);
 }
 
+// Rates keep the decimals a double carries faithfully; more would only
+// pretend to a precision the stored value has not.
+constexpr int RateDecimals = 15;
+
+void makeRateBox(QLineEdit* box, int digits, const QString& emptyText)
+{
+    makeMoneyBox(box, digits, RateDecimals, emptyText);
+}
+
+bool rateOk(const QLineEdit* box, int digits) { return moneyOk(box, digits, RateDecimals); }
+
 void makeFactorBox(QLineEdit* box, const QString& emptyText)
 {
     installDecimalFilter(box);

@@ -24,6 +24,13 @@ void makeMoneyBox(QLineEdit* box, int digits = 9, int decimals = 2, const QStrin
 // passes no validator.
 bool moneyOk(const QLineEdit* box, int digits = 9, int decimals = 2);
 
+// A rate (a discount factor, a percentage): digits and one point like an
+// amount, but its decimals are kept as typed ("0.875", "2.775"), not cut
+// at the two of money.
+void makeRateBox(QLineEdit* box, int digits = 9, const QString& emptyText = QStringLiteral("0"));
+// True when the box holds a rate as makeRateBox takes it.
+bool rateOk(const QLineEdit* box, int digits = 9);
+
 // A factor from 0 to 1 with at most two decimals (a card type's
 // discounts). An emptied box reads emptyText.
 void makeFactorBox(QLineEdit* box, const QString& emptyText = QStringLiteral("0"));
