@@ -231,3 +231,23 @@ TEST_F(HeldBillWindowTest, FailedHoldWritesNothingAndKeepsTheBasket)
     EXPECT_EQ(rows("select [消费单号],[挂单] from [会员消费]"), QStringList{"XF202402270001|1"});
     EXPECT_EQ(count("消费明细"), 1);
 }
+
+TEST_F(HeldBillWindowTest, FailedPostingOfAResumedBillKeepsItHeld)
+{
+    heldYesterday();
+    exec("create trigger [fail_post] before insert on [会员消费] begin select raise(abort, '磁盘已满'); end");
+    bool saleOpen = false;
+    open("TgdForm", [&](QWidget* g) {
+        then([&](QWidget* w) {
+            choose(w, "RadioButton1");
+            then([](QWidget* d) { click(d, "BitBtn1"); });
+            click(w, "BitBtn7");
+            saleOpen = w->isVisible();
+        });
+        click(g, "BitBtn2");
+    });
+    EXPECT_TRUE(saleOpen);
+    EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+    EXPECT_EQ(rows("select [消费单号],[应收金额],[挂单] from [会员消费]"), QStringList{"XF202402260001|99.6|1"});
+    EXPECT_EQ(rows("select [项目编号],[总额] from [消费明细]"), QStringList{"S01|99.6"});
+}
