@@ -1,10 +1,6 @@
 #pragma once
-#include <memory>
 #include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <memory>
 
 namespace Ui { class TcztcForm; }
 

@@ -1,10 +1,9 @@
 #pragma once
-#include <memory>
 #include <QDialog>
+#include <memory>
 #include <QString>
 
 class QComboBox;
-class QPushButton;
 class TfwlbszsForm;
 namespace db { class DataSet; }
 namespace listwindow { class List; }

@@ -1,9 +1,8 @@
 #pragma once
-#include <memory>
 #include <QDialog>
+#include <memory>
 #include <QString>
 #include "catalogue/data/items.h"
-
 
 namespace Ui { class TfwxmszsForm; }
 

@@ -1,14 +1,6 @@
 #pragma once
-#include <memory>
 #include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-namespace ui { class DataGrid; }
+#include <memory>
 
 namespace Ui { class TjfspszForm; }
 

@@ -7,15 +7,8 @@
 #include <QtGlobal>
 #include <initializer_list>
 
-class QCheckBox;
-class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
 class QWidget;
-
 
 namespace Ui { class TqtszForm; }
 

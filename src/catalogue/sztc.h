@@ -4,15 +4,7 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class TxgtcForm;
-namespace ui { class DataGrid; }
 
 // One item that can get a commission rule (a row of 临时提成项目).
 struct RuleItem {

@@ -1,15 +1,7 @@
 #pragma once
-#include <memory>
 #include <QDialog>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 class TcztcForm;
 class TsztcForm;
 namespace db { class DataSet; }

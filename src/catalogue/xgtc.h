@@ -4,12 +4,6 @@
 
 #include <QDialog>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace Ui { class TxgtcForm; }
 
 // "修改提成": the rule of one employee type in the rule editor's working

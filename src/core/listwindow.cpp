@@ -52,7 +52,10 @@ void List::filter(bool withName)
 void List::toggleFlag()
 {
     if (parts_.flagField.isEmpty() || !hasRows()) return;
-    ui::guarded([&] { ui::invertFlag(data(), parts_.flagField); });
+    db::DataSet& ds = data();
+    // A refused change is not left pending in the row, where the next
+    // filter or close would try to post it again.
+    if (!ui::guarded([&] { ui::invertFlag(ds, parts_.flagField); }) && ds.editing()) ds.cancel();
 }
 
 bool List::removeCurrent(const QString& question, const std::function<void(db::DataSet&)>& remove)

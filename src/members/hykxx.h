@@ -1,12 +1,11 @@
 #pragma once
-#include <memory>
 #include <QDialog>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include "members/data/cardtypes.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace members {
 // What the member dialog receives of a type added from it: the name and

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 using testenv::find;
 
@@ -630,3 +631,54 @@ TEST_F(CommissionSchemeTest, SaveReportsSuccessOnlyWhenTheRowWasWritten)
 }
 
 } // namespace
+
+// Percentages are typed key by key, as the boxes take them: every decimal
+// stays, in the rule editor, its row editor and the flat scheme alike.
+TEST_F(CommissionSchemeTest, RatesKeepEveryDecimalTyped)
+{
+    addType(QStringLiteral("技师"));
+    addType(QStringLiteral("助理"));
+    addService("S200", QStringLiteral("推拿200"), 200);
+    addService("S900", QStringLiteral("推拿900"), 900);
+    const auto keyIn = [](QWidget* window, const char* box, const QString& keys) {
+        auto* e = find<QLineEdit>(window, box);
+        e->clear();
+        QTest::keyClicks(e, keys);
+        EXPECT_EQ(e->text().toStdString(), keys.toStdString()) << box;
+    };
+    openConsole([&](TtcclForm* f) {
+        clickItem(f, "S200");
+        nextEditor([&](TsztcForm* e) {
+            find<QComboBox>(e, "ComboBox1")->setCurrentIndex(1);
+            keyIn(e, "Edit1", "2.775");
+            find<QPushButton>(e, "BitBtn1")->click();
+        });
+        find<QPushButton>(f, "BitBtn2")->click();
+
+        clickItem(f, "S900");
+        nextEditor([&](TsztcForm* e) {
+            find<QRadioButton>(e, "RadioButton2")->click();
+            modals.next([&](QWidget* shown) {
+                auto* r = qobject_cast<TxgtcForm*>(shown);
+                find<QComboBox>(r, "ComboBox1")->setCurrentIndex(1);
+                keyIn(r, "Edit1", "0.125");
+                find<QPushButton>(r, "BitBtn1")->click();
+                return 0;
+            });
+            find<QPushButton>(e, "BitBtn3")->click();
+            find<QPushButton>(e, "BitBtn1")->click();
+        });
+        find<QPushButton>(f, "BitBtn2")->click();
+
+        find<QRadioButton>(f, "RadioButton2")->setChecked(true);
+        keyIn(f, "Edit2", "2.775");
+        keyIn(f, "Edit3", "0.0625");
+        find<QPushButton>(f, "BitBtn10")->click();
+    });
+    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("设置保存成功！")}));
+    EXPECT_EQ(stored("服务项目", "S200", "助理"), "按比例提成(%) 2.775 5.55 0.0 0.0 0.0 0.0 1 1 2.775 0.0 0.0");
+    EXPECT_EQ(stored("服务项目", "S900", "技师"), "按比例提成(%) 0.125 1.12 0.0 0.0 0.0 0.0 2 0 0.0 0.0 0.0");
+    const settings::CommissionScheme s = settings::readCommissionScheme();
+    EXPECT_DOUBLE_EQ(s.topUpPercent, 2.775);
+    EXPECT_DOUBLE_EQ(s.renewalPercent, 0.0625);
+}

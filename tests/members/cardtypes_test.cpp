@@ -272,4 +272,46 @@ TEST_F(CardTypesTest, MemberChoiceListLeavesOutOnlyTheProspectType)
     EXPECT_EQ(members::CardTypeNamesForMember(), (QStringList{"钻石卡", "金卡", "银卡"}));
 }
 
+// A database that refuses every change to the types: the delete, "禁用"
+// and both saves show the refusal, the rows stay and the list still opens.
+TEST_F(CardTypesTest, RefusedChangesAreShownAndChangeNothing)
+{
+    addType("金卡", 1000, 800, 0.8, 0.9);
+    for (const char* op : {"insert", "update", "delete"})
+        exec(QStringLiteral("create trigger [refuse_%1] before %1 on [会员卡信息] "
+                            "begin select raise(abort, 'refused by test'); end").arg(QString::fromLatin1(op)));
+    const QString before = scalar("select group_concat([会员卡名称]||[禁用]||[卡内金额]) from [会员卡信息]").toString();
+    const std::function<void(ThykszForm*)> acts[] = {
+        [&](ThykszForm* w) { click(w, "BitBtn3"); },
+        [&](ThykszForm* w) { w->findChild<QAction*>("N4")->trigger(); },
+        [&](ThykszForm* w) {
+            nextDialog([](QDialog* d) {
+                type(d, "Edit1", "银卡");
+                click(d, "BitBtn1");
+                EXPECT_TRUE(d->isVisible());
+            });
+            click(w, "BitBtn1");
+        },
+        [&](ThykszForm* w) {
+            nextDialog([](QDialog* d) {
+                type(d, "CurrencyEdit1", "5");
+                click(d, "BitBtn1");
+                EXPECT_TRUE(d->isVisible());
+            });
+            click(w, "BitBtn2");
+        },
+    };
+    for (const auto& act : acts) {
+        messages.clear();
+        inList([&](ThykszForm* w) {
+            select("金卡");
+            act(w);
+        });
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_TRUE(messages.last().text.contains("refused by test")) << messages.last().text.toStdString();
+    }
+    EXPECT_EQ(scalar("select group_concat([会员卡名称]||[禁用]||[卡内金额]) from [会员卡信息]").toString(), before);
+}
+
 } // namespace
