@@ -8,7 +8,6 @@
 #include "platform/ui/msgbox.h"
 #include "ui_fwlbsz.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
 namespace {
@@ -67,19 +66,18 @@ TfwlbszForm::TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent)
 
 TfwlbszForm::~TfwlbszForm() = default;
 
-bool TfwlbszForm::Open(int kind, QComboBox* caller)
+std::optional<TfwlbszForm::Pick> TfwlbszForm::Open(int kind)
 {
     const LookupListInfo* info = lookupListInfo(kind);
-    if (!info) return false;
+    if (!info) return std::nullopt;
     DS_jbxx = lookupListDataSet(kind);
     // A list that cannot be read leaves the editor shut.
-    if (!ui::guarded([this] { list_->reopen(); })) return false;
+    if (!ui::guarded([this] { list_->reopen(); })) return std::nullopt;
     setWindowTitle(info->editorCaption);
     ListKind = kind;
-    Caller = caller;
-    picked_ = false;
+    pick_.reset();
     ui::showModal(this);
-    return picked_;
+    return pick_;
 }
 
 void TfwlbszForm::BitBtn1Click()
@@ -99,15 +97,11 @@ void TfwlbszForm::BitBtn3Click()
 {
     if (!hasRows(DS_jbxx)) return;
     db::DataSet& ds = *DS_jbxx;
-    const QString name = ds.value(1).toString();
-    if (Caller) {
-        Caller->clear();
-        for (ds.first(); !ds.eof(); ds.next()) Caller->addItem(ds.value(1).toString());
-    }
+    Pick pick;
+    pick.picked = ds.value(1).toString();
+    for (ds.first(); !ds.eof(); ds.next()) pick.names << ds.value(1).toString();
     ds.close();
-    // The first entry of that name, also when the list holds it twice.
-    if (Caller) Caller->setCurrentIndex(Caller->findText(name));
-    picked_ = true;
+    pick_ = pick;
     accept();
 }
 

@@ -2,8 +2,9 @@
 #include <QDialog>
 #include <memory>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
-class QComboBox;
 class TfwlbszsForm;
 namespace db { class DataSet; }
 namespace listwindow { class List; }
@@ -37,12 +38,15 @@ public:
     int ListKind = 0;
     // The data set the grid shows (the data source of the list shown).
     db::DataSet* DS_jbxx = nullptr;
-    // The calling dialog's drop-down list, refilled by the pick.
-    QComboBox* Caller = nullptr;
-
-    // Opens the editor on a list for a caller's drop-down list; true when
-    // a name was picked into it.
-    bool Open(int kind, QComboBox* caller);
+    // What a pick hands back: the list's names in their order (the
+    // caller's drop-down list is refilled with them) and the name picked.
+    struct Pick {
+        QStringList names;
+        QString picked;
+    };
+    // Opens the editor on a list; the pick, or nothing when the editor
+    // was left without one.
+    std::optional<Pick> Open(int kind);
 
     void BitBtn1Click();
     void BitBtn2Click();
@@ -54,7 +58,7 @@ public:
 
 private:
     TfwlbszsForm* addDialog_;
-    bool picked_ = false;
+    std::optional<Pick> pick_;
     std::unique_ptr<Ui::TfwlbszForm> ui_;
     std::unique_ptr<listwindow::List> list_;
 };

@@ -86,7 +86,16 @@ void createCatalogueItemForms()
 bool editLookupList(int listKind, QComboBox* target)
 {
     auto* editor = registry::form<TfwlbszForm>("TfwlbszForm");
-    return editor && editor->Open(listKind, target);
+    if (!editor) return false;
+    const std::optional<TfwlbszForm::Pick> pick = editor->Open(listKind);
+    if (!pick) return false;
+    if (target) {
+        target->clear();
+        target->addItems(pick->names);
+        // The first entry of that name, also when the list holds it twice.
+        target->setCurrentIndex(target->findText(pick->picked));
+    }
+    return true;
 }
 
 } // namespace catalogue
