@@ -1,11 +1,11 @@
 #pragma once
-#include <memory>
 #include "core/data/settings.h"
 #include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
 #include <initializer_list>
+#include <memory>
 
 class QLineEdit;
 class QWidget;
@@ -23,12 +23,6 @@ public:
     // The opening preparation: reloads the three rows into the controls
     // and shows the first tab. Throws db::Error when a table is missing.
     void LoadSettings();
-
-    // Tab "系统参数"
-
-    // Tab "积分设置"
-
-    // Tab "提醒设置"
 
     void NumberingClick();          // rule 1, for all four boxes
     void CheckBox5Click(bool on);   // rounding boxes exclude each other

@@ -88,8 +88,7 @@ void TsztcForm::PrepareEdit(const RuleItem& item, const QVector<catalogue::TypeR
     ui_->Label14->setText(QString::fromUtf8(k.note));
     const bool single = catalogue::isSingleValueKind(item.kind);
     ui_->Label10->setText(single ? QStringLiteral("销售提成：") : QStringLiteral("轮单提成："));
-    for (QWidget* w : {static_cast<QWidget*>(ui_->Label11), static_cast<QWidget*>(ui_->Edit2), static_cast<QWidget*>(ui_->Label12),
-                       static_cast<QWidget*>(ui_->Edit3)})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label11, ui_->Edit2, ui_->Label12, ui_->Edit3})
         w->setVisible(!single);
     ui_->CheckBox1->setChecked(false);
 

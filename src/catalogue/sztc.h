@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include "catalogue/data/commissionrules.h"
 
 #include <QDialog>
+#include <memory>
 
 class TxgtcForm;
 

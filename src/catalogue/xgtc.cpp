@@ -43,8 +43,7 @@ void TxgtcForm::PrepareEdit(const catalogue::TypeRule& row, const QString& itemK
     ComboBox1Change();
     SingleValueMode = catalogue::isSingleValueKind(itemKind);
     ui_->Label6->setText(SingleValueMode ? QStringLiteral("销售提成：") : QStringLiteral("轮单提成："));
-    for (QWidget* w : {static_cast<QWidget*>(ui_->Label7), static_cast<QWidget*>(ui_->Edit2), static_cast<QWidget*>(ui_->Label8),
-                       static_cast<QWidget*>(ui_->Edit3)})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label7, ui_->Edit2, ui_->Label8, ui_->Edit3})
         w->setVisible(!SingleValueMode);
     ui_->Edit1->setFixedWidth(SingleValueMode ? 120 : 72);
     ui_->ComboBox1->setFocus();
@@ -59,8 +58,8 @@ void TxgtcForm::ComboBox1Change()
 void TxgtcForm::BitBtn1Click()
 {
     double given[3];
-    if (!catalogue::readGivenBoxes({{ui_->Label6, ui_->Edit1}, {ui_->Label7, ui_->Edit2}, {ui_->Label8, ui_->Edit3}}, SingleValueMode,
-                                   ui_->ComboBox1->currentIndex() != 0, given))
+    if (!catalogue::readGivenBoxes({{ui_->Label6, ui_->Edit1}, {ui_->Label7, ui_->Edit2}, {ui_->Label8, ui_->Edit3}},
+                                   SingleValueMode, ui_->ComboBox1->currentIndex() != 0, given))
         return;
     result_.rule = commission::ruleFor(ui_->ComboBox1->currentText(), given, price_);
     accept();
