@@ -37,7 +37,7 @@ protected:
         modals.next([script, close](QWidget* w) {
             auto* l = qobject_cast<ThyxxForm*>(w);
             script(l);
-            if (close) l->ToolButton10->click();
+            if (close) testenv::find<QPushButton>(l, "ToolButton10")->click();
             return int(QDialog::Rejected);
         });
         ASSERT_TRUE(registry::open("ThyxxForm"));
@@ -58,12 +58,12 @@ TEST_F(MemberListTest, FiltersLeaveOutProspectsAndWalkInAndTakeNamesLiterally)
     withList([this](ThyxxForm* l) {
         shot(l, "memberlist");
         EXPECT_EQ(cards(), QStringList({"A1", "A2", "Q1"}));
-        EXPECT_EQ(l->ComboBox1->itemText(0), "所有会员");
-        EXPECT_EQ(l->ComboBox1->findText("意向会员"), -1);
-        EXPECT_TRUE(l->DBGrid1->isColumnHidden(0));  // 编号
-        EXPECT_EQ(l->DBGrid1->columnWidth(1), 70);   // 会员卡号
+        EXPECT_EQ(testenv::find<QComboBox>(l, "ComboBox1")->itemText(0), "所有会员");
+        EXPECT_EQ(testenv::find<QComboBox>(l, "ComboBox1")->findText("意向会员"), -1);
+        EXPECT_TRUE(testenv::find<ui::DataGrid>(l, "DBGrid1")->isColumnHidden(0));  // 编号
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid1")->columnWidth(1), 70);   // 会员卡号
 
-        l->CheckBox1->click();
+        testenv::find<QCheckBox>(l, "CheckBox1")->click();
         EXPECT_EQ(cards(), QStringList({"A1", "A2", "A3", "Q1"}));
 
         // A name waits for "查询"; a type chosen afterwards drops it again.
@@ -71,13 +71,13 @@ TEST_F(MemberListTest, FiltersLeaveOutProspectsAndWalkInAndTakeNamesLiterally)
         EXPECT_EQ(cards().size(), 4);
         click(l, "BitBtn1");
         EXPECT_EQ(cards(), QStringList({"Q1"}));
-        l->ComboBox1->setCurrentIndex(l->ComboBox1->findText("金卡"));
-        emit l->ComboBox1->activated(l->ComboBox1->currentIndex());
+        testenv::find<QComboBox>(l, "ComboBox1")->setCurrentIndex(testenv::find<QComboBox>(l, "ComboBox1")->findText("金卡"));
+        emit testenv::find<QComboBox>(l, "ComboBox1")->activated(testenv::find<QComboBox>(l, "ComboBox1")->currentIndex());
         EXPECT_EQ(cards(), QStringList({"A1", "A3"}));
         type(l, "Edit1", "%");
         click(l, "BitBtn1");
         EXPECT_TRUE(cards().isEmpty());
-        EXPECT_EQ(l->Label3->text(), "");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "");
     });
     EXPECT_FALSE(dorvexDMForm->ADODS_hyxx.isOpen());
 }
@@ -86,15 +86,15 @@ TEST_F(MemberListTest, HeadingAndPackagesFollowTheCurrentRowByClickOrKeyboard)
 {
     addBusinessData("A2");
     withList([this](ThyxxForm* l) {
-        EXPECT_EQ(l->Label3->text(), "会员【王芳】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【王芳】所使用的套餐");
         EXPECT_EQ(dorvexDMForm->ADOQ_hytcxx.recordCount(), 0);
-        l->DBGrid1->setFocus();
-        QTest::keyClick(l->DBGrid1, Qt::Key_Down);
+        testenv::find<ui::DataGrid>(l, "DBGrid1")->setFocus();
+        QTest::keyClick(testenv::find<ui::DataGrid>(l, "DBGrid1"), Qt::Key_Down);
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员卡号"), "A2");
-        EXPECT_EQ(l->Label3->text(), "会员【李丽】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【李丽】所使用的套餐");
         ASSERT_EQ(dorvexDMForm->ADOQ_hytcxx.recordCount(), 1);
         EXPECT_EQ(dorvexDMForm->ADOQ_hytcxx.asString("项目名称"), "足疗");
-        EXPECT_EQ(l->DBGrid2->columnWidth(5), 282);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid2")->columnWidth(5), 282);
         shot(l, "memberlist_packages");
     });
 }
@@ -129,8 +129,8 @@ TEST_F(MemberListTest, TopUpFromTheListShowsTheNewBalanceAndTheFrontDeskReloads)
 {
     consoleShows("A1");
     withList([this](ThyxxForm* l) {
-        EXPECT_FALSE(l->ToolButton5->isEnabled());  // renewal and return come with their windows
-        EXPECT_FALSE(l->ToolButton6->isEnabled());
+        EXPECT_FALSE(testenv::find<QPushButton>(l, "ToolButton5")->isEnabled());  // renewal and return come with their windows
+        EXPECT_FALSE(testenv::find<QPushButton>(l, "ToolButton6")->isEnabled());
         modals.next([](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "会员卡充值");
             type(w, "CurrencyEdit1", "200");
@@ -162,7 +162,7 @@ TEST_F(MemberListTest, DeleteNamesTheMemberAndLeavesNothingOfIt)
         click(l, "ToolButton3");
         EXPECT_EQ(cards(), QStringList({"A2", "Q1"}));
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员卡号"), "A2");
-        EXPECT_EQ(l->Label3->text(), "会员【李丽】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【李丽】所使用的套餐");
     });
     EXPECT_EQ(rowsUnder("A1"), 0);
     EXPECT_EQ(scalar("select count(*) from [消费明细] where [消费单号]='B-A1'").toInt(), 0);
@@ -185,11 +185,11 @@ TEST_F(MemberListTest, DeleteIsWholeOrNothing)
 TEST_F(MemberListTest, DisableToggleHidesAndShowsAgain)
 {
     withList([this](ThyxxForm* l) {
-        l->N6->trigger();
+        testenv::find<QAction>(l, "N6")->trigger();
         EXPECT_EQ(cards(), QStringList({"A2", "Q1"}));
-        l->CheckBox1->click();
+        testenv::find<QCheckBox>(l, "CheckBox1")->click();
         onRow("A1");
-        l->N6->trigger();
+        testenv::find<QAction>(l, "N6")->trigger();
         EXPECT_EQ(scalar("select [禁用] from [会员信息] where [会员卡号]='A1'").toInt(), 0);
     });
 }
@@ -209,7 +209,7 @@ TEST_F(MemberListTest, CardNumberChangeMovesEveryTableAndTheFrontDeskFollows)
                 click(w, "BitBtn1");
                 return int(QDialog::Rejected);
             });
-            l->N7->trigger();
+            testenv::find<QAction>(l, "N7")->trigger();
         };
         attempt("   ");
         EXPECT_EQ(messages.last().text, "会员卡号不能为空！");
@@ -224,7 +224,7 @@ TEST_F(MemberListTest, CardNumberChangeMovesEveryTableAndTheFrontDeskFollows)
         attempt("  B002 ");
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员卡号"), "B002");
-        EXPECT_EQ(l->Label3->text(), "会员【王芳】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【王芳】所使用的套餐");
     });
     EXPECT_EQ(rowsUnder("A1"), 0);
     EXPECT_EQ(rowsUnder("B002"), 15);
@@ -245,7 +245,7 @@ TEST_F(MemberListTest, CardTypeChangeTouchesOnlyTheType)
             click(w, "BitBtn1");
             return 0;
         });
-        l->N8->trigger();
+        testenv::find<QAction>(l, "N8")->trigger();
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员类型"), "银卡");
     });
     EXPECT_EQ(scalar("select [会员类型]||'|'||[卡内余额]||'|'||[累计交费]||'|'||[积分] from [会员信息] "

@@ -94,6 +94,16 @@ protected:
         list.open();
         list.locate("会员卡号", card);
     }
+    // Stands in for the member list, which opens the window for the card
+    // of its current row and shows the member again when told of a posting.
+    template <class W, class Signal> void fromList(const QString& card, const char* opener, Signal posted)
+    {
+        listOn(card);
+        auto* w = registry::form<W>(QString::fromLatin1(opener).section('.', 0, 0));
+        const QMetaObject::Connection c = QObject::connect(w, posted, w, [this](const QString& k) { listOn(k); });
+        EXPECT_TRUE(registry::open(QString::fromLatin1(opener), card));
+        QObject::disconnect(c);
+    }
     void brackets(int scheme, double percent = 0)
     {
         exec(QStringLiteral("update [充值提成设置] set [充值方案]=%1,[充值提成]=%2").arg(scheme).arg(percent));
@@ -268,7 +278,7 @@ TEST_F(StoredValueTest, NoNoticeWithoutPhoneOrSwitchAndNotLoggedInStillCloses)
     EXPECT_EQ(count("会员交费"), 3);
     EXPECT_EQ(row("select [卡内余额] from [会员信息] where [会员卡号]='A1'"), "600");
     // "打印小票" keeps the operator's choice.
-    EXPECT_FALSE(registry::form<ThyczForm>("ThyczForm")->CheckBox1->isChecked());
+    EXPECT_FALSE(testenv::find<QCheckBox>(registry::form<ThyczForm>("ThyczForm"), "CheckBox1")->isChecked());
 }
 
 TEST_F(StoredValueTest, AFailureAfterThePostingLeavesItWholeAndCloses)
@@ -291,7 +301,6 @@ TEST_F(StoredValueTest, AFailureAfterThePostingLeavesItWholeAndCloses)
 TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)
 {
     frontDeskShows("A1");
-    listOn("A1");
     modals.next([](QWidget* w) {
         EXPECT_EQ(qobject_cast<ThyczForm*>(w)->CallerMode, 1);
         EXPECT_EQ(find<QLineEdit>(w, "Edit4")->text(), "300.00元");
@@ -299,7 +308,7 @@ TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)
         click(w, "BitBtn1");
         return 0;
     });
-    ASSERT_TRUE(registry::open("ThyczForm.list"));
+    fromList<ThyczForm>("A1", "ThyczForm.list", &ThyczForm::toppedUp);
     EXPECT_EQ(consoleLabels["Label16"], "300.00元");
     EXPECT_TRUE(reopened.isEmpty());
     EXPECT_DOUBLE_EQ(dm_->ADODS_hyxx.asFloat("卡内余额"), 400);
@@ -310,7 +319,6 @@ TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)
 
 TEST_F(StoredValueTest, RefundBeyondTheBalanceWritesNegativeAmountsAndItsReceipt)
 {
-    listOn("A1");
     modals.next([this](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "会员退款");
         EXPECT_EQ(find<QLineEdit>(w, "Edit4")->text(), "300.00元");
@@ -331,7 +339,7 @@ TEST_F(StoredValueTest, RefundBeyondTheBalanceWritesNegativeAmountsAndItsReceipt
         EXPECT_FALSE(w->isVisible());
         return 0;
     });
-    ASSERT_TRUE(registry::open("ThytkForm"));
+    fromList<ThytkForm>("A1", "ThytkForm", &ThytkForm::refunded);
     EXPECT_EQ(messages.texts(), (QStringList{"请输入退款金额！", "退款金额必须大于0！", "请输入正确的实退金额！"}));
 
     EXPECT_EQ(row("select * from [会员交费]"),

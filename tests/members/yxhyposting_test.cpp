@@ -1,8 +1,9 @@
 // "意向会员": the list, the dialog's checks, the delete and the
 // conversion into a member, driven through their windows.
 #include "memberlist_fixture.h"
-#include "members/yxhyposting.h"
+#include "members/data/yxhyposting.h"
 #include "members/yxhy.h"
+#include "platform/ui/grid.h"
 #include "core/data/datamodule.h"
 #include "platform/crypto/crypto.h"
 #include "platform/ui/msgbox.h"
@@ -36,7 +37,7 @@ protected:
         modals.next([script](QWidget* w) {
             auto* l = qobject_cast<TyxhyForm*>(w);
             script(l);
-            l->BitBtn5->click();
+            testenv::find<QPushButton>(l, "BitBtn5")->click();
             return int(QDialog::Rejected);
         });
         ASSERT_TRUE(registry::open("TyxhyForm"));
@@ -70,9 +71,9 @@ TEST_F(ProspectsTest, ListShowsTheLast30DaysAndFiltersByName)
     withList([](TyxhyForm* l) {
         shot(l, "prospects");
         EXPECT_EQ(numbers(), QStringList({"Y1"}));
-        EXPECT_EQ(l->DateEdit1->date(), QDate(2024, 4, 9));
-        EXPECT_EQ(l->DBGrid1->columnWidth(7), 190);
-        l->DateEdit1->setDate(QDate(2024, 1, 1));
+        EXPECT_EQ(testenv::find<QDateEdit>(l, "DateEdit1")->date(), QDate(2024, 4, 9));
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid1")->columnWidth(7), 190);
+        testenv::find<QDateEdit>(l, "DateEdit1")->setDate(QDate(2024, 1, 1));
         type(l, "Edit1", "旧");
         click(l, "BitBtn6");
         EXPECT_EQ(numbers(), QStringList({"Y0"}));

@@ -1,5 +1,4 @@
-#include "members/yxhyposting.h"
-#include "members/hykxx.h"
+#include "members/data/yxhyposting.h"
 #include "members/data/membersave.h"
 #include "members/data/memberupkeep.h"
 #include "platform/db/db.h"
@@ -7,6 +6,9 @@
 
 namespace members {
 namespace {
+// The card type every prospect carries, delivered with the database.
+const QString ProspectType = QStringLiteral("意向会员");
+
 bool numberTaken(db::Connection& c, const QString& no)
 {
     return !c.scalar(QStringLiteral("select 1 from [会员信息] where [会员卡号]=:hykh"), {{"hykh", no}}).isNull();
@@ -21,6 +23,20 @@ const char* const ConversionTables[][2] = {
 };
 } // namespace
 
+Prospect prospectAt(const db::DataSet& list)
+{
+    Prospect p;
+    p.number = list.asString("编号");
+    p.name = list.asString("会员姓名");
+    p.sex = list.asString("性别");
+    p.birthday = list.asString("会员生日");
+    p.phone = list.asString("联系电话");
+    p.adviser = list.asString("跟踪顾问");
+    p.deposit = list.asFloat("意向订金");
+    p.note = list.asString("备注");
+    return p;
+}
+
 bool addProspect(db::Connection& c, const Prospect& p)
 {
     db::Transaction tx(c);
@@ -34,7 +50,7 @@ bool addProspect(db::Connection& c, const Prospect& p)
                           "null,0,0,:lxdh,'',:blsj,:bz,:tcbh,'','','',:hygw,'',");
     for (int i = 0; i < MeasurementCount; ++i) sql += QStringLiteral("0,");
     sql += QStringLiteral("0,0,null)");
-    c.exec(sql, {{"hykh", p.number}, {"hyxm", p.name}, {"xb", p.sex}, {"hylx", ProspectCardType},
+    c.exec(sql, {{"hykh", p.number}, {"hyxm", p.name}, {"xb", p.sex}, {"hylx", ProspectType},
                  {"knye", p.deposit}, {"hysr", p.birthday}, {"lxdh", p.phone}, {"blsj", text::now()},
                  {"bz", p.note}, {"tcbh", NoPackage}, {"hygw", p.adviser}});
     tx.commit();
