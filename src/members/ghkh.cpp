@@ -1,5 +1,6 @@
 #include "members/ghkh.h"
 #include "ui_ghkh.h"
+#include "members/data/membersave.h"
 #include "members/data/memberupkeep.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
@@ -34,6 +35,11 @@ void TghkhForm::BitBtn1Click()
         return;
     if (fault == members::RenumberFault::Empty) {
         ui::messageBox(QStringLiteral("会员卡号不能为空！"), ui::MB_ERROR);
+        ui_->Edit3->setFocus();
+        return;
+    }
+    if (fault == members::RenumberFault::Reserved) {
+        ui::messageBox(members::reservedCardNoText(), ui::MB_ERROR);
         ui_->Edit3->setFocus();
         return;
     }

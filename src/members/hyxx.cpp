@@ -89,24 +89,26 @@ ThyxxForm::ThyxxForm(TghkhForm* cardNumber, TghklxForm* cardType, QWidget* paren
     connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThyxxForm::ToolButton2Click);
     // The heading and the packages follow the current row however it
     // moves: a click, the keyboard, a filter or a reopen.
-    connect(&list(), &db::DataSet::currentChanged, this, [this] { if (isVisible()) showPackages(); });
-    connect(&list(), &db::DataSet::reset, this, [this] { if (isVisible()) showPackages(); });
+    connect(&list(), &db::DataSet::currentChanged, this, [this] {
+        if (isVisible()) ui::guarded([this] { showPackages(); });
+    });
+    connect(&list(), &db::DataSet::reset, this, [this] {
+        if (isVisible()) ui::guarded([this] { showPackages(); });
+    });
 }
 
 ThyxxForm::~ThyxxForm() = default;
 
-template <class F> void ThyxxForm::guarded(F&& f) { ui::guarded(std::forward<F>(f)); }
-
 void ThyxxForm::memberWritten(const QString& cardNo)
 {
-    guarded([&] { ReopenList(cardNo); });
+    ui::guarded([&] { ReopenList(cardNo); });
 }
 
 template <class W, class Signal, class F> void ThyxxForm::following(W* window, Signal written, F&& open)
 {
     QMetaObject::Connection c;
     if (window) c = connect(window, written, this, &ThyxxForm::memberWritten);
-    guarded(std::forward<F>(open));
+    ui::guarded(std::forward<F>(open));
     disconnect(c);
 }
 
@@ -126,8 +128,13 @@ void ThyxxForm::showPackages()
     const bool rows = listHasRows();
     ui_->Label3->setText(rows ? QStringLiteral("会员【") + list().asString("会员姓名") + QStringLiteral("】所使用的套餐")
                          : QString());
-    ui::OpenDetailOrEmpty(packages(), QStringLiteral("hykh"), list(), QStringLiteral("会员卡号"),
-                          [this] { ui::LayoutGridColumns(ui_->DBGrid2, PackageWidths); });
+    // With no current member the grid opens on a null key, which equals no
+    // card number: no member's packages can show in an empty list.
+    db::DataSet& p = packages();
+    p.close();
+    p.setParam(QStringLiteral("hykh"), rows ? list().value(QStringLiteral("会员卡号")) : QVariant());
+    p.open();
+    ui::LayoutGridColumns(ui_->DBGrid2, PackageWidths);
 }
 
 void ThyxxForm::applyFilter(bool withName)
@@ -225,7 +232,7 @@ void ThyxxForm::ToolButton3Click()
     const QString ask = QStringLiteral("删除会员“") + name + QStringLiteral("”（卡号：") + card
         + QStringLiteral("），其营业数据将一并删除，确定删除吗？");
     if (ui::messageBox(ask, ui::MB_QUESTION) != ui::ID_OK) return;
-    guarded([&] {
+    ui::guarded([&] {
         members::deleteMemberWithData(dorvexDMForm->mainADOC, card);
         changed();
         // The list moves to the row that took the deleted one's place.
@@ -247,7 +254,7 @@ void ThyxxForm::ToolButton5Click()
 {
     if (!registry::hasOpener(RenewalOpener)) return;
     if (!CheckOperatorRight(QStringLiteral("套餐续费")) || !listHasRows()) return;
-    guarded([&] {
+    ui::guarded([&] {
         registry::open(RenewalOpener, currentCard());
         changed();
     });
@@ -257,7 +264,7 @@ void ThyxxForm::ToolButton6Click()
 {
     if (!registry::hasOpener(ReturnOpener)) return;
     if (!CheckOperatorRight(QStringLiteral("退套餐")) || !listHasRows()) return;
-    guarded([&] {
+    ui::guarded([&] {
         registry::open(ReturnOpener, currentCard());
         changed();
     });
@@ -274,7 +281,7 @@ void ThyxxForm::ToolButton7Click()
 
 void ThyxxForm::ToolButton8Click()
 {
-    guarded([&] {
+    ui::guarded([&] {
         ThyxxreportForm r;
         report::ShowReportPreview(r.Prepare(&list()));
     });
@@ -282,14 +289,14 @@ void ThyxxForm::ToolButton8Click()
 
 void ThyxxForm::ToolButton9Click() { PopupMenu2->popup(QCursor::pos()); }
 
-void ThyxxForm::BitBtn1Click() { guarded([&] { applyFilter(true); }); }
-void ThyxxForm::ComboBox1Change() { guarded([&] { applyFilter(false); }); }
-void ThyxxForm::CheckBox1Click() { guarded([&] { applyFilter(false); }); }
+void ThyxxForm::BitBtn1Click() { ui::guarded([&] { applyFilter(true); }); }
+void ThyxxForm::ComboBox1Change() { ui::guarded([&] { applyFilter(false); }); }
+void ThyxxForm::CheckBox1Click() { ui::guarded([&] { applyFilter(false); }); }
 
 void ThyxxForm::N6Click()
 {
     if (!listHasRows()) return;
-    guarded([&] {
+    ui::guarded([&] {
         ui::invertFlag(list(), QStringLiteral("禁用"));
         showPackages();
     });
@@ -304,14 +311,14 @@ void ThyxxForm::N7Click()
     const QString newCard = cardNumber_->NewCardNo;
     if (sameText(consoleCard_, oldCard)) consoleCard_ = newCard;
     changed();
-    guarded([&] { ReopenList(newCard); });
+    ui::guarded([&] { ReopenList(newCard); });
 }
 
 void ThyxxForm::N8Click()
 {
     if (!listHasRows()) return;
     const QString card = list().asString("会员卡号");
-    guarded([&] {
+    ui::guarded([&] {
         cardType_->Prepare(card, list().asString("会员类型"));
         if (ui::showModal(cardType_) != QDialog::Accepted) return;
         changed();
@@ -330,7 +337,7 @@ void ThyxxForm::reject()
     // shows the member again by its number now, or nothing when the
     // member is gone.
     if (changed_ && !consoleCard_.isEmpty()) {
-        guarded([&] {
+        ui::guarded([&] {
             if (members::cardNumberExists(consoleCard_)) services::loadConsoleMember(consoleCard_);
             else services::clearMemberPanel();
         });

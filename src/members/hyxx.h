@@ -57,9 +57,6 @@ private:
     void applyFilter(bool withName);
     void showPackages();
     bool listHasRows() const;
-    // Runs an action on the current row after the right, showing a
-    // database failure instead of throwing it out of the handler.
-    template <class F> void guarded(F&& f);
     // Runs open while the window's signal that it wrote a member brings
     // the list to that member.
     template <class W, class Signal, class F> void following(W* window, Signal written, F&& open);

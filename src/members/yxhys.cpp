@@ -78,6 +78,7 @@ void TyxhysForm::BitBtn1Click()
     p.number = text::trimmed(ui_->Edit1->text());
     p.name = text::trimmed(ui_->Edit2->text());
     if (p.number.isEmpty()) return refuse(QStringLiteral("编号不能为空！"), ui::MB_ERROR, ui_->Edit1);
+    if (members::isReservedCardNo(p.number)) return refuse(members::reservedCardNoText(), ui::MB_ERROR, ui_->Edit1);
     if (p.name.isEmpty()) return refuse(QStringLiteral("会员姓名不能为空！"), ui::MB_ERROR, ui_->Edit2);
     const QString taken = QStringLiteral("会员编号已存在(不能和会员及现有意向会员有重复)，请重新输入！");
     bool exists = false;

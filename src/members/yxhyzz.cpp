@@ -1,6 +1,7 @@
 #include "members/yxhyzz.h"
 #include "ui_yxhyzz.h"
 #include "members/hykxx.h"
+#include "members/data/membersave.h"
 #include "members/data/yxhyposting.h"
 #include "core/data/commission.h"
 #include "core/data/datamodule.h"
@@ -59,6 +60,11 @@ void TyxhyzzForm::BitBtn1Click()
     v.adviser = ui_->ComboBox2->currentIndex() >= 0 ? ui_->ComboBox2->currentText() : QString();
     members::ConversionFault fault = members::ConversionFault::None;
     if (!ui::guarded([&] { fault = members::convertProspect(dorvexDMForm->mainADOC, v); })) return;
+    if (fault == members::ConversionFault::Reserved) {
+        ui::messageBox(members::reservedCardNoText(), ui::MB_ERROR);
+        ui_->Edit1->setFocus();
+        return;
+    }
     if (fault == members::ConversionFault::Exists) {
         ui::messageBox(QStringLiteral("会员卡号已存在(不能和会员及现有意向会员有重复)，请重新输入！"), ui::MB_EXCLAMATION);
         ui_->Edit1->setFocus();

@@ -232,6 +232,35 @@ TEST_F(MemberListTest, CardNumberChangeMovesEveryTableAndTheFrontDeskFollows)
     EXPECT_EQ(events, QStringList({"load B002"}));
 }
 
+// The key the empty lists open with: no member may get it, and a list with
+// no row shows none of the rows that carry it.
+TEST_F(MemberListTest, ReservedNumberIsRefusedAndAnEmptyListShowsNoPackages)
+{
+    exec("insert into [会员套餐]([会员卡号],[项目编号],[剩余次数]) values('XXXYYYZZZ','S1',5)");
+    withList([this](ThyxxForm* l) {
+        type(l, "Edit1", "无此人");
+        click(l, "BitBtn1");
+        EXPECT_TRUE(cards().isEmpty());
+        EXPECT_EQ(dorvexDMForm->ADOQ_hytcxx.recordCount(), 0);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid2")->model()->rowCount(), 0);
+
+        type(l, "Edit1", "");
+        click(l, "BitBtn1");
+        onRow("A1");
+        modals.next([](QWidget* w) {
+            type(w, "Edit3", " xxxyyyZZZ ");
+            click(w, "BitBtn1");
+            return int(QDialog::Rejected);
+        });
+        testenv::find<QAction>(l, "N7")->trigger();
+        ASSERT_EQ(messages.all().size(), 1u);
+        EXPECT_EQ(messages.last().text, "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！");
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_EQ(rowsUnder("A1"), 1);
+    });
+    EXPECT_EQ(scalar("select count(*) from [会员信息] where [会员卡号]='XXXYYYZZZ' collate nocase").toInt(), 0);
+}
+
 TEST_F(MemberListTest, CardTypeChangeTouchesOnlyTheType)
 {
     withList([this](ThyxxForm* l) {

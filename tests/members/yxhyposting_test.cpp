@@ -88,6 +88,8 @@ TEST_F(ProspectsTest, DialogChecksNumberNameAndBirthday)
         {"N1", " ", "0", "0", "0", "会员姓名不能为空！"},
         {"a1", "甲", "0", "0", "0", "会员编号已存在(不能和会员及现有意向会员有重复)，请重新输入！"},
         {"Y1", "甲", "0", "0", "0", "会员编号已存在(不能和会员及现有意向会员有重复)，请重新输入！"},
+        // The key empty lists open with, in any case.
+        {" xxxYYYzzz ", "甲", "0", "0", "0", "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！"},
         {"N1", "甲", "13", "1", "0", "请输入正确的会员生日！"},
         {"N1", "甲", "1", "32", "0", "请输入正确的会员生日！"},
         {"N1", "甲", "5", "0", "0", "会员生日“05-00”不合法！"},
@@ -172,6 +174,9 @@ TEST_F(ProspectsTest, ConversionWithANewNumberCarriesTheRowsOver)
         EXPECT_EQ(messages.last().text, "会员密码与确认密码不同，请重新输入！");
         convert("A1", "", "");
         EXPECT_EQ(messages.last().text, "会员卡号已存在(不能和会员及现有意向会员有重复)，请重新输入！");
+        convert("XxxYyyZzz", "", "");
+        EXPECT_EQ(messages.last().text, "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！");
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
         EXPECT_EQ(rowsUnder("Y1"), 13);
         messages.clear();
         convert(" K9 ", "6688", "6688");
@@ -203,6 +208,19 @@ TEST_F(ProspectsTest, DeleteTakesTheProspectsRowsWithIt)
     });
     EXPECT_EQ(rowsUnder("Y1"), 0);
     EXPECT_EQ(rowsUnder("A1"), 1);
+}
+
+// A prospect given the reserved number before it was refused cannot
+// become a member under it.
+TEST_F(ProspectsTest, ConversionRefusesTheReservedNumberAsItsOwn)
+{
+    members::Conversion v;
+    v.prospectNo = v.cardNo = "Y1";
+    exec("update [会员信息] set [会员卡号]='xxxyyyzzz' where [会员卡号]='Y1'");
+    v.prospectNo = v.cardNo = "xxxyyyzzz";
+    v.cardType = "金卡";
+    EXPECT_EQ(members::convertProspect(dorvexDMForm->mainADOC, v), members::ConversionFault::Reserved);
+    EXPECT_EQ(scalar("select [会员类型] from [会员信息] where [会员卡号]='xxxyyyzzz'").toString(), "意向会员");
 }
 
 TEST_F(ProspectsTest, ConversionUnderItsOwnNumberTouchesOnlyTheMemberRow)

@@ -75,6 +75,7 @@ void deleteProspect(db::Connection& c, const QString& number)
 ConversionFault convertProspect(db::Connection& c, const Conversion& v)
 {
     if (v.cardNo.isEmpty()) return ConversionFault::Empty;
+    if (isReservedCardNo(v.cardNo)) return ConversionFault::Reserved;
     db::Transaction tx(c);
     if (v.cardNo != v.prospectNo) {
         if (numberTaken(c, v.cardNo)) return ConversionFault::Exists;

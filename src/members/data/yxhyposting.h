@@ -41,6 +41,7 @@ enum class ConversionFault {
     None,
     Empty,    // no card number
     Exists,   // a new number that a member or prospect already has
+    Reserved, // the number empty lists open with (isReservedCardNo)
 };
 // Turns the prospect into a member; a new number carries the prospect's
 // rows over. Throws db::Error.
