@@ -11,6 +11,7 @@
 #include "platform/ui/msgbox.h"
 
 #include <QEvent>
+#include <QGridLayout>
 
 TdhjfForm::TdhjfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TdhjfForm)
 {
@@ -23,6 +24,18 @@ TdhjfForm::TdhjfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TdhjfForm)
 }
 
 TdhjfForm::~TdhjfForm() = default;
+
+void TdhjfForm::showEvent(QShowEvent* e)
+{
+    // The fields below the member's group line up with the group's own
+    // captions and boxes, so no caption sits at the window's edge. The
+    // group's frame is known once it is polished for showing.
+    ui_->GroupBox1->ensurePolished();
+    const QMargins frame = ui_->GroupBox1->contentsMargins();
+    const QMargins inner = ui_->GroupBox1Layout->contentsMargins();
+    ui_->FieldsLayout->setContentsMargins(frame.left() + inner.left(), 0, frame.right() + inner.right(), 0);
+    QDialog::showEvent(e);
+}
 
 bool TdhjfForm::eventFilter(QObject* o, QEvent* e)
 {

@@ -27,6 +27,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     std::unique_ptr<Ui::TdhjfForm> ui_;
