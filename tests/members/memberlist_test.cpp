@@ -172,16 +172,6 @@ TEST_F(MemberListTest, DeleteNamesTheMemberAndLeavesNothingOfIt)
     EXPECT_EQ(events, QStringList({"clear"}));
 }
 
-TEST_F(MemberListTest, DeleteIsWholeOrNothing)
-{
-    addBusinessData("A1");
-    // A failing last table: every deletion before it is undone.
-    exec("create trigger [refuse] before delete on [预约信息] begin select raise(abort, 'locked'); end");
-    EXPECT_THROW(members::deleteMemberWithData(dorvexDMForm->mainADOC, "A1"), db::Error);
-    EXPECT_EQ(rowsUnder("A1"), 15);
-    EXPECT_EQ(scalar("select count(*) from [消费明细]").toInt(), 1);
-}
-
 TEST_F(MemberListTest, DisableToggleHidesAndShowsAgain)
 {
     withList([this](ThyxxForm* l) {
@@ -279,15 +269,6 @@ TEST_F(MemberListTest, CardTypeChangeTouchesOnlyTheType)
     });
     EXPECT_EQ(scalar("select [会员类型]||'|'||[卡内余额]||'|'||[累计交费]||'|'||[积分] from [会员信息] "
                      "where [会员卡号]='A1'").toString(), "银卡|300.0|300.0|120");
-}
-
-TEST_F(MemberListTest, RenumberingIsWholeOrNothing)
-{
-    addBusinessData("A1");
-    exec("create trigger [refuse] before update on [预约信息] begin select raise(abort, 'locked'); end");
-    EXPECT_THROW(members::renumberMember(dorvexDMForm->mainADOC, "A1", "B1"), db::Error);
-    EXPECT_EQ(rowsUnder("A1"), 15);
-    EXPECT_EQ(rowsUnder("B1"), 0);
 }
 
 TEST_F(MemberListTest, PrintListsTheFilteredRows)

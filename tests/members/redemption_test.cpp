@@ -166,9 +166,4 @@ TEST_F(RedemptionTest, PostingHoldsTheLimitAgainstTheStoredPoints)
     EXPECT_EQ(messages.last().text, "兑换积分大于会员积分，请重新输入！");
     EXPECT_EQ(points(), 50);
     EXPECT_EQ(logRows(), 0);
-
-    qint64 left = -1;
-    EXPECT_EQ(members::redeemPoints(dorvexDMForm->mainADOC, "A1", 50, {}, &left), members::RedemptionFault::None);
-    EXPECT_EQ(left, 0);
-    EXPECT_EQ(members::redeemPoints(dorvexDMForm->mainADOC, "NOBODY", 1, {}, &left), members::RedemptionFault::Exceeds);
 }

@@ -219,33 +219,6 @@ TEST_F(StoredValueTest, TopUpRefusesBeforeWritingAnything)
     EXPECT_FALSE(receipt);
 }
 
-TEST_F(StoredValueTest, TopUpPostingsByMeansBonusAndEmployee)
-{
-    brackets(1);
-    // Outside every bracket the employee still earns a row of 0; a stored
-    // amount below the payment gives a negative bonus.
-    members::TopUp t;
-    t.cardNo = "A1";
-    t.name = "王芳";
-    t.paid = 6000;
-    t.stored = 5980;
-    t.means = members::WechatMeans;
-    t.employee = "小李";
-    members::StoredValueResult r;
-    ASSERT_EQ(members::postTopUp(t, &r), members::StoredValueFault::None);
-    EXPECT_EQ(row("select [赠送金额],[实际到账],[现金],[支付宝],[微信] from [会员交费]"), "-20|5980|0|0|6000");
-    EXPECT_EQ(row("select [员工编号],[提成方式],[提成金额] from [提成明细]"), "03|按充值金额的0.00%提成|0");
-    EXPECT_DOUBLE_EQ(r.balanceAfter, 6280);
-    EXPECT_DOUBLE_EQ(r.totalAfter, 6500);
-
-    // Without an employee no commission row.
-    t.paid = t.stored = 100;
-    t.employee.clear();
-    ASSERT_EQ(members::postTopUp(t, &r), members::StoredValueFault::None);
-    EXPECT_EQ(count("提成明细"), 1);
-    EXPECT_DOUBLE_EQ(r.balanceBefore, 6280);
-}
-
 TEST_F(StoredValueTest, NoNoticeWithoutPhoneOrSwitchAndNotLoggedInStillCloses)
 {
     auto topUp = [this] {

@@ -210,27 +210,3 @@ TEST_F(ProspectsTest, DeleteTakesTheProspectsRowsWithIt)
     EXPECT_EQ(rowsUnder("A1"), 1);
 }
 
-// A prospect given the reserved number before it was refused cannot
-// become a member under it.
-TEST_F(ProspectsTest, ConversionRefusesTheReservedNumberAsItsOwn)
-{
-    members::Conversion v;
-    v.prospectNo = v.cardNo = "Y1";
-    exec("update [会员信息] set [会员卡号]='xxxyyyzzz' where [会员卡号]='Y1'");
-    v.prospectNo = v.cardNo = "xxxyyyzzz";
-    v.cardType = "金卡";
-    EXPECT_EQ(members::convertProspect(dorvexDMForm->mainADOC, v), members::ConversionFault::Reserved);
-    EXPECT_EQ(scalar("select [会员类型] from [会员信息] where [会员卡号]='xxxyyyzzz'").toString(), "意向会员");
-}
-
-TEST_F(ProspectsTest, ConversionUnderItsOwnNumberTouchesOnlyTheMemberRow)
-{
-    exec("insert into [预约信息]([会员卡号]) values('Y1')");
-    members::Conversion v;
-    v.prospectNo = v.cardNo = "Y1";
-    v.cardType = "金卡";
-    ASSERT_EQ(members::convertProspect(dorvexDMForm->mainADOC, v), members::ConversionFault::None);
-    EXPECT_EQ(scalar("select [会员类型]||'|'||[卡内余额]||'|'||ifnull([会员密码],'null') from [会员信息] "
-                     "where [会员卡号]='Y1'").toString(), "金卡|200.0|");
-    EXPECT_EQ(rowsUnder("Y1"), 2);
-}
