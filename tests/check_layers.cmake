@@ -45,13 +45,6 @@ endif()
 set(sql_pending
   care/hytx.cpp
   care/hyyy.cpp
-  catalogue/cwxx.cpp
-  catalogue/fwxmsz.cpp
-  catalogue/fwxmszs.cpp
-  catalogue/jfspsz.cpp
-  catalogue/sztc.cpp
-  catalogue/tcxx.cpp
-  catalogue/ygxx.cpp
   checkout/basket.cpp
   checkout/posting.cpp
   checkout/tjcpxf.cpp
@@ -60,7 +53,6 @@ set(sql_pending
   checkout/tjxf.cpp
   checkout/tjygtc.cpp
   checkout/xfdjreport.cpp
-  members/hykxx.cpp
   shell/login.cpp
   shell/memberconsole.cpp
   shell/relogin.cpp

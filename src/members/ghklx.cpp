@@ -1,6 +1,6 @@
 #include "members/ghklx.h"
 #include "ui_ghklx.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/data/memberupkeep.h"
 #include "core/data/datamodule.h"
 #include "platform/ui/guard.h"

@@ -1,7 +1,7 @@
 #include "members/hycz.h"
 #include "ui_hycz.h"
 #include "members/hyjfreport.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/data/membersave.h"
 #include "members/data/storedvalue.h"
 #include "core/data/commission.h"

@@ -3,7 +3,7 @@
 #include "members/ghkh.h"
 #include "members/ghklx.h"
 #include "members/hycz.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/hytk.h"
 #include "members/hyxxreport.h"
 #include "members/hyxxs.h"

@@ -3,7 +3,7 @@
 #include "members/hyxxs.h"
 #include "members/healthprofile.h"
 #include "members/hljh.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/hyxxs_parts.h"
 #include "members/xzzp.h"
 #include "members/data/nursingplan.h"

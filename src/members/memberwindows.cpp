@@ -1,6 +1,6 @@
 #include "members/memberwindows.h"
 #include "members/hljh.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/hyxxs.h"
 #include "members/photo.h"
 #include "members/xzzp.h"

@@ -1,6 +1,6 @@
 #include "members/yxhyzz.h"
 #include "ui_yxhyzz.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/data/membersave.h"
 #include "members/data/yxhyposting.h"
 #include "core/data/commission.h"

@@ -1,4 +1,5 @@
 #include "members/data/yxhyposting.h"
+#include "members/data/cardtypes.h"
 #include "members/data/membersave.h"
 #include "members/data/memberupkeep.h"
 #include "platform/db/db.h"
@@ -6,9 +7,6 @@
 
 namespace members {
 namespace {
-// The card type every prospect carries, delivered with the database.
-const QString ProspectType = QStringLiteral("意向会员");
-
 bool numberTaken(db::Connection& c, const QString& no)
 {
     return !c.scalar(QStringLiteral("select 1 from [会员信息] where [会员卡号]=:hykh"), {{"hykh", no}}).isNull();
@@ -50,7 +48,7 @@ bool addProspect(db::Connection& c, const Prospect& p)
                           "null,0,0,:lxdh,'',:blsj,:bz,:tcbh,'','','',:hygw,'',");
     for (int i = 0; i < MeasurementCount; ++i) sql += QStringLiteral("0,");
     sql += QStringLiteral("0,0,null)");
-    c.exec(sql, {{"hykh", p.number}, {"hyxm", p.name}, {"xb", p.sex}, {"hylx", ProspectType},
+    c.exec(sql, {{"hykh", p.number}, {"hyxm", p.name}, {"xb", p.sex}, {"hylx", ProspectCardType},
                  {"knye", p.deposit}, {"hysr", p.birthday}, {"lxdh", p.phone}, {"blsj", text::now()},
                  {"bz", p.note}, {"tcbh", NoPackage}, {"hygw", p.adviser}});
     tx.commit();
