@@ -296,10 +296,13 @@ void ThyxxForm::CheckBox1Click() { ui::guarded([&] { applyFilter(false); }); }
 void ThyxxForm::N6Click()
 {
     if (!listHasRows()) return;
-    ui::guarded([&] {
-        ui::invertFlag(list(), QStringLiteral("禁用"));
-        showPackages();
-    });
+    if (!ui::guarded([&] { ui::invertFlag(list(), QStringLiteral("禁用")); })) {
+        // A refused write leaves the row as it was, not half edited (a
+        // later close would post it again).
+        if (list().editing()) list().cancel();
+        return;
+    }
+    ui::guarded([&] { showPackages(); });
 }
 
 void ThyxxForm::N7Click()
