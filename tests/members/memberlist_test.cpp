@@ -146,6 +146,25 @@ TEST_F(MemberListTest, TopUpFromTheListShowsTheNewBalanceAndTheFrontDeskReloads)
     EXPECT_EQ(events, QStringList({"load A1"}));
 }
 
+// The checkout's renewal and return, once registered, open for the member
+// of the current row.
+TEST_F(MemberListTest, RenewalAndReturnAreToldTheCurrentRowsCard)
+{
+    QStringList told;
+    registry::setMemberOpener("TtcxfForm.list", [&](const QString& card) { told << "续费 " + card; });
+    registry::setMemberOpener("TttcForm", [&](const QString& card) { told << "退套餐 " + card; });
+    withList([&](ThyxxForm* l) {
+        EXPECT_TRUE(testenv::find<QPushButton>(l, "ToolButton5")->isEnabled());
+        EXPECT_TRUE(testenv::find<QPushButton>(l, "ToolButton6")->isEnabled());
+        onRow("A2");
+        click(l, "ToolButton5");
+        click(l, "ToolButton6");
+        onRow("Q1");
+        testenv::find<QAction>(l, "N5")->trigger();
+    });
+    EXPECT_EQ(told, QStringList({"续费 A2", "退套餐 A2", "续费 Q1"}));
+}
+
 TEST_F(MemberListTest, DeleteNamesTheMemberAndLeavesNothingOfIt)
 {
     addBusinessData("A1");
