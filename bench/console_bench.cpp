@@ -20,6 +20,7 @@
 #include "care/data/reminders.h"
 #include "care/carereports.h"
 #include "members/hyxxreport.h"
+#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "members/hyxx.h"
 #include "members/windows.h"
@@ -948,6 +949,26 @@ report::Report& followUpReport(const db::DataSet* rows)
     return form.Prepare(rows);
 }
 
+// The preview of a year of follow-ups: its first page on screen, then the
+// window closed; heldMB is what the process still holds over what it held
+// before the preview opened (the goal: about nothing).
+void ReportPreviewYearFollowUps(benchmark::State& st)
+{
+    auto rows = reportRows(FollowUpRows);
+    PeakMemory peak;
+    for (auto _ : st) {
+        TVornPreview* w = report::ShowReportPreview(followUpReport(rows.get()));
+        QImage shown(w->QRPreview1->viewport()->size(), QImage::Format_RGB32);
+        w->QRPreview1->viewport()->render(&shown);
+        st.PauseTiming();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        st.ResumeTiming();
+    }
+    st.counters["peakMB"] = peak.addedMb();
+    st.counters["heldMB"] = (statusKb("VmRSS:") - peak.start) / 1024.0;
+}
+
 void ReportPdf100k(benchmark::State& st) { reportPdf(st, MemberRows, memberReport); }
 void ReportPdf100k_Raw(benchmark::State& st) { rawPdf(st, MemberRows, false); }
 void ReportPdfYearFollowUps(benchmark::State& st) { reportPdf(st, FollowUpRows, followUpReport); }
@@ -978,6 +999,7 @@ BENCHMARK(ReportPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetiti
 BENCHMARK(ReportPdf100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(ReportPdfYearFollowUps)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(ReportPdfYearFollowUps_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPreviewYearFollowUps)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // Keeps the medians so that each console figure is printed beside its
 // raw counterparts with their ratio.
@@ -1003,7 +1025,7 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nmedians (absolute goals)\n");
-        for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console",
+        for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console", "ReportPreviewYearFollowUps",
                                  "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders"}) {
             auto x = medians_.find(name);
             if (x != medians_.end())

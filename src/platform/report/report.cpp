@@ -810,11 +810,12 @@ void Document::paintPage(int index, QPainter& p, const QRectF& target) const
     const double dpi = p.device() ? p.device()->logicalDpiY() : 96.0;
 
     // A page sets few distinct fonts and pens: each is made once and set
-    // only when it changes.
+    // only when it changes. Text is drawn in the pen's colour alone, so the
+    // black pen of the grid lines serves the texts too, and a page of cells
+    // and lines does not switch pens at every cell.
     QHash<QString, QFont> fonts;
     QString fontNow;
-    enum class PenNow { None, Text, Line };
-    PenNow penNow = PenNow::None;
+    bool blackPen = false;
     double lineWidthNow = -1;
 
     p.save();
@@ -826,9 +827,9 @@ void Document::paintPage(int index, QPainter& p, const QRectF& target) const
         case Op::Kind::Text: {
             if (op.text.isEmpty())
                 break;
-            if (penNow != PenNow::Text) {
+            if (!blackPen) {
                 p.setPen(Qt::black);
-                penNow = PenNow::Text;
+                blackPen = true;
             }
             const QString key = op.family + QChar(0x1f) + QString::number(op.size) + (op.bold ? u'b' : u'r');
             if (key != fontNow) {
@@ -864,11 +865,11 @@ void Document::paintPage(int index, QPainter& p, const QRectF& target) const
         case Op::Kind::Line:
         case Op::Kind::Frame: {
             const double w = op.pen * sx;
-            if (penNow != PenNow::Line || w != lineWidthNow) {
+            if (w != lineWidthNow) {
                 QPen pen(Qt::black, w < 1.0 ? 0.0 : w);  // hairline below one pixel
                 pen.setCapStyle(Qt::SquareCap);
                 p.setPen(pen);
-                penNow = PenNow::Line;
+                blackPen = true;
                 lineWidthNow = w;
             }
             const QRectF r = map(op.rect);
