@@ -18,6 +18,8 @@
 #include "support/testenv.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -297,6 +299,35 @@ TEST_F(AppointmentConsoleTest, ReminderPopupListsSoonAndCancelsOne)
     EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
     EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 0, "状态"), "空闲");
     EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "状态"), "预约");
+}
+
+TEST_F(AppointmentConsoleTest, TheMemberPickerDropsOverTheWindowWithinTheScreen)
+{
+    w->show();
+    QApplication::processEvents();
+    const QRect room = w->screen()->availableGeometry();
+    const QSize before = w->size();
+    // The test screen is 800 x 600: lower than the window's natural height.
+    EXPECT_LE(before.height(), room.height());
+    testenv::type(w, "Edit1", "张");
+    testenv::click(w, "BitBtn1");
+    QApplication::processEvents();
+    auto* picker = testenv::find<QWidget>(w, "Panel1");
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(w->size(), before);
+    EXPECT_TRUE(w->rect().contains(picker->geometry())) << picker->geometry().height();
+    EXPECT_GE(picker->height(), 140);
+    testenv::click(w, "BitBtn9");
+    EXPECT_EQ(testenv::find<QLabel>(w, "Label11")->text(), "M1");
+    EXPECT_FALSE(picker->isVisible());
+    // A typed card number is one member, read by its key.
+    testenv::type(w, "Edit1", "M2");
+    testenv::click(w, "BitBtn1");
+    EXPECT_EQ(testenv::shownColumn(testenv::find<ui::DataGrid>(w, "DBGrid5"), "会员姓名"), QStringList{"李四"});
+    EXPECT_FALSE(dm_->ADODS_xfhy.isOpen());
+    testenv::click(w, "BitBtn9");
+    EXPECT_EQ(testenv::find<QLabel>(w, "Label12")->text(), "李四");
+    w->hide();
 }
 
 class AppointmentSmsTest : public AppointmentConsoleTest {

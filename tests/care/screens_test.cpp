@@ -8,6 +8,7 @@
 #include "care/hyyy.h"
 #include "care/hyyys.h"
 #include "care/reminderconsolewindows.h"
+#include "care/zzfsdx.h"
 #include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/periodbar.h"
@@ -73,7 +74,10 @@ TEST_F(CareScreens, Windows)
     auto* yy = registry::form<ThyyyForm>("ThyyyForm");
     yy->prepare();
     testenv::find<QLineEdit>(yy, "Edit1")->setText("张三");
+    yy->show();
     testenv::find<QPushButton>(yy, "BitBtn1")->click();
+    QApplication::processEvents();
+    yy->grab().save(out + "/hyyy-picker.png");
     testenv::find<QPushButton>(yy, "BitBtn9")->click();
     shoot(yy, "hyyy-technicians");
     testenv::find<QTabWidget>(yy, "PageControl1")->setCurrentIndex(1);
@@ -82,6 +86,9 @@ TEST_F(CareScreens, Windows)
     auto* d = registry::form<ThyyysForm>("ThyyysForm");
     modals.next([&](QWidget*) { shoot(d, "hyyys"); return 0; });
     testenv::find<QPushButton>(yy, "BitBtn4")->click();
+
+    TzzfsdxForm waiting;
+    shoot(&waiting, "zzfsdx");
 
     createFollowUpForms();
     exec("insert into [会员回访]([会员卡号],[项目编号],[哪天做的],[回访日期],[回访描述],[回访员工],[标准回访日期]) values"

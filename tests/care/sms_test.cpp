@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <ostream>
 
@@ -527,6 +528,93 @@ TEST_F(SmsWindowTest, SendsToTheListAndTakesTheGatewaysCount)
         EXPECT_EQ(gateway.requests().size(), 4);
         EXPECT_EQ(smsState().SmsBalance, "71");
     });
+}
+
+TEST_F(SmsWindowTest, AfterASendTheGatewaysCountIsTakenWithoutAWord)
+{
+    SmsState& s = smsState();
+    s.SmsStatus = QStringLiteral("已登录");
+    s.SmsAccount = "kl01";
+    s.SmsPassword = "pw";
+    s.SmsBalance = "80";
+    withWindow([this](QWidget* win) {
+        gateway.reply(answer("操作成功", "79"));
+        gateway.reply(answer("密码错误", "70"));
+        type(win, "Memo1", "13900000001");
+        type(win, "Memo2", QStringLiteral("周末八折【康乐】"));
+        click(win, "BitBtn7");
+        EXPECT_EQ(messages.texts(), QStringList{"短信发送成功！"});
+        EXPECT_EQ(smsState().SmsBalance, "70");
+        EXPECT_EQ(testenv::find<QLabel>(win, "StatusBar1Panel2")->text(), QStringLiteral("  剩余条数：70条"));
+    });
+}
+
+TEST_F(SmsWindowTest, CharactersGbkCannotCarryAreNamedBeforeSending)
+{
+    SmsState& s = smsState();
+    s.SmsStatus = QStringLiteral("已登录");
+    s.SmsAccount = "kl01";
+    s.SmsPassword = "pw";
+    withWindow([this](QWidget* win) {
+        type(win, "Memo1", "13900000001");
+        type(win, "Memo2", QStringLiteral("生日快乐😀🎂😀【康乐】"));
+        click(win, "BitBtn7");
+        EXPECT_EQ(messages.texts(), QStringList{"短信内容中有不能发送的字符[😀🎂]，请修改后再发送短信！"});
+    });
+    // The automatic notices are not sent with "?" either.
+    messages.clear();
+    EXPECT_EQ(care::SendSmsAndCheck("13900000001", QStringLiteral("尊敬的会员王😀芳"), false), SmsResult::Failed);
+    EXPECT_EQ(messages.texts(), QStringList{"短信内容中有不能发送的字符[😀]，短信没有发送！"});
+    EXPECT_TRUE(gateway.requests().isEmpty());
+}
+
+// Counts the paint events of a window.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int paints = 0;
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(SmsWindowTest, ASilentGatewayIsWaitedForWhileTheWindowPaints)
+{
+    SmsState& s = smsState();
+    s.SmsStatus = QStringLiteral("已登录");
+    s.SmsAccount = "kl01";
+    s.SmsPassword = "pw";
+    care::requestTimeouts() = {3000, 1500};
+    gateway.silent();
+    withWindow([this](QWidget* win) {
+        type(win, "Memo1", "13900000001");
+        type(win, "Memo2", QStringLiteral("周末八折【康乐】"));
+        auto* counter = new PaintCounter(win);
+        QString waitingText;
+        bool waitingShown = false;
+        int paintsBefore = -1, paintsAfter = -1;
+        QTimer::singleShot(300, win, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "zzfsdxForm" && top->isVisible()) {
+                    waitingShown = true;
+                    waitingText = testenv::find<QLabel>(top, "Label1")->text();
+                }
+            paintsBefore = counter->paints;
+            win->update();
+        });
+        QTimer::singleShot(700, win, [&] { paintsAfter = counter->paints; });
+        click(win, "BitBtn7");
+        EXPECT_TRUE(waitingShown);
+        EXPECT_EQ(waitingText, QStringLiteral("正在发送短信，请稍候…"));
+        EXPECT_GT(paintsAfter, paintsBefore);
+        EXPECT_EQ(messages.texts(), QStringList{"无法连接短信网关，请检查网络和网关地址！"});
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "zzfsdxForm") EXPECT_FALSE(top->isVisible());
+    });
+    EXPECT_EQ(gateway.requests().size(), 1);
 }
 
 TEST_F(SmsWindowTest, TheToolbarOpensIt)
