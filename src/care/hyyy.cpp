@@ -420,21 +420,13 @@ void ThyyyForm::BitBtn3Click()
     if (!ui::guarded([&] {
             minutes = int(settings::readReminderLeads().appointmentMinutes);
             const QDateTime now = text::now();
-            db::DataSet& q = dm().ADOQ_yytx;
-            q.close();
-            q.setParam(QStringLiteral("time1"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            q.setParam(QStringLiteral("time2"),
-                       now.addSecs(qint64(minutes) * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            q.open();
-            any = !q.isEmpty();
-            if (!any) q.close();
+            any = popup_->prepare(now, now.addSecs(qint64(minutes) * 60));
         }))
         return;
     if (!any) {
         ui::messageBox(QStringLiteral("没有%1分钟内的提醒！").arg(minutes), ui::MB_EXCLAMATION);
         return;
     }
-    popup_->prepare();
     ui::showModal(popup_);
 }
 
@@ -458,10 +450,20 @@ TyytxForm::TyytxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
 
 TyytxForm::~TyytxForm() = default;
 
-void TyytxForm::prepare()
+bool TyytxForm::prepare(const QDateTime& from, const QDateTime& to)
 {
-    ui_->DBGrid1->setDataSet(&dm().ADOQ_yytx);
+    db::DataSet& q = dm().ADOQ_yytx;
+    q.close();
+    q.setParam(QStringLiteral("time1"), from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    q.setParam(QStringLiteral("time2"), to.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    q.open();
+    if (q.isEmpty()) {
+        q.close();
+        return false;
+    }
+    ui_->DBGrid1->setDataSet(&q);
     ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden});
+    return true;
 }
 
 void TyytxForm::BitBtn1Click()

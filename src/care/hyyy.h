@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <memory>
 
+class QDateTime;
 class QMenu;
 class TyytxForm;
 namespace Ui { class ThyyyForm; class TyytxForm; }
@@ -64,8 +65,9 @@ class TyytxForm : public QDialog {
 public:
     explicit TyytxForm(QWidget* parent = nullptr);
     ~TyytxForm() override;
-    // Binds the grid to the opened list of ADOQ_yytx and lays it out.
-    void prepare();
+    // Lists the appointments that start in the span, bounds included;
+    // false (the list closed) when there are none. Throws db::Error.
+    bool prepare(const QDateTime& from, const QDateTime& to);
     void BitBtn1Click();
 Q_SIGNALS:
     void cancelled();
