@@ -43,13 +43,6 @@ endif()
 
 # Window units whose statements still wait to move into data units.
 set(sql_pending
-  catalogue/cwxx.cpp
-  catalogue/fwxmsz.cpp
-  catalogue/fwxmszs.cpp
-  catalogue/jfspsz.cpp
-  catalogue/sztc.cpp
-  catalogue/tcxx.cpp
-  catalogue/ygxx.cpp
   checkout/basket.cpp
   checkout/posting.cpp
   checkout/tjcpxf.cpp
@@ -60,7 +53,6 @@ set(sql_pending
   checkout/xfdjreport.cpp
   members/healthprofile.cpp
   members/hljh.cpp
-  members/hykxx.cpp
   members/hymm.cpp
   members/hyxx.cpp
   members/hyxxs.cpp
