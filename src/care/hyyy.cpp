@@ -126,7 +126,11 @@ ThyyyForm::ThyyyForm(ThyyysForm* dialog, TyytxForm* popup, QWidget* parent)
     });
 }
 
-ThyyyForm::~ThyyyForm() = default;
+ThyyyForm::~ThyyyForm()
+{
+    // The picker's one-member list goes before the grid that shows it.
+    if (oneMember_) ui_->DBGrid5->setDataSet(nullptr);
+}
 
 void ThyyyForm::prepare()
 {
