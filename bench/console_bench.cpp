@@ -853,6 +853,130 @@ void Memory_SearchList(benchmark::State& st)
                "order by [会员卡号]");
 }
 
+// (8) Long reports to PDF: the member list report of all 100,000
+// members, and a year of follow-ups (300,000 rows, about 12,500 landscape
+// pages), each beside QPdfWriter drawing the same texts line by line, the
+// plainest way. peakMB is the resident memory the case added at its
+// highest, over what the process held when it began.
+long statusKb(const char* key)
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0) return std::stol(line.substr(n));
+    return 0;
+}
+
+struct PeakMemory {
+    long start;
+    PeakMemory()
+    {
+        malloc_trim(0);
+        // Writing 5 resets the process's high-water mark to its present size.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        start = statusKb("VmRSS:");
+    }
+    double addedMb() const { return (statusKb("VmHWM:") - start) / 1024.0; }
+};
+
+std::unique_ptr<db::DataSet> reportRows(const char* sql)
+{
+    auto ds = std::make_unique<db::DataSet>(&parlour().dm->mainADOC, QString::fromUtf8(sql));
+    ds->open();
+    return ds;
+}
+
+const char* const MemberRows = "select * from [会员信息] where [会员卡号]<>'00000' order by [会员卡号]";
+const char* const FollowUpRows =
+    "select h.[会员卡号],m.[会员姓名],s.[项目名称] as [服务项目],h.[哪天做的],h.[回访日期],h.[回访描述],h.[回访员工] "
+    "from [会员回访] h left join [会员信息] m on m.[会员卡号]=h.[会员卡号] "
+    "left join [服务项目] s on s.[项目编号]=h.[项目编号] order by h.[哪天做的]";
+
+void reportPdf(benchmark::State& st, const char* sql, report::Report& (*prepare)(const db::DataSet*))
+{
+    auto rows = reportRows(sql);
+    QTemporaryDir out;
+    PeakMemory peak;
+    int pages = 0;
+    for (auto _ : st) {
+        const report::Document d = report::render(prepare(rows.get()));
+        pages = d.pageCount();
+        report::renderToPdf(d, out.filePath(QStringLiteral("r.pdf")));
+    }
+    st.counters["pages"] = pages;
+    st.counters["peakMB"] = peak.addedMb();
+}
+
+// The same texts, one line of cells per row, straight onto QPdfWriter.
+void rawPdf(benchmark::State& st, const char* sql, bool landscape)
+{
+    auto rows = reportRows(sql);
+    QTemporaryDir out;
+    PeakMemory peak;
+    for (auto _ : st) {
+        QPdfWriter w(out.filePath(QStringLiteral("raw.pdf")));
+        w.setResolution(300);
+        w.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPainter p(&w);
+        QFont f(report::resolveFamily(QStringLiteral("宋体")));
+        f.setPointSizeF(10);
+        p.setFont(f);
+        const double mm = 300 / 25.4, line = 7 * mm;
+        const int cols = std::min(rows->fieldCount(), 8);
+        const double width = (w.width() - 20 * mm) / cols;
+        double y = 10 * mm;
+        for (int r = 0; r < rows->recordCount(); ++r) {
+            if (y + line > w.height() - 10 * mm) {
+                w.newPage();
+                y = 10 * mm;
+            }
+            for (int c = 0; c < cols; ++c)
+                p.drawText(QRectF(10 * mm + c * width, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                           rows->valueAt(r, c).toString());
+            y += line;
+        }
+        p.end();
+    }
+    st.counters["peakMB"] = peak.addedMb();
+}
+
+report::Report& memberReport(const db::DataSet* rows)
+{
+    static ThyxxreportForm form;
+    return form.Prepare(rows);
+}
+report::Report& followUpReport(const db::DataSet* rows)
+{
+    static ThyxfhfreportForm form;
+    return form.Prepare(rows);
+}
+
+// The preview of a year of follow-ups: its first page on screen, then the
+// window closed; heldMB is what the process still holds over what it held
+// before the preview opened (the goal: about nothing).
+void ReportPreviewYearFollowUps(benchmark::State& st)
+{
+    auto rows = reportRows(FollowUpRows);
+    PeakMemory peak;
+    for (auto _ : st) {
+        TVornPreview* w = report::ShowReportPreview(followUpReport(rows.get()));
+        QImage shown(w->QRPreview1->viewport()->size(), QImage::Format_RGB32);
+        w->QRPreview1->viewport()->render(&shown);
+        st.PauseTiming();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        st.ResumeTiming();
+    }
+    st.counters["peakMB"] = peak.addedMb();
+    st.counters["heldMB"] = (statusKb("VmRSS:") - peak.start) / 1024.0;
+}
+
+void ReportPdf100k(benchmark::State& st) { reportPdf(st, MemberRows, memberReport); }
+void ReportPdf100k_Raw(benchmark::State& st) { rawPdf(st, MemberRows, false); }
+void ReportPdfYearFollowUps(benchmark::State& st) { reportPdf(st, FollowUpRows, followUpReport); }
+void ReportPdfYearFollowUps_Raw(benchmark::State& st) { rawPdf(st, FollowUpRows, true); }
+
 // (9) The appointments console "会员预约" over 50 technicians, 20 beds and
 // 1,000 appointments (about a hundred today): its opening (empty member
 // lists and both boards of today), the rebuild of one board, and a
@@ -1005,130 +1129,6 @@ void AppointmentsOpen_Raw(benchmark::State& st)
     sqlite3_finalize(list);
     sqlite3_finalize(packages);
 }
-
-// (8) Long reports to PDF: the member list report of all 100,000
-// members, and a year of follow-ups (300,000 rows, about 12,500 landscape
-// pages), each beside QPdfWriter drawing the same texts line by line, the
-// plainest way. peakMB is the resident memory the case added at its
-// highest, over what the process held when it began.
-long statusKb(const char* key)
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    const size_t n = std::strlen(key);
-    while (std::getline(f, line))
-        if (line.compare(0, n, key) == 0) return std::stol(line.substr(n));
-    return 0;
-}
-
-struct PeakMemory {
-    long start;
-    PeakMemory()
-    {
-        malloc_trim(0);
-        // Writing 5 resets the process's high-water mark to its present size.
-        std::ofstream("/proc/self/clear_refs") << "5";
-        start = statusKb("VmRSS:");
-    }
-    double addedMb() const { return (statusKb("VmHWM:") - start) / 1024.0; }
-};
-
-std::unique_ptr<db::DataSet> reportRows(const char* sql)
-{
-    auto ds = std::make_unique<db::DataSet>(&parlour().dm->mainADOC, QString::fromUtf8(sql));
-    ds->open();
-    return ds;
-}
-
-const char* const MemberRows = "select * from [会员信息] where [会员卡号]<>'00000' order by [会员卡号]";
-const char* const FollowUpRows =
-    "select h.[会员卡号],m.[会员姓名],s.[项目名称] as [服务项目],h.[哪天做的],h.[回访日期],h.[回访描述],h.[回访员工] "
-    "from [会员回访] h left join [会员信息] m on m.[会员卡号]=h.[会员卡号] "
-    "left join [服务项目] s on s.[项目编号]=h.[项目编号] order by h.[哪天做的]";
-
-void reportPdf(benchmark::State& st, const char* sql, report::Report& (*prepare)(const db::DataSet*))
-{
-    auto rows = reportRows(sql);
-    QTemporaryDir out;
-    PeakMemory peak;
-    int pages = 0;
-    for (auto _ : st) {
-        const report::Document d = report::render(prepare(rows.get()));
-        pages = d.pageCount();
-        report::renderToPdf(d, out.filePath(QStringLiteral("r.pdf")));
-    }
-    st.counters["pages"] = pages;
-    st.counters["peakMB"] = peak.addedMb();
-}
-
-// The same texts, one line of cells per row, straight onto QPdfWriter.
-void rawPdf(benchmark::State& st, const char* sql, bool landscape)
-{
-    auto rows = reportRows(sql);
-    QTemporaryDir out;
-    PeakMemory peak;
-    for (auto _ : st) {
-        QPdfWriter w(out.filePath(QStringLiteral("raw.pdf")));
-        w.setResolution(300);
-        w.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        QPainter p(&w);
-        QFont f(report::resolveFamily(QStringLiteral("宋体")));
-        f.setPointSizeF(10);
-        p.setFont(f);
-        const double mm = 300 / 25.4, line = 7 * mm;
-        const int cols = std::min(rows->fieldCount(), 8);
-        const double width = (w.width() - 20 * mm) / cols;
-        double y = 10 * mm;
-        for (int r = 0; r < rows->recordCount(); ++r) {
-            if (y + line > w.height() - 10 * mm) {
-                w.newPage();
-                y = 10 * mm;
-            }
-            for (int c = 0; c < cols; ++c)
-                p.drawText(QRectF(10 * mm + c * width, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
-                           rows->valueAt(r, c).toString());
-            y += line;
-        }
-        p.end();
-    }
-    st.counters["peakMB"] = peak.addedMb();
-}
-
-report::Report& memberReport(const db::DataSet* rows)
-{
-    static ThyxxreportForm form;
-    return form.Prepare(rows);
-}
-report::Report& followUpReport(const db::DataSet* rows)
-{
-    static ThyxfhfreportForm form;
-    return form.Prepare(rows);
-}
-
-// The preview of a year of follow-ups: its first page on screen, then the
-// window closed; heldMB is what the process still holds over what it held
-// before the preview opened (the goal: about nothing).
-void ReportPreviewYearFollowUps(benchmark::State& st)
-{
-    auto rows = reportRows(FollowUpRows);
-    PeakMemory peak;
-    for (auto _ : st) {
-        TVornPreview* w = report::ShowReportPreview(followUpReport(rows.get()));
-        QImage shown(w->QRPreview1->viewport()->size(), QImage::Format_RGB32);
-        w->QRPreview1->viewport()->render(&shown);
-        st.PauseTiming();
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        st.ResumeTiming();
-    }
-    st.counters["peakMB"] = peak.addedMb();
-    st.counters["heldMB"] = (statusKb("VmRSS:") - peak.start) / 1024.0;
-}
-
-void ReportPdf100k(benchmark::State& st) { reportPdf(st, MemberRows, memberReport); }
-void ReportPdf100k_Raw(benchmark::State& st) { rawPdf(st, MemberRows, false); }
-void ReportPdfYearFollowUps(benchmark::State& st) { reportPdf(st, FollowUpRows, followUpReport); }
-void ReportPdfYearFollowUps_Raw(benchmark::State& st) { rawPdf(st, FollowUpRows, true); }
 
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
