@@ -301,6 +301,37 @@ TEST_F(AppointmentConsoleTest, ReminderPopupListsSoonAndCancelsOne)
     EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "状态"), "预约");
 }
 
+TEST_F(AppointmentConsoleTest, ALateBookingRunsPastMidnight)
+{
+    text::setFixedNow(QDateTime(QDate(2024, 5, 1), QTime(23, 10)));
+    choose("M1");
+    fillAndSave("F01", "E1", "");
+    EXPECT_EQ(proposed, QStringList({"23:30:00", "00:30:00", "共60分钟"}));
+    EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
+    // 22:30 and a 90-minute item end at midnight; leaving the end box counts forward.
+    modals.next([&](QWidget* win) {
+        testenv::find<QLineEdit>(win, "MaskEdit1")->setText("22:30:00");
+        testenv::click(win, "SpeedButton1");
+        dm_->ADODS_xzfwxm.locate("项目编号", "F02");
+        testenv::click(win, "BitBtn5");
+        auto* end = testenv::find<QLineEdit>(win, "MaskEdit2");
+        EXPECT_EQ(end->text(), "00:00:00");
+        auto* shown = testenv::find<QLabel>(win, "Label16");
+        EXPECT_EQ(shown->text(), "共90分钟");
+        qobject_cast<ThyyysForm*>(win)->UpdateDuration();
+        EXPECT_EQ(shown->text(), "共90分钟");
+        testenv::click(win, "SpeedButton2");
+        dm_->ADODS_xzjs.locate("技师编号", "E2");
+        testenv::click(win, "BitBtn3");
+        testenv::click(win, "BitBtn1");
+        return qobject_cast<QDialog*>(win)->result();
+    });
+    testenv::click(w, "BitBtn4");
+    EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
+    EXPECT_EQ(rowsOf(dm_->mainADOC, "select [预约时间1] from [预约信息] order by [编号]"),
+              QStringList({"23:30-00:30", "22:30-00:00"}));
+}
+
 TEST_F(AppointmentConsoleTest, TheMemberPickerDropsOverTheWindowWithinTheScreen)
 {
     w->show();
