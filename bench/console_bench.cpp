@@ -17,6 +17,9 @@
 #include "checkout/posting.h"
 #include "shell/memberconsole.h"
 #include "care/reminderwindows.h"
+#include "care/appointmentwindows.h"
+#include "care/hyyy.h"
+#include "care/data/appointments.h"
 #include "care/data/reminders.h"
 #include "care/carereports.h"
 #include "members/hyxxreport.h"
@@ -975,6 +978,159 @@ void ReportPdf100k_Raw(benchmark::State& st) { rawPdf(st, MemberRows, false); }
 void ReportPdfYearFollowUps(benchmark::State& st) { reportPdf(st, FollowUpRows, followUpReport); }
 void ReportPdfYearFollowUps_Raw(benchmark::State& st) { rawPdf(st, FollowUpRows, true); }
 
+// (9) The appointments console "会员预约" over 50 technicians, 20 beds and
+// 1,000 appointments (about a hundred today): its opening (empty member
+// lists and both boards of today), the rebuild of one board, and a
+// member found by card number; beside the same statements on the C API.
+constexpr int Technicians = 50, Beds = 20, Appointments = 1000;
+
+void appointmentsOnce()
+{
+    static bool made = false;
+    if (made) return;
+    made = true;
+    db::Connection& c = parlour().dm->mainADOC;
+    const QDate today = text::today();
+    db::Transaction tx(c);
+    for (int e = 0; e < Technicians; ++e)
+        c.exec("insert into [员工信息]([员工编号],[员工姓名],[禁用]) values(:b,:n,0)",
+               {{"b", QStringLiteral("E%1").arg(e, 2, 10, QLatin1Char('0'))}, {"n", QStringLiteral("技师%1").arg(e)}});
+    for (int b = 0; b < Beds; ++b)
+        c.exec("insert into [床位信息]([座号]) values(:s)", {{"s", QStringLiteral("B%1").arg(b, 2, 10, QLatin1Char('0'))}});
+    for (int a = 0; a < Appointments; ++a) {
+        care::Appointment x;
+        x.card = cardNo(pick(a));
+        x.technician = QStringLiteral("E%1").arg(a % Technicians, 2, 10, QLatin1Char('0'));
+        x.item = QStringLiteral("F%1").arg(a % Services, 3, 10, QLatin1Char('0'));
+        x.date = text::dateText(today.addDays(a / 100 - 5));
+        x.start = QStringLiteral("%1:%2:00").arg(9 + a % 100 / Technicians * 2 + a % 3, 2, 10, QLatin1Char('0'))
+                      .arg(a % 2 * 30, 2, 10, QLatin1Char('0'));
+        x.end = care::addMinutes(x.start, 60);
+        x.bed = a % 3 ? QStringLiteral("B%1").arg(a % Beds, 2, 10, QLatin1Char('0')) : QString();
+        care::save(x, true);
+    }
+    tx.commit();
+    c.exec("analyze");
+}
+
+QDialog* appointmentsConsole()
+{
+    appointmentsOnce();
+    if (!registry::form<QDialog>("ThyyyForm")) createAppointmentForms();
+    return registry::form<QDialog>("ThyyyForm");
+}
+
+void AppointmentsOpen(benchmark::State& st)
+{
+    auto* w = static_cast<ThyyyForm*>(appointmentsConsole());
+    for (auto _ : st) w->prepare();
+}
+
+void BoardRebuild(benchmark::State& st)
+{
+    appointmentsConsole();
+    const care::BoardWindow today{text::dateText(text::today()), QStringLiteral("00:00:00"), QStringLiteral("23:59:59")};
+    for (auto _ : st) care::RebuildTechnicianBoard(today);
+}
+
+void AppointmentsCard(benchmark::State& st)
+{
+    QDialog* w = appointmentsConsole();
+    auto* box = w->findChild<QLineEdit*>("Edit1");
+    auto* search = w->findChild<QPushButton*>("BitBtn1");
+    auto* cancel = w->findChild<QPushButton*>("BitBtn10");
+    int i = 0;
+    for (auto _ : st) {
+        box->setText(cardNo(pick(i++)));
+        search->click();
+        st.PauseTiming();
+        cancel->click();
+        st.ResumeTiming();
+    }
+}
+
+// The technician board as plain statements: the active technicians, then
+// for each its appointments of the day with the names by keyed reads and
+// one row written.
+struct RawBoard {
+    sqlite3* h;
+    sqlite3_stmt *staff, *first, *clear, *insert;
+    explicit RawBoard(sqlite3* db) : h(db)
+    {
+        staff = prepare(h, "select [员工编号],[员工姓名] from [员工信息] where [禁用]=0 order by [员工编号]");
+        first = prepare(h, "select a.[编号],a.[状态],a.[会员卡号],a.[预约时间1],a.[项目编号],a.[预约床位],"
+                           "(select [会员姓名] from [会员信息] m where m.[会员卡号]=a.[会员卡号]),"
+                           "(select [项目名称] from [服务项目] s where s.[项目编号]=a.[项目编号]) "
+                           "from [预约信息] a where a.[技师编号]=?1 and a.[预约日期]=?2 and a.[开始时间]>=?3 "
+                           "and a.[结束时间]<=?4 order by a.[开始时间]");
+        clear = prepare(h, "delete from [临时预约技师]");
+        insert = prepare(h, "insert into [临时预约技师]([编号],[技师编号],[技师],[状态],[会员卡号],[预约会员],[预约时间],"
+                            "[项目编号],[预约项目],[预约床位],[备注]) values(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,'')");
+    }
+    ~RawBoard()
+    {
+        for (sqlite3_stmt* s : {staff, first, clear, insert}) sqlite3_finalize(s);
+    }
+    void run(const std::string& date)
+    {
+        sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
+        sqlite3_step(clear);
+        sqlite3_reset(clear);
+        while (sqlite3_step(staff) == SQLITE_ROW) {
+            sqlite3_bind_text(first, 1, reinterpret_cast<const char*>(sqlite3_column_text(staff, 0)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(first, 2, date.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(first, 3, "00:00:00", -1, SQLITE_STATIC);
+            sqlite3_bind_text(first, 4, "23:59:59", -1, SQLITE_STATIC);
+            const bool any = sqlite3_step(first) == SQLITE_ROW;
+            for (int c = 0; c < 8; ++c) {
+                if (any) sqlite3_bind_value(insert, c == 0 ? 1 : c + 3, sqlite3_column_value(first, c));
+                else sqlite3_bind_null(insert, c == 0 ? 1 : c + 3);
+            }
+            while (any && sqlite3_step(first) == SQLITE_ROW) touchColumns(first);
+            sqlite3_bind_value(insert, 2, sqlite3_column_value(staff, 0));
+            sqlite3_bind_value(insert, 3, sqlite3_column_value(staff, 1));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            sqlite3_reset(first);
+        }
+        sqlite3_reset(staff);
+        sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+    }
+};
+
+void BoardRebuild_Raw(benchmark::State& st)
+{
+    appointmentsConsole();
+    RawBoard raw(parlour().dm->mainADOC.handle());
+    const std::string today = text::dateText(text::today()).toStdString();
+    for (auto _ : st) raw.run(today);
+}
+
+// The opening as plain statements: both (empty) member lists and the
+// technician board twice, for the technician and the bed half.
+void AppointmentsOpen_Raw(benchmark::State& st)
+{
+    appointmentsConsole();
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    RawBoard raw(h);
+    sqlite3_stmt* list = prepare(h, "select [预约信息].[编号],[预约时间],[项目名称],[员工姓名],[预约床位],[预约说明],"
+                                    "[预约信息].[备注] from [预约信息],[员工信息],[服务项目] where "
+                                    "[预约信息].[技师编号]=[员工信息].[员工编号] and [预约信息].[项目编号]="
+                                    "[服务项目].[项目编号] and [会员卡号]='~' order by [预约时间]");
+    sqlite3_stmt* packages = prepare(h, "select * from [会员套餐] where [会员卡号]='~'");
+    const std::string today = text::dateText(text::today()).toStdString();
+    for (auto _ : st) {
+        for (sqlite3_stmt* s : {list, packages}) {
+            while (sqlite3_step(s) == SQLITE_ROW) touchColumns(s);
+            sqlite3_reset(s);
+        }
+        raw.run(today);
+        raw.run(today);
+    }
+    sqlite3_finalize(list);
+    sqlite3_finalize(packages);
+}
+
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_DataSets)->Unit(benchmark::kMillisecond);
@@ -995,6 +1151,11 @@ BENCHMARK(Post_Sale)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Post_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(MemberList_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemberList_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsOpen_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardRebuild_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsCard)->Unit(benchmark::kMillisecond);
 // A long report takes many seconds: one run each.
 BENCHMARK(ReportPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(ReportPdf100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
@@ -1027,7 +1188,8 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nmedians (absolute goals)\n");
         for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console", "ReportPreviewYearFollowUps",
-                                 "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders"}) {
+                                 "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders",
+                                 "AppointmentsCard"}) {
             auto x = medians_.find(name);
             if (x != medians_.end())
                 std::printf("%-24s %10.3f / %10.3f %-2s\n", name, x->second.real, x->second.cpu, x->second.unit);
@@ -1042,7 +1204,8 @@ public:
             {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
             {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"},
             {"MemberList_Open", "MemberList_Raw"}, {"ReportPdf100k", "ReportPdf100k_Raw"},
-            {"ReportPdfYearFollowUps", "ReportPdfYearFollowUps_Raw"}};
+            {"ReportPdfYearFollowUps", "ReportPdfYearFollowUps_Raw"}, {"AppointmentsOpen", "AppointmentsOpen_Raw"},
+            {"BoardRebuild", "BoardRebuild_Raw"}};
         for (const auto& [a, b] : pairs) {
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;

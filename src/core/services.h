@@ -16,7 +16,8 @@ namespace services {
 enum class SmsResult {
     NotLoggedIn,   // "短信账户没有登录！" was shown; checkout, top-up and appointment close their window
     Sent,          // "操作成功": the remaining count was lowered by one
-    Failed,        // any other reply, or no reply; its text was shown unless quiet
+    Failed,        // any other reply, or a text that cannot be sent; its text was shown unless quiet
+    NoAnswer,      // no usable answer (no connection, an HTTP error, no XML); its text was shown
 };
 
 // The five look-up lists the catalogue's list editor keeps.
@@ -67,7 +68,7 @@ struct Entries {
 
     // Customer care: SendSmsAndCheck(mobile, text). Appends the signature,
     // posts, and reports; quiet (the birthday loop) shows no message box
-    // per member.
+    // per member, except for a request that got no usable answer.
     std::function<SmsResult(const QString& mobile, const QString& text, bool quiet)> sendSms;
 
     // Members: the card-password prompt before a stored-value payment.

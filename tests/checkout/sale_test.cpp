@@ -2,7 +2,7 @@
 // pickers and by barcode, package uses, staff, the sign-bill discount,
 // every payment dialog, and what the posting leaves in the tables, on
 // the front desk, on the receipt and in the SMS notice.
-#include "care/smsgateway.h"
+#include "care/smssender.h"
 #include "checkout/windows.h"
 #include "checkout/tjxf.h"
 #include "core/services.h"

@@ -1,9 +1,7 @@
 // The SMS gateway client: the request lines, the one routine that posts
-// them, the reading of the gateway's XML reply, and the sender that every
-// automatic notice goes through. No windows here; the sender speaks only
-// through the message box of platform/ui.
+// them and the reading of the gateway's XML reply. No windows here: the
+// sender of the notices and the waiting window sit in care/smssender.h.
 #pragma once
-#include "core/services.h"
 #include "platform/net/http.h"
 
 #include <QByteArray>
@@ -13,7 +11,7 @@ namespace care {
 
 // A value as the request line carries it: as typed, except the
 // characters that would end the value or change its meaning to the
-// gateway's form decoder ('&', '=', '%', '+', CR, LF), which are
+// gateway's form decoder ('&', '=', '%', '+', ';', CR, LF), which are
 // percent-encoded. So a member's name or a typed text cannot add a
 // recipient or replace the account.
 QString lineValue(const QString& value);
@@ -38,8 +36,10 @@ struct Reply {
         Answered,     // an XML document; message and overage are its root's children
         NoAnswer,     // the request failed ("error")
         NotXml,       // something came back, but not an XML document
+        HttpError,    // the gateway answered with a status other than 2xx
     };
     Kind kind = Kind::NoAnswer;
+    long status = 0;  // the HTTP status of a HttpError
     QString message;  // "操作成功" on success; empty when the child is missing
     QString overage;  // the remaining count as the gateway wrote it
     QString detail;   // why it is NotXml (the parser's words)
@@ -51,21 +51,21 @@ struct Reply {
 };
 Reply readReply(const QByteArray& body);
 
-// PostSmsRequest to the gateway of the SMS login state, then readReply.
+// One request to the address and its reply read: a failed request is
+// NoAnswer, a status other than 2xx HttpError. Safe on any thread.
+Reply askAt(const QString& address, const QString& line);
+// askAt the gateway of the SMS login state (read on the calling thread).
 Reply ask(const QString& line);
 
 // Lowers the remaining count of the SMS login state by one; a count that
 // is not a whole number (a gateway's odd "overage") is left as it is.
 void lowerBalance();
 
-// SendSmsAndCheck: the sender of every automatic notice. Logged out:
-// "短信账户没有登录！". Otherwise the text with "【" + signature + "】"
-// goes to the number; a success lowers the count by one and, unless
-// quiet, says "短信发送成功！"; a refusal or a failed request is said
-// unless quiet. The caller goes on with its own steps in every case.
-services::SmsResult SendSmsAndCheck(const QString& mobile, const QString& text, bool quiet);
-
 // A number a message can go to: exactly 11 characters, each '0'-'9'.
 bool isMobileNumber(const QString& line);
+
+// The characters of the text that GBK cannot carry (they would reach the
+// phone as "?"), each once, in the order they first appear.
+QString unsendable(const QString& text);
 
 } // namespace care

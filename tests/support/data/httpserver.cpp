@@ -1,4 +1,4 @@
-#include "support/httpserver.h"
+#include "support/data/httpserver.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

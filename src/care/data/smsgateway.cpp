@@ -1,8 +1,7 @@
-#include "care/smsgateway.h"
+#include "care/data/smsgateway.h"
 #include "core/data/smsstate.h"
 #include "platform/text/gbk.h"
 #include "platform/text/text.h"
-#include "platform/ui/msgbox.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -58,6 +57,7 @@ QString lineValue(const QString& value)
         case '=': out += QStringLiteral("%3D"); break;
         case '%': out += QStringLiteral("%25"); break;
         case '+': out += QStringLiteral("%2B"); break;
+        case ';': out += QStringLiteral("%3B"); break;
         case '\r': out += QStringLiteral("%0D"); break;
         case '\n': out += QStringLiteral("%0A"); break;
         default: out += c;
@@ -84,7 +84,8 @@ net::Timeouts& requestTimeouts()
     return t;
 }
 
-QByteArray PostSmsRequest(const QString& address, const QString& line)
+namespace {
+net::PostResult post(const QString& address, const QString& line)
 {
     const QByteArray body = text::toGbk(line) + "\r\n";
     // No Accept-Encoding: the reply is read as it comes, never unpacked.
@@ -96,7 +97,13 @@ QByteArray PostSmsRequest(const QString& address, const QString& line)
         {"Content-Type", "application/x-www-form-urlencoded"},
         {"Content-Length", QByteArray::number(body.size())},
     };
-    const net::PostResult r = net::postHttp10(address, headers, body, requestTimeouts());
+    return net::postHttp10(address, headers, body, requestTimeouts());
+}
+} // namespace
+
+QByteArray PostSmsRequest(const QString& address, const QString& line)
+{
+    const net::PostResult r = post(address, line);
     return r.ok ? r.body : QByteArray("error");
 }
 
@@ -105,6 +112,7 @@ QString Reply::failureText() const
     switch (kind) {
     case Kind::NoAnswer: return QStringLiteral("无法连接短信网关，请检查网络和网关地址！");
     case Kind::NotXml: return QStringLiteral("短信网关的回复无法识别，请检查网关地址！");
+    case Kind::HttpError: return QStringLiteral("短信网关返回错误（HTTP %1）").arg(status);
     case Kind::Answered: break;
     }
     return message + QStringLiteral("！");
@@ -145,9 +153,22 @@ Reply readReply(const QByteArray& body)
     return r;
 }
 
+Reply askAt(const QString& address, const QString& line)
+{
+    const net::PostResult r = post(address, line);
+    if (r.ok) return readReply(r.body);
+    Reply failed;
+    // A status line came back: the gateway is there, but refused the request.
+    if (r.status > 0) {
+        failed.kind = Reply::Kind::HttpError;
+        failed.status = r.status;
+    }
+    return failed;
+}
+
 Reply ask(const QString& line)
 {
-    return readReply(PostSmsRequest(smsState().SmsGatewayUrl, line));
+    return askAt(smsState().SmsGatewayUrl, line);
 }
 
 void lowerBalance()
@@ -158,32 +179,25 @@ void lowerBalance()
     if (ok) s.SmsBalance = QString::number(n - 1);
 }
 
-services::SmsResult SendSmsAndCheck(const QString& mobile, const QString& text, bool quiet)
-{
-    SmsState& s = smsState();
-    // Only a login the gateway accepted sends; a state never filled counts as logged out.
-    if (s.SmsStatus != QStringLiteral("已登录")) {
-        ui::messageBox(QStringLiteral("短信账户没有登录！"), ui::MB_EXCLAMATION);
-        return services::SmsResult::NotLoggedIn;
-    }
-    const QString content = text + QStringLiteral("【") + s.SmsSignature + QStringLiteral("】");
-    const Reply r = ask(sendLine(s.SmsAccount, s.SmsPassword, mobile, content));
-    if (r.succeeded()) {
-        lowerBalance();
-        if (!quiet) ui::messageBox(QStringLiteral("短信发送成功！"), ui::MB_EXCLAMATION);
-        return services::SmsResult::Sent;
-    }
-    if (!quiet)
-        ui::messageBox(r.failureText(), r.kind == Reply::Kind::Answered ? ui::MB_EXCLAMATION : ui::MB_ERROR);
-    return services::SmsResult::Failed;
-}
-
 bool isMobileNumber(const QString& line)
 {
     if (line.size() != 11) return false;
     for (QChar c : line)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
+}
+
+QString unsendable(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        const int width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString c = text.mid(i, width);
+        i += width - 1;
+        if (c == QStringLiteral("?") || out.contains(c)) continue;
+        if (text::toGbk(c) == "?") out += c;
+    }
+    return out;
 }
 
 } // namespace care
