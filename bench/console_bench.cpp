@@ -14,7 +14,7 @@
 // in any other target it compiles to nothing.
 #ifdef SORVIK_CONSOLE_BENCH
 
-#include "checkout/posting.h"
+#include "checkout/data/posting.h"
 #include "shell/memberconsole.h"
 #include "care/reminderwindows.h"
 #include "care/data/reminders.h"

@@ -52,14 +52,6 @@ set(sql_pending
   catalogue/sztc.cpp
   catalogue/tcxx.cpp
   catalogue/ygxx.cpp
-  checkout/basket.cpp
-  checkout/posting.cpp
-  checkout/tjcpxf.cpp
-  checkout/tjfwxf.cpp
-  checkout/tjtcxf.cpp
-  checkout/tjxf.cpp
-  checkout/tjygtc.cpp
-  checkout/xfdjreport.cpp
   members/healthprofile.cpp
   members/hljh.cpp
   members/hykxx.cpp

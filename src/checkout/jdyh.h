@@ -20,8 +20,8 @@ public:
     void ModeClick();
     void Edit1Change();
     void BitBtn1Click();
-    std::unique_ptr<Ui::TjdyhForm> ui;
 
 private:
     double signOff() const;
+    std::unique_ptr<Ui::TjdyhForm> ui_;
 };

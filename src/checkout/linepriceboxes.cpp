@@ -1,4 +1,5 @@
-#include "checkout/lineprice.h"
+#include "checkout/linepriceboxes.h"
+#include "checkout/data/lineprice.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 
@@ -42,7 +43,7 @@ void LinePriceBoxes::settleEmpty()
 void LinePriceBoxes::rateLeft()
 {
     if (rate_->text().trimmed().isEmpty() || rate() > 1) rate_->setText("1");
-    price_->setText(text::formatMoney(text::roundCents(listPrice() * rate())));
+    price_->setText(text::formatMoney(priceForRate(listPrice(), rate())));
 }
 
 void LinePriceBoxes::priceChanged()
@@ -50,7 +51,7 @@ void LinePriceBoxes::priceChanged()
     // The rate kept with the line is the share paid, derived from the price.
     if (listPrice() != 0) {
         const QSignalBlocker block(rate_);
-        rate_->setText(text::formatMoney(text::roundCents(price() / listPrice())));
+        rate_->setText(text::formatMoney(rateForPrice(price(), listPrice(), rate())));
     }
     if (count_->text().trimmed().isEmpty()) count_->setText("1");
     updateTotal();
@@ -64,13 +65,7 @@ void LinePriceBoxes::countLeft()
 
 void LinePriceBoxes::updateTotal()
 {
-    total_->setText(text::formatMoney(text::roundCents(price() * double(count()))));
-}
-
-QString floorPriceRefusal(double price, double floorPrice)
-{
-    if (text::roundCents(price) >= text::roundCents(floorPrice)) return {};
-    return QStringLiteral("本品底价为") + text::formatNumber(floorPrice) + QStringLiteral("元，不能低于底价销售！");
+    total_->setText(text::formatMoney(lineTotal(price(), count())));
 }
 
 } // namespace checkout
