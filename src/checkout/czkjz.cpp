@@ -6,6 +6,8 @@
 TczkjzForm::TczkjzForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TczkjzForm)
 {
     ui_->setupUi(this);
+    // "按[确定]直接结账扣除金额": Enter presses "确定".
+    ui_->BitBtn1->setDefault(true);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TczkjzForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TczkjzForm::reject);
 }

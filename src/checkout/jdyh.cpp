@@ -12,7 +12,8 @@ qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100));
 TjdyhForm::TjdyhForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TjdyhForm)
 {
     ui_->setupUi(this);
-    ui::makeMoneyBox(ui_->Edit1);
+    // A rate keeps every decimal typed ("0.875"); an amount goes to cents.
+    ui::makeRateBox(ui_->Edit1);
     for (QRadioButton* r : {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3})
         connect(r, &QRadioButton::clicked, this, &TjdyhForm::ModeClick);
     connect(ui_->Edit1, &QLineEdit::textChanged, this, &TjdyhForm::Edit1Change);
@@ -22,10 +23,11 @@ TjdyhForm::TjdyhForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TjdyhForm)
 
 TjdyhForm::~TjdyhForm() = default;
 
-void TjdyhForm::Prepare(double consumption, double limit, const QString& operatorName)
+void TjdyhForm::Prepare(double consumption, double amountDue, double limit, const QString& operatorName)
 {
     Confirmed = false;
     Consumption = consumption;
+    AmountDue = amountDue;
     Limit = limit;
     ui_->Label7->setText(text::formatNumber(consumption));
     ui_->Label9->setText(operatorName);
@@ -68,7 +70,7 @@ void TjdyhForm::Edit1Change()
     } else if (ui_->RadioButton3->isChecked()) {
         ui_->Label8->setText(text::formatNumber(text::roundCents(Consumption - entry)));
     } else {
-        ui_->Label8->setText(text::formatNumber(entry));
+        ui_->Label8->setText(text::formatNumber(text::roundCents(entry)));
     }
 }
 
@@ -77,6 +79,13 @@ void TjdyhForm::BitBtn1Click()
     const double s = signOff();
     if (cents(s) > cents(Consumption)) {
         ui::showNotice(QStringLiteral("签单金额不能超过消费金额，请重新输入！"));
+        ui_->Edit1->setFocus();
+        return;
+    }
+    // The posting holds the sign-off against the amount due, which the
+    // rounding switches may set below the consumption.
+    if (cents(s) > cents(AmountDue)) {
+        ui::showNotice(QStringLiteral("签单金额不能超过应收金额，请重新输入！"));
         ui_->Edit1->setFocus();
         return;
     }

@@ -2,6 +2,7 @@
 #include "checkout/data/lineprice.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 
 #include <QLineEdit>
 
@@ -11,9 +12,12 @@ LinePriceBoxes::LinePriceBoxes(QLineEdit* listPrice, QLineEdit* rate, QLineEdit*
                                QLineEdit* total, QObject* parent)
     : QObject(parent), list_(listPrice), rate_(rate), price_(price), count_(count), total_(total)
 {
-    ui::installDecimalFilter(rate_);
-    ui::installDecimalFilter(price_);
-    ui::installDigitFilter(count_);
+    // Typed or pasted, each box takes only its kind of number, and no more
+    // than its column holds; an emptied rate or count reads 1.
+    ui::makeRateBox(rate_, 9, QStringLiteral("1"));
+    ui::makeMoneyBox(price_);
+    ui::makeCountBox(count_);
+    ui::installEmptyReads(count_, QStringLiteral("1"));
     connect(rate_, &QLineEdit::editingFinished, this, &LinePriceBoxes::rateLeft);
     connect(price_, &QLineEdit::textChanged, this, &LinePriceBoxes::priceChanged);
     connect(count_, &QLineEdit::editingFinished, this, &LinePriceBoxes::countLeft);

@@ -76,7 +76,12 @@ void TqkForm::BitBtn1Click()
 {
     const double part = ui::boxNumber(ui_->CurrencyEdit1);
     // A negative part would turn the bill's debt above the amount due.
-    if (cents(part) > cents(AmountDue) || part < 0) {
+    if (cents(part) < 0) {
+        ui::showNotice(QStringLiteral("付款金额不能小于0！"));
+        ui_->CurrencyEdit1->setFocus();
+        return;
+    }
+    if (cents(part) > cents(AmountDue)) {
         ui::showNotice(QStringLiteral("付款金额不能大于本次消费金额！"));
         ui_->CurrencyEdit1->setFocus();
         return;

@@ -8,6 +8,8 @@ TsingleMeansForm::TsingleMeansForm(const QString& caption, const QString& meansT
     ui_->setupUi(this);
     setWindowTitle(caption);
     ui_->Label2->setText(meansText);
+    // "按[确定]直接结账": Enter presses "确定".
+    ui_->BitBtn1->setDefault(true);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TsingleMeansForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TsingleMeansForm::reject);
 }

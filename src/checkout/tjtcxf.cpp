@@ -9,6 +9,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 namespace {
 TdorvexDMForm& dm() { return *dorvexDMForm; }
@@ -20,7 +21,7 @@ TtjtcxfForm::TtjtcxfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::Ttjtcxf
     ui_->setupUi(this);
     ui_->DBGrid1->setDataSet(&dm().ADODS_tmpygtc1);
     ui_->DBGrid1->setRowSelect(true);
-    ui::installDigitFilter(ui_->Edit1);
+    ui::makeCountBox(ui_->Edit1);
     connect(ui_->Edit1, &QLineEdit::editingFinished, this, &TtjtcxfForm::Edit1Exit);
     connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] {
         ui::guarded([&] {

@@ -63,8 +63,16 @@ TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TtjxfForm)
     ui_->DBGrid4->setDataSet(&dm().ADODS_fwxmxz);
     ui_->DBGrid5->setDataSet(&dm().ADODS_xscpxz);
     for (ui::DataGrid* g : {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3, ui_->DBGrid4, ui_->DBGrid5}) g->setRowSelect(true);
-    ui_->Panel4->hide();
-    ui_->Panel5->hide();
+    // The pickers drop down over the basket as a list does: out of the
+    // tab's layout, so showing them never makes the window grow.
+    ui_->layout3->removeWidget(ui_->Panel4);
+    ui_->layout9->removeWidget(ui_->Panel5);
+    for (QFrame* panel : {ui_->Panel4, ui_->Panel5}) {
+        panel->setParent(this);
+        panel->setAutoFillBackground(true);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->hide();
+    }
     // "签单优惠：" reads as a link: underlined, with the hand cursor.
     QFont link = ui_->Label27->font();
     link.setUnderline(true);
@@ -218,8 +226,10 @@ void TtjxfForm::closePickers()
 
 void TtjxfForm::lineChanged(double& kindTotal, double change)
 {
-    kindTotal += change;
-    GrandTotal += change;
+    // Kept to the cent at every change, so a basket emptied again is
+    // exactly 0 and not what binary fractions leave of it.
+    kindTotal = text::roundCents(kindTotal + change);
+    GrandTotal = text::roundCents(GrandTotal + change);
     RecomputeTotals();
 }
 
@@ -229,6 +239,19 @@ void TtjxfForm::showPicker(db::DataSet& list, ui::DataGrid* grid, const QList<in
     list.setFiltered(false);
     list.open();
     ui::LayoutGridColumns(grid, widths);
+    dropDown(panel);
+}
+
+void TtjxfForm::dropDown(QWidget* panel)
+{
+    // Under the search box, across the tab, down to the window's foot at
+    // most.
+    QWidget* box = panel == ui_->Panel4 ? static_cast<QWidget*>(ui_->Edit1) : ui_->Edit2;
+    const QPoint under = box->mapTo(this, QPoint(0, box->height() + 2));
+    const QRect tabs = ui_->PageControl1->geometry();
+    const int height = qMax(120, qMin(panel->sizeHint().height(), this->height() - under.y() - 6));
+    panel->setGeometry(tabs.x() + 6, under.y(), tabs.width() - 12, height);
+    panel->raise();
     panel->show();
 }
 
@@ -244,7 +267,7 @@ void TtjxfForm::Edit1Change()
         if (!list.isOpen()) list.open();
         ui::ApplyTextFilter(list, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, ui_->Edit1);
         ui::LayoutGridColumns(ui_->DBGrid4, ServicePickerWidths);
-        ui_->Panel4->show();
+        dropDown(ui_->Panel4);
     });
 }
 
@@ -281,7 +304,7 @@ void TtjxfForm::Edit2Change()
         ui::ApplyTextFilter(list, {QStringLiteral("产品编号"), QStringLiteral("产品名称"), QStringLiteral("规格")},
                             ui_->Edit2);
         ui::LayoutGridColumns(ui_->DBGrid5, ProductPickerWidths);
-        ui_->Panel5->show();
+        dropDown(ui_->Panel5);
     });
 }
 
@@ -443,16 +466,19 @@ void TtjxfForm::Label27Click()
 {
     if (GrandTotal <= 0) return;
     guarded([&] {
-        const double limit = checkout::signOffLimit(session::CurrentOperator());
+        const QString op = session::CurrentOperator();
+        // The super user's sign-off is bounded by the bill alone.
+        const double limit = op == session::SuperUser ? AmountDue : checkout::signOffLimit(op);
         auto* d = form<TjdyhForm>("TjdyhForm");
-        d->Prepare(GrandTotal, limit, session::CurrentOperator());
+        d->Prepare(GrandTotal, AmountDue, limit, op);
         ui::showModal(d);
         if (!d->Confirmed) return;
         SignOffAmount = d->SignOffAmount;
         ui_->Label30->setText(text::formatMoney(SignOffAmount));
-        // Net of the amount due, as every line change computes it, so the
-        // rounding of the amount due is not undone by the sign-off.
-        showAmountToCollect(AmountDue - SignOffAmount);
+        // The consumption less the sign-off: with a final amount typed, the
+        // amount to collect is that amount. A later line change nets the
+        // sign-off off the rounded amount due again.
+        showAmountToCollect(GrandTotal - SignOffAmount);
     });
 }
 
@@ -523,6 +549,12 @@ void TtjxfForm::BitBtn7Click()
     // never posted a second time.
     if (posted_) return;
     if (GrandTotal == 0 && PackageUseCount == 0) return;
+    // Lines taken away after a sign-off can leave less due than was signed
+    // off; no payment dialog opens for an amount below 0.
+    if (cents(AmountToCollect) < 0) {
+        ui::showNotice(QStringLiteral("签单金额不能超过应收金额，请重新签单！"));
+        return;
+    }
     checkout::SaleBill bill;
     checkout::PostedSale posted;
     bool paid = false, done = false;

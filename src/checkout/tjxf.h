@@ -73,6 +73,7 @@ private:
     void lineChanged(double& kindTotal, double change);
     // Opens a picker list whole and shows it over the basket.
     void showPicker(db::DataSet& list, ui::DataGrid* grid, const QList<int>& widths, QWidget* panel);
+    void dropDown(QWidget* panel);
     void closeAll();
     bool collectPayment(double amount, const checkout::MemberBefore& member);
     void afterPosting(const checkout::SaleBill& bill, const checkout::PostedSale& posted);

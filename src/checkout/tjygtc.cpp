@@ -11,10 +11,17 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 namespace {
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 const QString NoType = QStringLiteral("XXXYYYZZZ");
+// A percentage as stored: two decimals at least, and every decimal the
+// rule or the cashier gave it.
+QString rateText(double percent)
+{
+    return text::roundCents(percent) == percent ? text::formatMoney(percent) : text::formatNumber(percent);
+}
 }
 
 TtjygtcForm::TtjygtcForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TtjygtcForm)
@@ -25,8 +32,8 @@ TtjygtcForm::TtjygtcForm(QWidget* parent) : QDialog(parent), ui_(new Ui::Ttjygtc
     ui_->DBGrid2->setDataSet(&dm().ADODS_xzjs);
     ui_->DBGrid2->setRowSelect(true);
     ui_->Panel1->hide();
-    ui::installDecimalFilter(ui_->Edit2);
-    ui::installDecimalFilter(ui_->CurrencyEdit1);
+    ui::makeRateBox(ui_->Edit2, 9, QStringLiteral("0.00"));
+    ui::makeMoneyBox(ui_->CurrencyEdit1);
     ui::installEnterAsTab(this);
     connect(ui_->Edit1, &QLineEdit::textEdited, this, &TtjygtcForm::Edit1Change);
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TtjygtcForm::SpeedButton1Click);
@@ -36,7 +43,7 @@ TtjygtcForm::TtjygtcForm(QWidget* parent) : QDialog(parent), ui_(new Ui::Ttjygtc
     for (QRadioButton* r : {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3})
         connect(r, &QRadioButton::clicked, this, &TtjygtcForm::OrderKindClick);
     connect(ui_->Edit2, &QLineEdit::editingFinished, this, &TtjygtcForm::Edit2Exit);
-    connect(ui_->CurrencyEdit1, &QLineEdit::textChanged, this, &TtjygtcForm::CurrencyEdit1Change);
+    connect(ui_->CurrencyEdit1, &QLineEdit::textEdited, this, &TtjygtcForm::CurrencyEdit1Change);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TtjygtcForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TtjygtcForm::reject);
 }
@@ -92,7 +99,7 @@ void TtjygtcForm::PrepareModify(const QString& itemKind, const QString& itemNo, 
                                                                                        : ui_->RadioButton3)
         ->setChecked(true);
     updatingAmount_ = true;
-    ui_->Edit2->setText(text::formatMoney(list.asFloat("提成比例(%)")));
+    ui_->Edit2->setText(rateText(list.asFloat("提成比例(%)")));
     ui_->CurrencyEdit1->setText(text::formatNumber(list.asFloat("提成金额")));
     updatingAmount_ = false;
     const QString mode = list.asString("提成方式");
@@ -127,7 +134,9 @@ QString TtjygtcForm::orderKind() const
 
 void TtjygtcForm::setAmount(double amount)
 {
-    ui_->CurrencyEdit1->setText(text::formatNumber(amount));   // rewrites the rate
+    updatingAmount_ = true;
+    ui_->CurrencyEdit1->setText(text::formatNumber(amount));
+    updatingAmount_ = false;
 }
 
 void TtjygtcForm::applyOrderKind()
@@ -135,12 +144,16 @@ void TtjygtcForm::applyOrderKind()
     const int i = commission::orderKindIndex(orderKind());
     const double rate[3] = {RotationRate, RequestRate, OtherRate};
     const double amount[3] = {RotationAmount, RequestAmount, OtherAmount};
+    // A percentage stays the rule's own; the amount shown is what it pays
+    // on the unit price, which the posting books again from the same two.
     if (CommissionMode == commission::ByPercent) {
         ui_->Edit2->setEnabled(true);
+        ui_->Edit2->setText(rateText(rate[i]));
         setAmount(commission::amountForPercent(rate[i], UnitPrice));
     } else if (CommissionMode == commission::ByAmount) {
         ui_->CurrencyEdit1->setEnabled(true);
         setAmount(amount[i]);
+        ui_->Edit2->setText(text::formatMoney(commission::percentForAmount(amount[i], UnitPrice)));
     }
 }
 

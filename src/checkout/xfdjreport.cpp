@@ -46,15 +46,16 @@ TxfdjreportForm::TxfdjreportForm()
         x += cw;
     }
     auto& summary = r.band(report::BandType::Summary);
-    summary.height = 46;
-    summary.add(Item::frame(0, 2, w, 42));
+    summary.height = 52;
+    summary.add(Item::frame(0, 2, w, 48));
     const char* left[] = {"QRLabel8", "QRLabel9", "QRLabel10", "QRLabel11", "QRLabel13"};
     const char* right[] = {"QRLabel12", "QRLabel23", "QRLabel24", "QRLabel14", "QRLabel15"};
     for (int i = 0; i < 5; ++i) {
         summary.add(Item::slot(left[i], 3, 4 + i * 7.5, w / 2 - 4, 7));
         summary.add(Item::slot(right[i], w / 2, 4 + i * 7.5, w / 2 - 3, 7));
     }
-    summary.add(Item::slot("QRLabel16", 3, 38, w - 6, 6).aligned(Qt::AlignRight | Qt::AlignVCenter));
+    // Below the last row and clear of the box's bottom rule.
+    summary.add(Item::slot("QRLabel16", 3, 41.5, w - 6, 6).aligned(Qt::AlignRight | Qt::AlignVCenter));
 }
 
 report::Report& TxfdjreportForm::Prepare(const QHash<QString, QString>& captions)

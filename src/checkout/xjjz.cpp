@@ -3,11 +3,12 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/numberbox.h"
 
 TxjjzForm::TxjjzForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TxjjzForm)
 {
     ui_->setupUi(this);
-    ui::installDecimalFilter(ui_->CurrencyEdit2);
+    ui::makeMoneyBox(ui_->CurrencyEdit2);
     ui::installEnterAsTab(this);
     connect(ui_->CurrencyEdit2, &QLineEdit::textChanged, this, &TxjjzForm::CurrencyEdit2Change);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TxjjzForm::BitBtn1Click);
