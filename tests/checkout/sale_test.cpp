@@ -13,6 +13,7 @@
 #include "core/data/settings.h"
 #include "core/data/smsstate.h"
 #include "platform/report/preview.h"
+#include "platform/report/report.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
@@ -1050,4 +1052,35 @@ TEST_F(SaleTest, ThePrintTimeSitsInsideTheReceiptsBox)
     ASSERT_FALSE(printed.isNull());
     EXPECT_GE(printed.top(), operatorRow.bottom());
     EXPECT_GE(box.bottom() - printed.bottom(), 1.5) << "on the box's bottom rule";
+}
+
+// Pictures of the sale window and its receipt, for looking at; runs only
+// when CHECKOUT_SHOTS names a folder.
+TEST_F(SaleTest, Screens)
+{
+    const QString out = qEnvironmentVariable("CHECKOUT_SHOTS");
+    if (out.isEmpty()) GTEST_SKIP() << "CHECKOUT_SHOTS not set";
+    QDir().mkpath(out);
+    sale([&](QWidget* w) {
+        pickService(w, "S01", okAsProposed());
+        pickProduct(w, "P01", okAsProposed());
+        find<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
+        type(w, "Edit1", "S");
+        Q_EMIT find<QLineEdit>(w, "Edit1")->textEdited("S");
+        QApplication::processEvents();
+        w->grab().save(out + "/tjxf-picker.png");
+        click(w, "SpeedButton4");
+        then([&](QWidget* d) {
+            QApplication::processEvents();
+            d->grab().save(out + "/jdyh.png");
+        });
+        pressMouse(find<QLabel>(w, "Label27"));
+        pay(w, "RadioButton7", [&](QWidget* d) {
+            QApplication::processEvents();
+            d->grab().save(out + "/zfbjz.png");
+            click(d, "BitBtn1");
+        });
+    });
+    ASSERT_TRUE(receipt);
+    EXPECT_TRUE(report::renderToPdf(*receipt, out + "/receipt.pdf"));
 }
