@@ -45,16 +45,8 @@ endif()
 set(sql_pending
   care/hytx.cpp
   care/hyyy.cpp
-  catalogue/cwxx.cpp
-  catalogue/fwxmsz.cpp
-  catalogue/fwxmszs.cpp
-  catalogue/jfspsz.cpp
-  catalogue/sztc.cpp
-  catalogue/tcxx.cpp
-  catalogue/ygxx.cpp
   members/healthprofile.cpp
   members/hljh.cpp
-  members/hykxx.cpp
   members/hymm.cpp
   members/hyxx.cpp
   members/hyxxs.cpp

@@ -132,11 +132,11 @@ protected:
             if (!price.isEmpty()) keys(find<QLineEdit>(l, "CurrencyEdit1"), price);
             find<QPushButton>(l, "BitBtn1")->click();
         });
-        d->BitBtn3->click();
+        find<QPushButton>(d, "BitBtn3")->click();
     }
-    QString panel(TtcxxForm* d) { return d->Panel1->text(); }
-    int lineRows(TtcxxForm* d) { return d->DBGrid1->model()->rowCount(); }
-    int listRows(TtcszForm* w) { return w->DBGrid1->model()->rowCount(); }
+    QString panel(TtcxxForm* d) { return find<QLabel>(d, "Panel1")->text(); }
+    int lineRows(TtcxxForm* d) { return find<ui::DataGrid>(d, "DBGrid1")->model()->rowCount(); }
+    int listRows(TtcszForm* w) { return find<ui::DataGrid>(w, "DBGrid1")->model()->rowCount(); }
 };
 
 // ------------------------------------------------------ package dialog
@@ -147,7 +147,7 @@ TEST_F(PackagesTest, TwoLinesGiveThePanelAndAreSavedWithThePackage)
         nextPackage([&](TtcxxForm* d) {
             EXPECT_EQ(d->windowTitle(), "添加套餐");
             EXPECT_EQ(panel(d), "  由 0 项服务组成套餐，总价值 0 元");
-            EXPECT_EQ(d->Edit3->text(), "0");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit3")->text(), "0");
             type(d, "Edit1", " T01 ");
             type(d, "Edit2", " 足疗套餐 ");
             type(d, "CurrencyEdit1", "199");
@@ -158,8 +158,8 @@ TEST_F(PackagesTest, TwoLinesGiveThePanelAndAreSavedWithThePackage)
             addLine(d, "推拿", 1, "50");
             EXPECT_EQ(panel(d), "  由 2 项服务组成套餐，总价值 210 元");
             EXPECT_EQ(lineRows(d), 2);
-            EXPECT_TRUE(d->DBGrid1->isColumnHidden(dm_->ADODS_tmptcmx.fieldIndex("所属类别")));
-            d->CheckBox1->setChecked(false);
+            EXPECT_TRUE(find<ui::DataGrid>(d, "DBGrid1")->isColumnHidden(dm_->ADODS_tmptcmx.fieldIndex("所属类别")));
+            find<QCheckBox>(d, "CheckBox1")->setChecked(false);
             click(d, "BitBtn1");
             EXPECT_FALSE(d->isVisible());
         });
@@ -375,15 +375,15 @@ TEST_F(PackagesTest, ChangeShowsCountsAndSavesOnlyTheLinesOfExistingServices)
     addPackageLine("T01", "999", 4, 10);   // its service is gone
     exec("update [套餐信息] set [禁用]=1, [备注]='备' where [套餐编号]='T01'");
     inList([&](TtcszForm* w) {
-        w->CheckBox1->click();   // show the disabled one
+        find<QCheckBox>(w, "CheckBox1")->click();   // show the disabled one
         ASSERT_EQ(listRows(w), 1);
         nextPackage([&](TtcxxForm* d) {
             EXPECT_EQ(d->windowTitle(), "修改套餐");
-            EXPECT_FALSE(d->Edit1->isEnabled());
-            EXPECT_FALSE(d->CheckBox1->isVisible());
-            EXPECT_EQ(d->Edit1->text(), "T01");
-            EXPECT_EQ(d->Edit3->text(), "30");
-            EXPECT_EQ(d->CurrencyEdit1->text(), "300.00");
+            EXPECT_FALSE(find<QLineEdit>(d, "Edit1")->isEnabled());
+            EXPECT_FALSE(find<QCheckBox>(d, "CheckBox1")->isVisible());
+            EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "T01");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit3")->text(), "30");
+            EXPECT_EQ(find<QLineEdit>(d, "CurrencyEdit1")->text(), "300.00");
             EXPECT_EQ(lineRows(d), 2);
             EXPECT_EQ(panel(d), "  由 2 项服务组成套餐，总价值 210 元");
             type(d, "Edit2", "改名套餐");
@@ -402,21 +402,21 @@ TEST_F(PackagesTest, SaveAndContinueProposesTheNextCode)
     exec("update [系统参数] set [套餐编号]=1, [套餐长度]=3");
     addPackage("007", "旧套餐", 100);
     nextPackage([&](TtcxxForm* d) {
-        EXPECT_EQ(d->Edit1->text(), "008");
-        EXPECT_TRUE(d->CheckBox1->isChecked());
+        EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "008");
+        EXPECT_TRUE(find<QCheckBox>(d, "CheckBox1")->isChecked());
         type(d, "Edit2", "甲");
         addLine(d, "推拿", 1);
         click(d, "BitBtn1");
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->Edit1->text(), "009");
-        EXPECT_EQ(d->Edit2->text(), "");
+        EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "009");
+        EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "");
         EXPECT_EQ(lineRows(d), 0);
         EXPECT_EQ(panel(d), "  由 0 项服务组成套餐，总价值 0 元");
         type(d, "Edit1", "T08");
         type(d, "Edit2", "乙");
         addLine(d, "足疗", 1);
         click(d, "BitBtn1");
-        EXPECT_EQ(d->Edit1->text(), "");
+        EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "");
         click(d, "BitBtn2");
     });
     registry::form<TtcszForm>("TtcszForm")->BitBtn1Click();
@@ -433,24 +433,24 @@ TEST_F(PackagesTest, ListFiltersByNameAndDisabledAndTogglesDisabled)
     addPackage("T03", "推拿套餐", 300, true);
     inList([&](TtcszForm* w) {
         EXPECT_EQ(listRows(w), 2);
-        EXPECT_TRUE(w->DBGrid1->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
-        w->Edit1->setText("'s");
+        EXPECT_TRUE(find<ui::DataGrid>(w, "DBGrid1")->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
+        find<QLineEdit>(w, "Edit1")->setText("'s");
         click(w, "BitBtn6");
         EXPECT_EQ(listRows(w), 1);
         EXPECT_EQ(dm_->ADODS_tcxx.asString("套餐编号"), "T02");
-        w->Edit1->setText("推拿");
+        find<QLineEdit>(w, "Edit1")->setText("推拿");
         click(w, "BitBtn6");
         EXPECT_EQ(listRows(w), 0);
-        w->CheckBox1->click();   // shows disabled ones and drops the name
+        find<QCheckBox>(w, "CheckBox1")->click();   // shows disabled ones and drops the name
         EXPECT_EQ(listRows(w), 3);
         click(w, "BitBtn6");     // the name again, disabled ones included
         EXPECT_EQ(listRows(w), 1);
-        w->CheckBox1->click();
+        find<QCheckBox>(w, "CheckBox1")->click();
         EXPECT_EQ(listRows(w), 2);
         ASSERT_TRUE(dm_->ADODS_tcxx.locate("套餐编号", "T01"));
-        w->N4->trigger();
+        find<QAction>(w, "N4")->trigger();
         EXPECT_EQ(listRows(w), 1);
-        EXPECT_TRUE(w->DBGrid1->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
+        EXPECT_TRUE(find<ui::DataGrid>(w, "DBGrid1")->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
         click(w, "BitBtn5");
         EXPECT_FALSE(dm_->ADODS_tcxx.isOpen());
         EXPECT_FALSE(dm_->ADODS_tcxx.filtered());
@@ -471,7 +471,7 @@ TEST_F(PackagesTest, DeletePackageRemovesItsLinesOnly)
         click(w, "BitBtn3");
         EXPECT_EQ(messages.last().text, "是否要删除该套餐？");
         EXPECT_EQ(listRows(w), 2);
-        w->N3->trigger();
+        find<QAction>(w, "N3")->trigger();
         EXPECT_EQ(listRows(w), 1);
     });
     EXPECT_EQ(scalar("select group_concat([套餐编号]) from [套餐明细]").toString(), "T02");
@@ -483,7 +483,7 @@ TEST_F(PackagesTest, EmptyListIgnoresChangeDeleteAndDisable)
     inList([&](TtcszForm* w) {
         click(w, "BitBtn2");
         click(w, "BitBtn3");
-        w->N4->trigger();
+        find<QAction>(w, "N4")->trigger();
     });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(modals.shown().size(), 1);
