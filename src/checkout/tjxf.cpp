@@ -72,6 +72,9 @@ TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TtjxfForm)
         panel->setAutoFillBackground(true);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->hide();
+        // Styled and laid out now, so the first key typed does not pay for it.
+        panel->ensurePolished();
+        panel->layout()->activate();
     }
     // "签单优惠：" reads as a link: underlined, with the hand cursor.
     QFont link = ui_->Label27->font();
@@ -264,10 +267,12 @@ void TtjxfForm::Edit1Change()
 {
     guarded([&] {
         auto& list = dm().ADODS_fwxmxz;
-        if (!list.isOpen()) list.open();
+        // The columns are laid out when the list opens, not again per key.
+        const bool opening = !list.isOpen();
+        if (opening) list.open();
         ui::ApplyTextFilter(list, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, ui_->Edit1);
-        ui::LayoutGridColumns(ui_->DBGrid4, ServicePickerWidths);
-        dropDown(ui_->Panel4);
+        if (opening) ui::LayoutGridColumns(ui_->DBGrid4, ServicePickerWidths);
+        if (!ui_->Panel4->isVisible()) dropDown(ui_->Panel4);
     });
 }
 
@@ -300,11 +305,12 @@ void TtjxfForm::Edit2Change()
 {
     guarded([&] {
         auto& list = dm().ADODS_xscpxz;
-        if (!list.isOpen()) list.open();
+        const bool opening = !list.isOpen();
+        if (opening) list.open();
         ui::ApplyTextFilter(list, {QStringLiteral("产品编号"), QStringLiteral("产品名称"), QStringLiteral("规格")},
                             ui_->Edit2);
-        ui::LayoutGridColumns(ui_->DBGrid5, ProductPickerWidths);
-        dropDown(ui_->Panel5);
+        if (opening) ui::LayoutGridColumns(ui_->DBGrid5, ProductPickerWidths);
+        if (!ui_->Panel5->isVisible()) dropDown(ui_->Panel5);
     });
 }
 

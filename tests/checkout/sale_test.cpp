@@ -1016,6 +1016,17 @@ TEST_F(SaleTest, PickersDropDownOverTheWindowWithoutGrowingIt)
             EXPECT_TRUE(w->rect().contains(QRect(panel->mapTo(w, QPoint(0, 0)), panel->size())));
             EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
         }
+        // Keys typed into the search keep the list's columns as it opened.
+        find<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
+        auto* search = find<QLineEdit>(w, "Edit1");
+        for (const char* typed : {"S", "S0", "S02"}) {
+            search->setText(typed);
+            Q_EMIT search->textEdited(typed);
+        }
+        auto* grid = find<ui::DataGrid>(w, "DBGrid4");
+        EXPECT_EQ(testenv::shownColumn(grid, "项目编号"), QStringList{"S02"});
+        EXPECT_TRUE(grid->isColumnHidden(dm_->ADODS_fwxmxz.fieldIndex("所属类别")));
+        EXPECT_EQ(grid->columnWidth(dm_->ADODS_fwxmxz.fieldIndex("项目名称")), 96);
         click(w, "BitBtn8");
     });
 }
