@@ -45,13 +45,6 @@ endif()
 set(sql_pending
   care/hytx.cpp
   care/hyyy.cpp
-  members/healthprofile.cpp
-  members/hljh.cpp
-  members/hymm.cpp
-  members/hyxx.cpp
-  members/hyxxs.cpp
-  members/yxhyposting.cpp
-  members/yxhys.cpp
   shell/login.cpp
   shell/memberconsole.cpp
   shell/relogin.cpp
