@@ -14,7 +14,8 @@
 // in any other target it compiles to nothing.
 #ifdef SORVIK_CONSOLE_BENCH
 
-#include "checkout/posting.h"
+#include "checkout/data/posting.h"
+#include "checkout/tjxf.h"
 #include "shell/memberconsole.h"
 #include "care/reminderwindows.h"
 #include "care/appointmentwindows.h"
@@ -741,6 +742,71 @@ void SearchFirstKey_Console(benchmark::State& st)
     d.console->SpeedButton22Click();
 }
 
+// (4b) The sale's service picker: the first key typed into a sale window
+// just opened ("项目编号或名称"), the list opened, filtered, dropped down
+// and painted.
+const char* const PickerKeys[] = {"1", "护", "5", "F"};
+// The big parlour's 200 services: the parlour's own and the rest added
+// once, after them.
+void pickerServices()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::Connection& c = parlour().dm->mainADOC;
+    db::Transaction tx(c);
+    for (int s = Services; s < 200; ++s)
+        c.exec("insert into [服务项目]([项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)]) values(:b,:n,'护理',:p,60)",
+               {{"b", QStringLiteral("F%1").arg(s, 3, 10, QLatin1Char('0'))},
+                {"n", QStringLiteral("护理项目%1").arg(s)}, {"p", 80.0 + s}});
+    tx.commit();
+}
+
+void PickerFirstKey_Sale(benchmark::State& st)
+{
+    pickerServices();
+    int i = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto w = std::make_unique<TtjxfForm>();
+        w->show();
+        QApplication::processEvents();
+        auto* box = w->findChild<QLineEdit*>("Edit1");
+        st.ResumeTiming();
+        box->setText(QString::fromUtf8(PickerKeys[i++ % 4]));
+        w->Edit1Change();
+        QApplication::processEvents();
+        st.PauseTiming();
+        w->reject();
+        w.reset();
+        st.ResumeTiming();
+    }
+}
+
+// The same look-up done the plainest way: the enabled services read
+// straight from the C API and matched by number or name.
+void PickerFirstKey_Raw(benchmark::State& st)
+{
+    pickerServices();
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* s = prepare(h, "select [项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)],[几天护理一次],"
+                                 "[启用积分],[积分],[几天后回访],[底价] from [服务项目] where [禁用]=0 order by [项目编号]");
+    int i = 0;
+    for (auto _ : st) {
+        const QString key = QString::fromUtf8(PickerKeys[i++ % 4]);
+        int shown = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            touchColumns(s);
+            const QString no = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            if (no.contains(key, Qt::CaseInsensitive) || name.contains(key, Qt::CaseInsensitive)) ++shown;
+        }
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(shown);
+    }
+    sqlite3_finalize(s);
+}
+
 // (5) The reminder lists rebuilt as the sign-in does, with the parlour's
 // lead days (7, 30, 7 and 7 days).
 void Reminders_Rebuild(benchmark::State& st)
@@ -1141,6 +1207,8 @@ BENCHMARK(Search_RawInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchFirstKey_Console)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickerFirstKey_Sale)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickerFirstKey_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reminders_Rebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(SignIn_WithReminders)->Unit(benchmark::kMillisecond);
 BENCHMARK(SignIn_NoReminders)->Unit(benchmark::kMillisecond);
@@ -1205,7 +1273,7 @@ public:
             {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"},
             {"MemberList_Open", "MemberList_Raw"}, {"ReportPdf100k", "ReportPdf100k_Raw"},
             {"ReportPdfYearFollowUps", "ReportPdfYearFollowUps_Raw"}, {"AppointmentsOpen", "AppointmentsOpen_Raw"},
-            {"BoardRebuild", "BoardRebuild_Raw"}};
+            {"BoardRebuild", "BoardRebuild_Raw"}, {"PickerFirstKey_Sale", "PickerFirstKey_Raw"}};
         for (const auto& [a, b] : pairs) {
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;

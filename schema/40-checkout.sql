@@ -61,7 +61,7 @@ create table [提成明细] (
   [项目编号] text collate nocase,
   [项目名称] text collate nocase,
   [业绩] real default 0,
-  [次数/数量] real default 0,
+  [次数/数量] integer default 0,
   [提成方式] text collate nocase,
   [点单方式] text collate nocase,
   [提成金额] real default 0,

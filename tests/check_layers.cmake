@@ -43,14 +43,6 @@ endif()
 
 # Window units whose statements still wait to move into data units.
 set(sql_pending
-  checkout/basket.cpp
-  checkout/posting.cpp
-  checkout/tjcpxf.cpp
-  checkout/tjfwxf.cpp
-  checkout/tjtcxf.cpp
-  checkout/tjxf.cpp
-  checkout/tjygtc.cpp
-  checkout/xfdjreport.cpp
   shell/login.cpp
   shell/memberconsole.cpp
   shell/relogin.cpp

@@ -1,6 +1,8 @@
-#include "checkout/lineprice.h"
+#include "checkout/linepriceboxes.h"
+#include "checkout/data/lineprice.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/numberbox.h"
 
 #include <QLineEdit>
 
@@ -10,9 +12,12 @@ LinePriceBoxes::LinePriceBoxes(QLineEdit* listPrice, QLineEdit* rate, QLineEdit*
                                QLineEdit* total, QObject* parent)
     : QObject(parent), list_(listPrice), rate_(rate), price_(price), count_(count), total_(total)
 {
-    ui::installDecimalFilter(rate_);
-    ui::installDecimalFilter(price_);
-    ui::installDigitFilter(count_);
+    // Typed or pasted, each box takes only its kind of number, and no more
+    // than its column holds; an emptied rate or count reads 1.
+    ui::makeRateBox(rate_, 9, QStringLiteral("1"));
+    ui::makeMoneyBox(price_);
+    ui::makeCountBox(count_);
+    ui::installEmptyReads(count_, QStringLiteral("1"));
     connect(rate_, &QLineEdit::editingFinished, this, &LinePriceBoxes::rateLeft);
     connect(price_, &QLineEdit::textChanged, this, &LinePriceBoxes::priceChanged);
     connect(count_, &QLineEdit::editingFinished, this, &LinePriceBoxes::countLeft);
@@ -42,7 +47,7 @@ void LinePriceBoxes::settleEmpty()
 void LinePriceBoxes::rateLeft()
 {
     if (rate_->text().trimmed().isEmpty() || rate() > 1) rate_->setText("1");
-    price_->setText(text::formatMoney(text::roundCents(listPrice() * rate())));
+    price_->setText(text::formatMoney(priceForRate(listPrice(), rate())));
 }
 
 void LinePriceBoxes::priceChanged()
@@ -50,7 +55,7 @@ void LinePriceBoxes::priceChanged()
     // The rate kept with the line is the share paid, derived from the price.
     if (listPrice() != 0) {
         const QSignalBlocker block(rate_);
-        rate_->setText(text::formatMoney(text::roundCents(price() / listPrice())));
+        rate_->setText(text::formatMoney(rateForPrice(price(), listPrice(), rate())));
     }
     if (count_->text().trimmed().isEmpty()) count_->setText("1");
     updateTotal();
@@ -64,13 +69,7 @@ void LinePriceBoxes::countLeft()
 
 void LinePriceBoxes::updateTotal()
 {
-    total_->setText(text::formatMoney(text::roundCents(price() * double(count()))));
-}
-
-QString floorPriceRefusal(double price, double floorPrice)
-{
-    if (text::roundCents(price) >= text::roundCents(floorPrice)) return {};
-    return QStringLiteral("本品底价为") + text::formatNumber(floorPrice) + QStringLiteral("元，不能低于底价销售！");
+    total_->setText(text::formatMoney(lineTotal(price(), count())));
 }
 
 } // namespace checkout

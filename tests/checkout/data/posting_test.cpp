@@ -1,11 +1,11 @@
 // The checkout posting on its own: document numbers, the rows of a
 // posted bill, the checks made again at posting, all-or-nothing, points.
-#include "checkout/posting.h"
+#include "checkout/data/posting.h"
 #include "core/data/docnumber.h"
 #include "core/data/session.h"
 #include "core/data/settings.h"
 #include "platform/text/text.h"
-#include "support/testenv.h"
+#include "support/data/dataenv.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -14,11 +14,11 @@ QT_END_NAMESPACE
 namespace {
 using checkout::PostingRefused;
 
-class PostingTest : public testenv::ProgramTest {
+class PostingTest : public testenv::DataTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        DataTest::SetUp();
         session::CurrentOperator() = QStringLiteral("收银小李");
         text::setFixedNow(QDateTime(QDate(2024, 2, 27), QTime(10, 15, 0)));
         exec("insert into [会员信息]([会员卡号],[会员姓名],[会员类型],[卡内余额],[已消费金额],[积分],[会员生日],[余额累计],[联系电话]) "
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         text::clearFixedNow();
-        ProgramTest::TearDown();
+        DataTest::TearDown();
     }
     db::Connection& c() { return dm_->mainADOC; }
 

@@ -1,9 +1,10 @@
 // The checkout posting: a basket of the sale window turned into a posted
 // bill with its lines, commission, follow-up and nursing rows, stock and
-// package uses, points, the member's figures and the member ledgers. No
-// widgets: the sale window collects the payment first and hands in the
-// figures; the posting checks again what may have changed since the
-// lines were made and writes everything in one transaction.
+// package uses, points, the member's figures and the member ledgers. The
+// sale window collects the payment first and hands in the figures; the
+// posting checks again what may have changed since the lines were made,
+// writes everything in one transaction and returns what it wrote, from
+// which the window updates the front desk.
 #pragma once
 #include "core/data/settings.h"
 
@@ -87,6 +88,7 @@ struct PostedSale {
     double newBalance = 0;
     double newConsumed = 0;
     qint64 newPoints = 0;
+    double newDebt = 0;         // the member's debt over all bills after the sale
 };
 
 // Posts the basket of 临时消费服务, 临时消费产品 and 临时消费套餐 as one
@@ -94,10 +96,6 @@ struct PostedSale {
 // package's uses left, the stock or the sign-off no longer allow it) or
 // db::Error (rolled back).
 PostedSale PostSale(db::Connection& c, const SaleBill& bill);
-
-// The front desk after a posting: balance, points, consumption total and
-// debt notice (only the total for the walk-in card), then its grids.
-void refreshConsole(db::Connection& c, const SaleBill& bill, const PostedSale& posted);
 
 // The SMS notice text of a posted sale.
 QString saleNoticeText(const SaleBill& bill, const PostedSale& posted, const QString& operatorName);

@@ -1,8 +1,6 @@
-#include "checkout/posting.h"
-#include "checkout/basket.h"
+#include "checkout/data/posting.h"
+#include "checkout/data/basket.h"
 #include "core/data/commission.h"
-#include "core/services.h"
-#include "core/data/consoletext.h"
 #include "core/data/docnumber.h"
 #include "core/data/ledgers.h"
 #include "core/data/session.h"
@@ -384,20 +382,10 @@ PostedSale PostSale(db::Connection& c, const SaleBill& bill)
             ledgers::addBalanceChange(c, row);
         }
     }
+    if (bill.cardNo != WalkInCard) out.newDebt = ledgers::memberDebt(c, bill.cardNo);
     t.commit();
     out.billNo = p.billNo;
     return out;
-}
-
-void refreshConsole(db::Connection& c, const SaleBill& bill, const PostedSale& posted)
-{
-    services::setConsoleLabel("Label20", console::consumptionTotalText(posted.newConsumed));
-    if (bill.cardNo != WalkInCard) {
-        services::setConsoleLabel("Label16", console::balanceText(posted.newBalance));
-        services::setConsoleLabel("Label18", console::pointsLabelText(posted.newPoints));
-        services::setConsoleLabel("Label22", console::debtNoticeText(ledgers::memberDebt(c, bill.cardNo)));
-    }
-    services::reopenMemberGrids(bill.cardNo);
 }
 
 QString saleNoticeText(const SaleBill& bill, const PostedSale& posted, const QString& operatorName)

@@ -1,13 +1,15 @@
-#include "checkout/basket.h"
+#include "checkout/data/basket.h"
+#include "core/data/commission.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
-#include "platform/ui/grid.h"
 
 #include <algorithm>
 
 namespace checkout {
 namespace {
 db::Connection& conn() { return dorvexDMForm->mainADOC; }
+// The promotions of a customer without a card type are kept under this key.
+const QString NoCardType = QStringLiteral("XXXYYYZZZ");
 }
 
 ItemPrice priceItem(const QString& kind, const QString& number, double listPrice, const QString& cardType,
@@ -29,7 +31,7 @@ ItemPrice priceItem(const QString& kind, const QString& number, double listPrice
     promo.close();
     promo.setParam("lb", kind);
     promo.setParam("bh", number);
-    promo.setParam("hylx", cardType.isEmpty() ? ui::NoMatchKey : cardType);
+    promo.setParam("hylx", cardType.isEmpty() ? NoCardType : cardType);
     promo.open();
     if (!promo.isEmpty()) {
         const QString day = text::dateText(today);
@@ -199,6 +201,186 @@ bool hasCommissionPlan(const QString& kind, const QString& number)
     return conn().scalar("select count(*) from [销售提成设置] where [类别]=:lb and [编号]=:bh and "
                          "([轮单提成金额]<>0 or [点单提成金额]<>0 or [其它提成金额]<>0)",
                          {{"lb", kind}, {"bh", number}}).toLongLong() > 0;
+}
+
+} // namespace checkout
+
+namespace checkout {
+
+ServiceLine serviceLineOf(const db::DataSet& b)
+{
+    ServiceLine l;
+    l.rowId = b.asInt("编号");
+    l.key = lineKey(b);
+    l.itemNo = b.asString("项目编号");
+    l.itemName = b.asString("项目名称");
+    l.promotion = b.asString("促销方案");
+    l.serviceTime = b.asString("服务时间");
+    l.listPrice = b.asFloat("原价");
+    l.rate = b.asFloat("折扣");
+    l.price = b.asFloat("优惠价");
+    l.total = b.asFloat("合计");
+    l.floorPrice = b.asFloat("底价");
+    l.count = b.asInt("次数");
+    l.bed = b.asString("床位");
+    return l;
+}
+
+ProductLine productLineOf(const db::DataSet& b)
+{
+    ProductLine l;
+    l.rowId = b.asInt("编号");
+    l.key = lineKey(b);
+    l.itemNo = b.asString("产品编号");
+    l.itemName = b.asString("产品名称");
+    l.promotion = b.asString("促销方案");
+    l.listPrice = b.asFloat("原价");
+    l.rate = b.asFloat("折扣");
+    l.price = b.asFloat("优惠价");
+    l.total = b.asFloat("合计");
+    l.floorPrice = b.asFloat("底价");
+    l.count = b.asInt("数量");
+    l.stockQty = b.asFloat("库存数量");
+    return l;
+}
+
+PackageUseLine packageUseLineOf(const db::DataSet& b)
+{
+    PackageUseLine l;
+    l.rowId = b.asInt("编号");
+    l.key = lineKey(b);
+    l.itemNo = b.asString("项目编号");
+    l.itemName = b.asString("项目名称");
+    l.unitPrice = b.asFloat("单价");
+    l.remaining = int(b.asInt("卡内剩余次数"));
+    l.uses = int(b.asInt("本次消费次数"));
+    l.minutes = b.asInt("服务时间");
+    l.bed = b.asString("床位");
+    return l;
+}
+
+namespace {
+// The one write of a settled service or product line; the columns that
+// only services carry are set for services alone.
+void saveLine(const QString& kind, const LineSettlement& s)
+{
+    const bool service = kind == ServiceKind;
+    const QString table = service ? QStringLiteral("临时消费服务") : QStringLiteral("临时消费产品");
+    const QString countColumn = service ? QStringLiteral("次数") : QStringLiteral("数量");
+    db::Transaction t(conn());
+    const QString staff = saveWorkingStaff(kind, s.key);
+    const qint64 unitPoints =
+        conn().scalar("select [单位积分] from [" + table + "] where [编号]=:bh", {{"bh", s.rowId}}).toLongLong();
+    QHash<QString, QVariant> values{{"zk", s.rate},
+                                    {"yhj", s.price},
+                                    {"cs", s.count},
+                                    {"hj", s.total},
+                                    {"jf", unitPoints * s.count},
+                                    {"cxfa", s.promotion.isEmpty() ? QStringLiteral("无") : s.promotion},
+                                    {"yg", staff},
+                                    {"bh", s.rowId}};
+    QString set = "[折扣]=:zk,[优惠价]=:yhj,[" + countColumn + "]=:cs,[合计]=:hj,[积分]=:jf,";
+    if (service) {
+        set += "[床位]=:cw,[促销方案]=:cxfa,[服务时间]=:fwsj,";
+        values.insert("cw", s.bed);
+        values.insert("fwsj", s.serviceTime);
+    } else {
+        set += "[促销方案]=:cxfa,";
+    }
+    conn().exec("update [" + table + "] set " + set + "[员工]=:yg where [编号]=:bh", values);
+    t.commit();
+}
+}
+
+void saveServiceLine(const LineSettlement& s) { saveLine(ServiceKind, s); }
+void saveProductLine(const LineSettlement& s) { saveLine(ProductKind, s); }
+
+void savePackageUse(qint64 rowId, qint64 key, int uses, const QString& bed)
+{
+    db::Transaction t(conn());
+    const QString staff = saveWorkingStaff(PackageKind, key);
+    conn().exec("update [临时消费套餐] set [本次消费次数]=:cs,[床位]=:cw,[员工]=:yg where [编号]=:bh",
+                {{"cs", uses}, {"cw", bed}, {"yg", staff}, {"bh", rowId}});
+    t.commit();
+}
+
+void discardServiceLine(qint64 rowId)
+{
+    conn().exec("delete from [临时消费服务] where [编号]=:bh", {{"bh", rowId}});
+}
+
+void discardProductLine(qint64 rowId)
+{
+    conn().exec("delete from [临时消费产品] where [编号]=:bh", {{"bh", rowId}});
+}
+
+void deleteLine(const QString& kind, qint64 rowId, qint64 key)
+{
+    db::Transaction t(conn());
+    deleteLineStaff(kind, key);
+    if (kind == ServiceKind) discardServiceLine(rowId);
+    else discardProductLine(rowId);
+    t.commit();
+}
+
+double productQtyInBasket(const QString& productNo, qint64 exceptRowId)
+{
+    return conn().scalar("select sum([数量]) from [临时消费产品] where [产品编号]=:cpbh and [编号]<>:bh",
+                         {{"cpbh", productNo}, {"bh", exceptRowId}}).toDouble();
+}
+
+QStringList bedNumbers()
+{
+    db::DataSet beds(&conn(), "select [座号] from [床位信息] order by [座号]");
+    beds.open();
+    QStringList out;
+    for (beds.first(); !beds.eof(); beds.next()) out << beds.asString("座号");
+    return out;
+}
+
+QString packageNameOf(const QString& cardNo)
+{
+    TdorvexDMForm& dm = *dorvexDMForm;
+    auto& member = dm.ADOQ_hykhxx;
+    member.close();
+    member.setParam("hykh", cardNo);
+    member.open();
+    const QString package = member.isEmpty() ? QString() : member.asString("套餐编号");
+    member.close();
+    if (package.isEmpty() || package == QStringLiteral("无")) return {};
+    auto& p = dm.ADOQ_tcbhxx;
+    p.close();
+    p.setParam("tcbh", package);
+    p.open();
+    const QString name = p.isEmpty() ? QString() : p.asString("套餐名称");
+    p.close();
+    return name;
+}
+
+double signOffLimit(const QString& operatorName)
+{
+    return conn().scalar("select [签单额度] from [操作人员] where [操作人员]=:czry", {{"czry", operatorName}}).toDouble();
+}
+
+void rebuildStaffRules(const QString& kind, const QString& itemNo, double unitPrice)
+{
+    auto& rules = dorvexDMForm->ADODS_tmpxstc3;
+    rules.close();
+    db::Transaction t(conn());
+    conn().exec("delete from [临时销售提成3]");
+    db::DataSet types(&conn(), "select [类型名称] from [员工类型] order by [编号]");
+    types.open();
+    int n = 0;
+    for (types.first(); !types.eof(); types.next(), ++n) {
+        const auto rule = commission::readRule(kind, itemNo, types.asString("类型名称"));
+        const commission::Rule r = rule.value_or(commission::Rule{});
+        conn().exec("insert into [临时销售提成3] values(:n,:lx,:fs,:dj,:a,:b,:c,:d,:e,:f)",
+                    {{"n", n}, {"lx", types.asString("类型名称")}, {"fs", r.method}, {"dj", unitPrice},
+                     {"a", r.percent[0]}, {"b", r.amount[0]}, {"c", r.percent[1]}, {"d", r.amount[1]},
+                     {"e", r.percent[2]}, {"f", r.amount[2]}});
+    }
+    t.commit();
+    rules.open();
 }
 
 } // namespace checkout

@@ -35,8 +35,4 @@ private:
     QLineEdit* total_;
 };
 
-// The refusal of a line priced below its item's floor price, compared in
-// cents; empty when the price may stand.
-QString floorPriceRefusal(double price, double floorPrice);
-
 } // namespace checkout
