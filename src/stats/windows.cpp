@@ -1,6 +1,11 @@
 #include "stats/windows.h"
+#include "stats/hyjftj.h"
+#include "stats/hyxftj.h"
 #include "stats/jblscx.h"
+#include "stats/jfdhtj.h"
 #include "stats/jbtj.h"
+#include "stats/xffx.h"
+#include "stats/ygtctj.h"
 #include "stats/zhtj.h"
 #include "core/registry.h"
 
@@ -30,6 +35,11 @@ void createForms()
     add<TjbtjForm>("TjbtjForm");
     add<TzhtjForm>("TzhtjForm");
     add<TjblscxForm>("TjblscxForm");
+    add<ThyxftjForm>("ThyxftjForm");
+    add<TxffxForm>("TxffxForm");
+    add<ThyjftjForm>("ThyjftjForm");
+    add<TygtctjForm>("TygtctjForm");
+    add<TjfdhtjForm>("TjfdhtjForm");
 }
 
 } // namespace stats
