@@ -20,7 +20,7 @@ QStringList operatorNames(db::Connection& c)
 }
 QStringList cardTypeNames(db::Connection& c)
 {
-    return firstColumn(c, QStringLiteral("select [会员卡名称] from [会员卡信息] order by [编号]"));
+    return firstColumn(c, QStringLiteral("select [会员卡名称] from [会员卡信息] where [会员卡名称]<>'意向会员' order by [编号]"));
 }
 QStringList serviceCategoryNames(db::Connection& c)
 {

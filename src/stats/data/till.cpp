@@ -11,7 +11,7 @@ double cents(const QVariant& v) { return text::roundCents(v.toDouble()); }
 // each shape is its own fixed text, so the connection keeps it prepared.
 QString bounds(PeriodEnd end, bool byOperator, const char* dateColumn)
 {
-    QString s = QStringLiteral(" where [%1]>=:time1 and [%1]%2:time2").arg(QLatin1String(dateColumn),
+    QString s = QStringLiteral(" where [%1]>=:time1 and [%1]%2:time2").arg(QString::fromUtf8(dateColumn),
                                                                         end == PeriodEnd::Exclusive ? "<" : "<=");
     if (byOperator) s += QStringLiteral(" and [操作员]=:czy");
     return s;
