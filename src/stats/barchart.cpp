@@ -19,7 +19,9 @@ namespace stats {
 struct BarChart::Parts {
     QChart* chart = nullptr;
     QChartView* view = nullptr;
-    QString foot;
+    // The axes stay; each build attaches its new series to them.
+    QBarCategoryAxis* x = nullptr;
+    QValueAxis* y = nullptr;
 };
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent), p_(new Parts)
@@ -27,6 +29,11 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent), p_(new Parts)
     p_->chart = new QChart;
     p_->chart->legend()->hide();
     p_->chart->setBackgroundRoundness(0);
+    p_->x = new QBarCategoryAxis;
+    p_->y = new QValueAxis;
+    p_->y->setLabelFormat(QStringLiteral("%g"));
+    p_->chart->addAxis(p_->x, Qt::AlignBottom);
+    p_->chart->addAxis(p_->y, Qt::AlignLeft);
     p_->view = new QChartView(p_->chart, this);
     p_->view->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
@@ -47,10 +54,6 @@ void BarChart::rebuild(const db::DataSet* ds, const QString& labelField, const Q
 {
     QChart* chart = p_->chart;
     chart->removeAllSeries();
-    for (QAbstractAxis* a : chart->axes()) {
-        chart->removeAxis(a);
-        delete a;
-    }
     labels_.clear();
     values_.clear();
     if (ds && ds->isOpen()) {
@@ -77,27 +80,19 @@ void BarChart::rebuild(const db::DataSet* ds, const QString& labelField, const Q
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat(QStringLiteral("@value"));
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(labels_.isEmpty() ? QStringList{QString()} : labels_);
-    x->setTitleText(p_->foot);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(bottom, top > 0 ? top * 1.15 : 1);
-    y->setLabelFormat(QStringLiteral("%.2f"));
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
+    p_->x->clear();
+    p_->x->append(labels_.isEmpty() ? QStringList{QString()} : labels_);
+    series->attachAxis(p_->x);
+    p_->y->setRange(bottom, top > 0 ? top * 1.15 : 1);
+    p_->y->applyNiceNumbers();
+    series->attachAxis(p_->y);
 }
 
 void BarChart::setTitle(const QString& title) { p_->chart->setTitle(title); }
 QString BarChart::title() const { return p_->chart->title(); }
 
-void BarChart::setFoot(const QString& foot)
-{
-    p_->foot = foot;
-    for (QAbstractAxis* a : p_->chart->axes(Qt::Horizontal)) a->setTitleText(foot);
-}
-QString BarChart::foot() const { return p_->foot; }
+void BarChart::setFoot(const QString& foot) { p_->x->setTitleText(foot); }
+QString BarChart::foot() const { return p_->x->titleText(); }
 
 void BarChart::printPreview()
 {

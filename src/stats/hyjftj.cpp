@@ -197,7 +197,7 @@ void ThyjftjForm::print(const QString& title, int tab)
     const ui::PeriodBar b = bar(tab);
     report::ShowReportPreview(listReport(
         title, tab == 0 ? &dm().ADOQ_hyjftj : &dm().ADOQ_hyjfmx,
-        {textColumn("会员卡号", 18), textColumn("会员姓名", 18), textColumn("交费日期", 0), textColumn("交费类型", 20),
+        {textColumn("会员卡号", 18), textColumn("会员姓名", 18), textColumn("交费日期", 35), textColumn("交费类型", 0),
          moneyColumn("应付金额", true, 18), moneyColumn("实付金额", true, 18), moneyColumn("优惠金额", true, 18),
          moneyColumn("欠款金额", true, 18), moneyColumn("赠送金额", true, 18)},
         QStringLiteral("查询日期：") + dayOf(b.from) + QStringLiteral(" 至 ") + dayOf(b.to),

@@ -291,8 +291,8 @@ void ThyxftjForm::BitBtn2Click()
     using namespace stats;
     report::ShowReportPreview(listReport(
         QStringLiteral("会员消费记录"), &dm().ADOQ_hyxfdj,
-        {textColumn("消费单号", 26), textColumn("会员卡号", 16), textColumn("会员姓名", 16), textColumn("消费日期", 0),
-         moneyColumn("应收金额", true, 15), moneyColumn("签单金额", true, 15), moneyColumn("实收金额", true, 15),
+        {textColumn("消费单号", 30), textColumn("会员卡号", 13), textColumn("会员姓名", 14), textColumn("消费日期", 35),
+         moneyColumn("应收金额", true, 14), moneyColumn("签单金额", true, 14), moneyColumn("实收金额", true, 14),
          moneyColumn("现金", true, 14), moneyColumn("储值卡", true, 14), moneyColumn("支付宝", true, 14),
          moneyColumn("微信", true, 14)},
         period(ui_->DateEdit1, ui_->DateEdit2), printDateLine()));
@@ -304,7 +304,7 @@ void ThyxftjForm::BitBtn5Click()
     report::ShowReportPreview(listReport(
         QStringLiteral("会员消费明细"), &dm().ADOQ_hyxfmx,
         {textColumn("消费类型", 18), textColumn("项目编号", 20, "产品/护理编号"), textColumn("项目名称", 0, "产品/护理名称"),
-         textColumn("会员卡号", 16), textColumn("会员姓名", 16), textColumn("消费单号", 26), moneyColumn("单价", false, 15),
+         textColumn("会员卡号", 13), textColumn("会员姓名", 14), textColumn("消费单号", 30), moneyColumn("单价", false, 15),
          countColumn("数量", true, 12), moneyColumn("金额", true, 16)},
         period(ui_->DateEdit3, ui_->DateEdit4), printDateLine()));
 }
@@ -314,8 +314,8 @@ void ThyxftjForm::BitBtn8Click()
     using namespace stats;
     report::ShowReportPreview(listReport(
         QStringLiteral("会员挂账统计"), &dm().ADOQ_hygzdj,
-        {textColumn("消费单号", 26), textColumn("会员卡号", 16), textColumn("会员姓名", 16), textColumn("消费日期", 0),
-         moneyColumn("挂账金额", true, 15), moneyColumn("应收金额", true, 15), moneyColumn("签单金额", true, 15),
+        {textColumn("消费单号", 30), textColumn("会员卡号", 13), textColumn("会员姓名", 14), textColumn("消费日期", 35),
+         moneyColumn("挂账金额", true, 14), moneyColumn("应收金额", true, 14), moneyColumn("签单金额", true, 14),
          moneyColumn("现金", true, 14), moneyColumn("储值卡", true, 14), moneyColumn("支付宝", true, 14),
          moneyColumn("微信", true, 14)},
         period(ui_->DateEdit5, ui_->DateEdit6), printDateLine()));
@@ -328,7 +328,7 @@ void ThyxftjForm::BitBtn11Click()
         QStringLiteral("会员最后消费时间"), &dm().ADODS_hyzjxf,
         {textColumn("会员卡号", 18), textColumn("会员姓名", 18), textColumn("会员类型", 18), textColumn("性别", 10),
          textColumn("联系电话", 24), moneyColumn("已消费金额", true, 20), moneyColumn("卡内余额", true, 20),
-         textColumn("最后一次消费时间", 0)},
+         textColumn("最后一次消费时间", 0, "最后消费时间")},
         QStringLiteral("超过") + text::trimmed(ui_->Edit7->text()) + QStringLiteral("天没有消费的会员"), printDateLine()));
 }
 

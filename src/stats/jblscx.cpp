@@ -77,8 +77,9 @@ void TjblscxForm::SpeedButton1Click()
     using namespace stats;
     const report::Report r = listReport(
         QStringLiteral("交班历史查询"), &shifts(),
-        {textColumn("开始时间", 34), textColumn("结束时间", 34), moneyColumn("现金", true), moneyColumn("储值卡", true),
-         moneyColumn("支付宝", true), moneyColumn("微信", true), moneyColumn("信用卡", true), moneyColumn("代金券", true),
+        {textColumn("开始时间", 35), textColumn("结束时间", 35), moneyColumn("现金", true, 15), moneyColumn("储值卡", true, 15),
+         moneyColumn("支付宝", true, 15), moneyColumn("微信", true, 15), moneyColumn("信用卡", true, 15),
+         moneyColumn("代金券", true, 15),
          textColumn("操作员", 0)},
         QStringLiteral("统计时间：") + dayOf(ui_->DateEdit1) + QStringLiteral(" 至 ") + dayOf(ui_->DateEdit2),
         QStringLiteral("打印时间：") + text::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("    "));

@@ -62,6 +62,7 @@ report::Report listReport(const QString& title, const db::DataSet* ds, const QVe
 {
     report::ListOptions o;
     o.titleSlots = {QStringLiteral("Period"), QStringLiteral("Printed")};
+    o.fontSize = 9;
     report::Report r = report::Report::makeList(title, ds, columns, o);
     r.setText("Period", periodLine);
     r.setText("Printed", printLine);

@@ -217,7 +217,7 @@ void TxffxForm::print(int tab)
     case 1:
         report::ShowReportPreview(listReport(QStringLiteral("护理消费明细表"), &dm().ADOQ_hlxfmx,
                                              {textColumn("消费类型", 17), textColumn("项目编号", 16), textColumn("项目名称", 0),
-                                              textColumn("消费单号", 26), textColumn("消费时间", 32, "消费日期"),
+                                              textColumn("消费单号", 30), textColumn("消费时间", 35, "消费日期"),
                                               textColumn("会员卡号", 16), textColumn("会员姓名", 16),
                                               moneyColumn("单价", false, 14), countColumn("数量/次数", true, 12, "数量"),
                                               moneyColumn("金额", true, 15)},
@@ -233,7 +233,7 @@ void TxffxForm::print(int tab)
     case 4:
         report::ShowReportPreview(listReport(QStringLiteral("产品销售明细表"), &dm().ADOQ_cpxfmx,
                                              {textColumn("产品编号", 16), textColumn("产品名称", 0), textColumn("产品类别", 16),
-                                              textColumn("消费单号", 26), textColumn("消费时间", 32, "消费日期"),
+                                              textColumn("消费单号", 30), textColumn("消费时间", 35, "消费日期"),
                                               textColumn("会员卡号", 16), textColumn("会员姓名", 16),
                                               moneyColumn("单价", false, 14), countColumn("数量", true, 12),
                                               moneyColumn("金额", true, 15)},

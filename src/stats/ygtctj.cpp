@@ -131,7 +131,7 @@ void TygtctjForm::BitBtn5Click()
     using namespace stats;
     report::ShowReportPreview(listReport(
         QStringLiteral("员工提成明细表"), &dm().ADOQ_ygtcmx,
-        {textColumn("员工编号", 16), textColumn("员工姓名", 16), textColumn("日期", 32), textColumn("提成类型", 24),
+        {textColumn("员工编号", 16), textColumn("员工姓名", 16), textColumn("日期", 35), textColumn("提成类型", 24),
          textColumn("项目编号", 16), textColumn("项目名称", 0), moneyColumn("业绩", false, 16),
          countColumn("次数/数量", true, 16), moneyColumn("提成金额", true, 18)},
         QStringLiteral("统计日期：") + dayOf(ui_->DateEdit3) + QStringLiteral(" 至 ") + dayOf(ui_->DateEdit4),
