@@ -63,6 +63,19 @@ QByteArray stamp(const QDate& d, int secondOfDay)
 void fill(db::Connection& c)
 {
     sqlite3* h = c.handle();
+    // The schema's indexes of the filled tables are made again after the
+    // rows are in: one sorted build instead of a million scattered inserts.
+    QStringList indexes;
+    {
+        db::DataSet q(&c, "select [name],[sql] from sqlite_master where type='index' and sql is not null and tbl_name in "
+                          "('会员信息','会员消费','消费明细','会员积分管理','会员余额变动','会员交费')");
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            indexes << q.asString("sql");
+            c.exec(QStringLiteral("drop index [%1]").arg(q.asString("name")));
+        }
+    }
+    c.exec("PRAGMA cache_size = -1000000");
     c.begin();
     sqlite3_stmt* member = prepare(h, "insert into [会员信息]([会员卡号],[会员姓名],[会员类型],[卡内余额],[积分],[禁用]) "
                                       "values(?,?,?,?,?,0)");
@@ -143,7 +156,9 @@ void fill(db::Connection& c)
         step(pay);
     }
     sqlite3_finalize(pay);
+    for (const QString& sql : indexes) c.exec(sql);
     c.commit();
+    c.exec("PRAGMA cache_size = -65536");
     c.exec("analyze");
 }
 

@@ -101,6 +101,7 @@ void ThyjftjForm::prepare()
     buildRanking(today, today);
     for (int tab = 0; tab < 3; ++tab) ui::SetPeriodToday(bar(tab), PeriodStart, PeriodEnd);
     ui_->PageControl1->setCurrentIndex(0);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void ThyjftjForm::openList(const QString& from, const QString& to)
