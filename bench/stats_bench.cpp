@@ -23,9 +23,11 @@
 
 namespace {
 
-constexpr int Members = 100000;
-constexpr int Bills = 1000000;
-constexpr int Payments = 300000;
+// A smaller parlour for a quick look: STATS_BENCH_SCALE=0.01.
+const double Scale = qEnvironmentVariableIsSet("STATS_BENCH_SCALE") ? qEnvironmentVariable("STATS_BENCH_SCALE").toDouble() : 1.0;
+const int Members = int(100000 * Scale);
+const int Bills = int(1000000 * Scale);
+const int Payments = int(300000 * Scale);
 const QDate FirstDay(2024, 1, 1);
 const QDate LastDay(2026, 12, 31);
 const char* const Operators[] = {"超级用户", "收银甲", "收银乙", "收银丙"};
@@ -253,6 +255,13 @@ int main(int argc, char** argv)
         sink += rawSums(h, "indexed by [会员交费_交费日期]", "indexed by [会员消费_消费日期]", "<=:time2", y1, y2);
     });
 
+    // Which index the year's sums read.
+    for (const QString& sql : {PaySums + QStringLiteral(" where [交费日期]>=:time1 and [交费日期]<=:time2"),
+                               BillSums + QStringLiteral(" where [消费日期]>=:time1 and [消费日期]<=:time2")}) {
+        sqlite3_stmt* s = prepare(h, QStringLiteral("explain query plan ") + sql);
+        while (sqlite3_step(s) == SQLITE_ROW) std::printf("plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+        sqlite3_finalize(s);
+    }
     std::printf("\n(checksum %.2f)\n", sink);
     std::printf("the year's sums on the date indexes alone, raw: %.1f ms\n", dateIndexOnly);
     std::printf("\n%-20s %12s %12s %8s\n", "case", "project ms", "raw ms", "ratio");
