@@ -36,6 +36,13 @@ struct PackageTotals {
     double totalValue = 0;
 };
 
+// The outgoing shift as the shift statistics hand it over: its period
+// ("yyyy-mm-dd hh:nn:ss") and its takings by means.
+struct ShiftFigures {
+    QString start, end;
+    double cash = 0, storedValue = 0, alipay = 0, weChat = 0, creditCard = 0, voucher = 0;
+};
+
 struct Entries {
     // Front desk: the member console. Its summary labels by name, "Label11"
     // (card number) ... "Label22" (debt notice), a text contract read back
@@ -74,6 +81,11 @@ struct Entries {
     // Members: the card-password prompt before a stored-value payment.
     // True when the member has no card password or the typed one matches.
     std::function<bool(const QString& cardNo)> checkCardPassword;
+
+    // Shell: the shift-change sign-in, filled with the outgoing shift and
+    // shown modally. True when the incoming operator signed in, which has
+    // recorded the hand-over.
+    std::function<bool(const ShiftFigures& shift)> openShiftChange;
 };
 
 Entries& entries();
