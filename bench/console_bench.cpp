@@ -14,10 +14,18 @@
 // in any other target it compiles to nothing.
 #ifdef SORVIK_CONSOLE_BENCH
 
-#include "checkout/posting.h"
+#include "checkout/data/posting.h"
+#include "checkout/tjxf.h"
 #include "shell/memberconsole.h"
 #include "care/reminderwindows.h"
+#include "care/appointmentwindows.h"
+#include "care/hyyy.h"
+#include "care/data/appointments.h"
 #include "care/data/reminders.h"
+#include "care/carereports.h"
+#include "members/hyxxreport.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
 #include "members/hyxx.h"
 #include "members/windows.h"
 #include "core/registry.h"
@@ -44,10 +52,15 @@
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <malloc.h>
 
+#include <fstream>
+
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -488,8 +501,9 @@ void MemberList_Open(benchmark::State& st)
     int rows = 0;
     const ui::ModalHook before = ui::setModalHook([&rows](QWidget* w) {
         auto* shown = qobject_cast<ThyxxForm*>(w);
-        rows = shown ? shown->DBGrid1->model()->rowCount() : 0;
-        if (shown) shown->ToolButton10->click();
+        auto* grid = shown ? shown->findChild<ui::DataGrid*>(QStringLiteral("DBGrid1")) : nullptr;
+        rows = grid ? grid->model()->rowCount() : 0;
+        if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("ToolButton10")) : nullptr) close->click();
         return 0;
     });
     for (auto _ : st) {
@@ -728,6 +742,71 @@ void SearchFirstKey_Console(benchmark::State& st)
     d.console->SpeedButton22Click();
 }
 
+// (4b) The sale's service picker: the first key typed into a sale window
+// just opened ("项目编号或名称"), the list opened, filtered, dropped down
+// and painted.
+const char* const PickerKeys[] = {"1", "护", "5", "F"};
+// The big parlour's 200 services: the parlour's own and the rest added
+// once, after them.
+void pickerServices()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::Connection& c = parlour().dm->mainADOC;
+    db::Transaction tx(c);
+    for (int s = Services; s < 200; ++s)
+        c.exec("insert into [服务项目]([项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)]) values(:b,:n,'护理',:p,60)",
+               {{"b", QStringLiteral("F%1").arg(s, 3, 10, QLatin1Char('0'))},
+                {"n", QStringLiteral("护理项目%1").arg(s)}, {"p", 80.0 + s}});
+    tx.commit();
+}
+
+void PickerFirstKey_Sale(benchmark::State& st)
+{
+    pickerServices();
+    int i = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto w = std::make_unique<TtjxfForm>();
+        w->show();
+        QApplication::processEvents();
+        auto* box = w->findChild<QLineEdit*>("Edit1");
+        st.ResumeTiming();
+        box->setText(QString::fromUtf8(PickerKeys[i++ % 4]));
+        w->Edit1Change();
+        QApplication::processEvents();
+        st.PauseTiming();
+        w->reject();
+        w.reset();
+        st.ResumeTiming();
+    }
+}
+
+// The same look-up done the plainest way: the enabled services read
+// straight from the C API and matched by number or name.
+void PickerFirstKey_Raw(benchmark::State& st)
+{
+    pickerServices();
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* s = prepare(h, "select [项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)],[几天护理一次],"
+                                 "[启用积分],[积分],[几天后回访],[底价] from [服务项目] where [禁用]=0 order by [项目编号]");
+    int i = 0;
+    for (auto _ : st) {
+        const QString key = QString::fromUtf8(PickerKeys[i++ % 4]);
+        int shown = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            touchColumns(s);
+            const QString no = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            if (no.contains(key, Qt::CaseInsensitive) || name.contains(key, Qt::CaseInsensitive)) ++shown;
+        }
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(shown);
+    }
+    sqlite3_finalize(s);
+}
+
 // (5) The reminder lists rebuilt as the sign-in does, with the parlour's
 // lead days (7, 30, 7 and 7 days).
 void Reminders_Rebuild(benchmark::State& st)
@@ -841,6 +920,283 @@ void Memory_SearchList(benchmark::State& st)
                "order by [会员卡号]");
 }
 
+// (8) Long reports to PDF: the member list report of all 100,000
+// members, and a year of follow-ups (300,000 rows, about 12,500 landscape
+// pages), each beside QPdfWriter drawing the same texts line by line, the
+// plainest way. peakMB is the resident memory the case added at its
+// highest, over what the process held when it began.
+long statusKb(const char* key)
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0) return std::stol(line.substr(n));
+    return 0;
+}
+
+struct PeakMemory {
+    long start;
+    PeakMemory()
+    {
+        malloc_trim(0);
+        // Writing 5 resets the process's high-water mark to its present size.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        start = statusKb("VmRSS:");
+    }
+    double addedMb() const { return (statusKb("VmHWM:") - start) / 1024.0; }
+};
+
+std::unique_ptr<db::DataSet> reportRows(const char* sql)
+{
+    auto ds = std::make_unique<db::DataSet>(&parlour().dm->mainADOC, QString::fromUtf8(sql));
+    ds->open();
+    return ds;
+}
+
+const char* const MemberRows = "select * from [会员信息] where [会员卡号]<>'00000' order by [会员卡号]";
+const char* const FollowUpRows =
+    "select h.[会员卡号],m.[会员姓名],s.[项目名称] as [服务项目],h.[哪天做的],h.[回访日期],h.[回访描述],h.[回访员工] "
+    "from [会员回访] h left join [会员信息] m on m.[会员卡号]=h.[会员卡号] "
+    "left join [服务项目] s on s.[项目编号]=h.[项目编号] order by h.[哪天做的]";
+
+void reportPdf(benchmark::State& st, const char* sql, report::Report& (*prepare)(const db::DataSet*))
+{
+    auto rows = reportRows(sql);
+    QTemporaryDir out;
+    PeakMemory peak;
+    int pages = 0;
+    for (auto _ : st) {
+        const report::Document d = report::render(prepare(rows.get()));
+        pages = d.pageCount();
+        report::renderToPdf(d, out.filePath(QStringLiteral("r.pdf")));
+    }
+    st.counters["pages"] = pages;
+    st.counters["peakMB"] = peak.addedMb();
+}
+
+// The same texts, one line of cells per row, straight onto QPdfWriter.
+void rawPdf(benchmark::State& st, const char* sql, bool landscape)
+{
+    auto rows = reportRows(sql);
+    QTemporaryDir out;
+    PeakMemory peak;
+    for (auto _ : st) {
+        QPdfWriter w(out.filePath(QStringLiteral("raw.pdf")));
+        w.setResolution(300);
+        w.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPainter p(&w);
+        QFont f(report::resolveFamily(QStringLiteral("宋体")));
+        f.setPointSizeF(10);
+        p.setFont(f);
+        const double mm = 300 / 25.4, line = 7 * mm;
+        const int cols = std::min(rows->fieldCount(), 8);
+        const double width = (w.width() - 20 * mm) / cols;
+        double y = 10 * mm;
+        for (int r = 0; r < rows->recordCount(); ++r) {
+            if (y + line > w.height() - 10 * mm) {
+                w.newPage();
+                y = 10 * mm;
+            }
+            for (int c = 0; c < cols; ++c)
+                p.drawText(QRectF(10 * mm + c * width, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                           rows->valueAt(r, c).toString());
+            y += line;
+        }
+        p.end();
+    }
+    st.counters["peakMB"] = peak.addedMb();
+}
+
+report::Report& memberReport(const db::DataSet* rows)
+{
+    static ThyxxreportForm form;
+    return form.Prepare(rows);
+}
+report::Report& followUpReport(const db::DataSet* rows)
+{
+    static ThyxfhfreportForm form;
+    return form.Prepare(rows);
+}
+
+// The preview of a year of follow-ups: its first page on screen, then the
+// window closed; heldMB is what the process still holds over what it held
+// before the preview opened (the goal: about nothing).
+void ReportPreviewYearFollowUps(benchmark::State& st)
+{
+    auto rows = reportRows(FollowUpRows);
+    PeakMemory peak;
+    for (auto _ : st) {
+        TVornPreview* w = report::ShowReportPreview(followUpReport(rows.get()));
+        QImage shown(w->QRPreview1->viewport()->size(), QImage::Format_RGB32);
+        w->QRPreview1->viewport()->render(&shown);
+        st.PauseTiming();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        st.ResumeTiming();
+    }
+    st.counters["peakMB"] = peak.addedMb();
+    st.counters["heldMB"] = (statusKb("VmRSS:") - peak.start) / 1024.0;
+}
+
+void ReportPdf100k(benchmark::State& st) { reportPdf(st, MemberRows, memberReport); }
+void ReportPdf100k_Raw(benchmark::State& st) { rawPdf(st, MemberRows, false); }
+void ReportPdfYearFollowUps(benchmark::State& st) { reportPdf(st, FollowUpRows, followUpReport); }
+void ReportPdfYearFollowUps_Raw(benchmark::State& st) { rawPdf(st, FollowUpRows, true); }
+
+// (9) The appointments console "会员预约" over 50 technicians, 20 beds and
+// 1,000 appointments (about a hundred today): its opening (empty member
+// lists and both boards of today), the rebuild of one board, and a
+// member found by card number; beside the same statements on the C API.
+constexpr int Technicians = 50, Beds = 20, Appointments = 1000;
+
+void appointmentsOnce()
+{
+    static bool made = false;
+    if (made) return;
+    made = true;
+    db::Connection& c = parlour().dm->mainADOC;
+    const QDate today = text::today();
+    db::Transaction tx(c);
+    for (int e = 0; e < Technicians; ++e)
+        c.exec("insert into [员工信息]([员工编号],[员工姓名],[禁用]) values(:b,:n,0)",
+               {{"b", QStringLiteral("E%1").arg(e, 2, 10, QLatin1Char('0'))}, {"n", QStringLiteral("技师%1").arg(e)}});
+    for (int b = 0; b < Beds; ++b)
+        c.exec("insert into [床位信息]([座号]) values(:s)", {{"s", QStringLiteral("B%1").arg(b, 2, 10, QLatin1Char('0'))}});
+    for (int a = 0; a < Appointments; ++a) {
+        care::Appointment x;
+        x.card = cardNo(pick(a));
+        x.technician = QStringLiteral("E%1").arg(a % Technicians, 2, 10, QLatin1Char('0'));
+        x.item = QStringLiteral("F%1").arg(a % Services, 3, 10, QLatin1Char('0'));
+        x.date = text::dateText(today.addDays(a / 100 - 5));
+        x.start = QStringLiteral("%1:%2:00").arg(9 + a % 100 / Technicians * 2 + a % 3, 2, 10, QLatin1Char('0'))
+                      .arg(a % 2 * 30, 2, 10, QLatin1Char('0'));
+        x.end = care::addMinutes(x.start, 60);
+        x.bed = a % 3 ? QStringLiteral("B%1").arg(a % Beds, 2, 10, QLatin1Char('0')) : QString();
+        care::save(x, true);
+    }
+    tx.commit();
+    c.exec("analyze");
+}
+
+QDialog* appointmentsConsole()
+{
+    appointmentsOnce();
+    if (!registry::form<QDialog>("ThyyyForm")) createAppointmentForms();
+    return registry::form<QDialog>("ThyyyForm");
+}
+
+void AppointmentsOpen(benchmark::State& st)
+{
+    auto* w = static_cast<ThyyyForm*>(appointmentsConsole());
+    for (auto _ : st) w->prepare();
+}
+
+void BoardRebuild(benchmark::State& st)
+{
+    appointmentsConsole();
+    const care::BoardWindow today{text::dateText(text::today()), QStringLiteral("00:00:00"), QStringLiteral("23:59:59")};
+    for (auto _ : st) care::RebuildTechnicianBoard(today);
+}
+
+void AppointmentsCard(benchmark::State& st)
+{
+    QDialog* w = appointmentsConsole();
+    auto* box = w->findChild<QLineEdit*>("Edit1");
+    auto* search = w->findChild<QPushButton*>("BitBtn1");
+    auto* cancel = w->findChild<QPushButton*>("BitBtn10");
+    int i = 0;
+    for (auto _ : st) {
+        box->setText(cardNo(pick(i++)));
+        search->click();
+        st.PauseTiming();
+        cancel->click();
+        st.ResumeTiming();
+    }
+}
+
+// The technician board as plain statements: the active technicians, then
+// for each its appointments of the day with the names by keyed reads and
+// one row written.
+struct RawBoard {
+    sqlite3* h;
+    sqlite3_stmt *staff, *first, *clear, *insert;
+    explicit RawBoard(sqlite3* db) : h(db)
+    {
+        staff = prepare(h, "select [员工编号],[员工姓名] from [员工信息] where [禁用]=0 order by [员工编号]");
+        first = prepare(h, "select a.[编号],a.[状态],a.[会员卡号],a.[预约时间1],a.[项目编号],a.[预约床位],"
+                           "(select [会员姓名] from [会员信息] m where m.[会员卡号]=a.[会员卡号]),"
+                           "(select [项目名称] from [服务项目] s where s.[项目编号]=a.[项目编号]) "
+                           "from [预约信息] a where a.[技师编号]=?1 and a.[预约日期]=?2 and a.[开始时间]>=?3 "
+                           "and a.[结束时间]<=?4 order by a.[开始时间]");
+        clear = prepare(h, "delete from [临时预约技师]");
+        insert = prepare(h, "insert into [临时预约技师]([编号],[技师编号],[技师],[状态],[会员卡号],[预约会员],[预约时间],"
+                            "[项目编号],[预约项目],[预约床位],[备注]) values(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,'')");
+    }
+    ~RawBoard()
+    {
+        for (sqlite3_stmt* s : {staff, first, clear, insert}) sqlite3_finalize(s);
+    }
+    void run(const std::string& date)
+    {
+        sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
+        sqlite3_step(clear);
+        sqlite3_reset(clear);
+        while (sqlite3_step(staff) == SQLITE_ROW) {
+            sqlite3_bind_text(first, 1, reinterpret_cast<const char*>(sqlite3_column_text(staff, 0)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(first, 2, date.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(first, 3, "00:00:00", -1, SQLITE_STATIC);
+            sqlite3_bind_text(first, 4, "23:59:59", -1, SQLITE_STATIC);
+            const bool any = sqlite3_step(first) == SQLITE_ROW;
+            for (int c = 0; c < 8; ++c) {
+                if (any) sqlite3_bind_value(insert, c == 0 ? 1 : c + 3, sqlite3_column_value(first, c));
+                else sqlite3_bind_null(insert, c == 0 ? 1 : c + 3);
+            }
+            while (any && sqlite3_step(first) == SQLITE_ROW) touchColumns(first);
+            sqlite3_bind_value(insert, 2, sqlite3_column_value(staff, 0));
+            sqlite3_bind_value(insert, 3, sqlite3_column_value(staff, 1));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            sqlite3_reset(first);
+        }
+        sqlite3_reset(staff);
+        sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+    }
+};
+
+void BoardRebuild_Raw(benchmark::State& st)
+{
+    appointmentsConsole();
+    RawBoard raw(parlour().dm->mainADOC.handle());
+    const std::string today = text::dateText(text::today()).toStdString();
+    for (auto _ : st) raw.run(today);
+}
+
+// The opening as plain statements: both (empty) member lists and the
+// technician board twice, for the technician and the bed half.
+void AppointmentsOpen_Raw(benchmark::State& st)
+{
+    appointmentsConsole();
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    RawBoard raw(h);
+    sqlite3_stmt* list = prepare(h, "select [预约信息].[编号],[预约时间],[项目名称],[员工姓名],[预约床位],[预约说明],"
+                                    "[预约信息].[备注] from [预约信息],[员工信息],[服务项目] where "
+                                    "[预约信息].[技师编号]=[员工信息].[员工编号] and [预约信息].[项目编号]="
+                                    "[服务项目].[项目编号] and [会员卡号]='~' order by [预约时间]");
+    sqlite3_stmt* packages = prepare(h, "select * from [会员套餐] where [会员卡号]='~'");
+    const std::string today = text::dateText(text::today()).toStdString();
+    for (auto _ : st) {
+        for (sqlite3_stmt* s : {list, packages}) {
+            while (sqlite3_step(s) == SQLITE_ROW) touchColumns(s);
+            sqlite3_reset(s);
+        }
+        raw.run(today);
+        raw.run(today);
+    }
+    sqlite3_finalize(list);
+    sqlite3_finalize(packages);
+}
+
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_DataSets)->Unit(benchmark::kMillisecond);
@@ -851,6 +1207,8 @@ BENCHMARK(Search_RawInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchFirstKey_Console)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickerFirstKey_Sale)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickerFirstKey_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reminders_Rebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(SignIn_WithReminders)->Unit(benchmark::kMillisecond);
 BENCHMARK(SignIn_NoReminders)->Unit(benchmark::kMillisecond);
@@ -861,6 +1219,17 @@ BENCHMARK(Post_Sale)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Post_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(MemberList_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemberList_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsOpen_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardRebuild_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsCard)->Unit(benchmark::kMillisecond);
+// A long report takes many seconds: one run each.
+BENCHMARK(ReportPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPdf100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPdfYearFollowUps)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPdfYearFollowUps_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPreviewYearFollowUps)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // Keeps the medians so that each console figure is printed beside its
 // raw counterparts with their ratio.
@@ -878,26 +1247,33 @@ public:
                                                   benchmark::GetTimeUnitString(r.time_unit)};
             auto ratio = r.counters.find("ratio");
             if (ratio != r.counters.end()) ratios_[r.run_name.function_name] = ratio->second.value;
+            auto peak = r.counters.find("peakMB");
+            if (peak != r.counters.end()) peaks_[r.run_name.function_name] = peak->second.value;
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\nmedians (absolute goals)\n");
-        for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console",
-                                 "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders"}) {
+        for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console", "ReportPreviewYearFollowUps",
+                                 "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders",
+                                 "AppointmentsCard"}) {
             auto x = medians_.find(name);
             if (x != medians_.end())
                 std::printf("%-24s %10.3f / %10.3f %-2s\n", name, x->second.real, x->second.cpu, x->second.unit);
         }
         for (const auto& [name, ratio] : ratios_)
             std::printf("%-24s held / text bytes %6.2f\n", name.c_str(), ratio);
+        for (const auto& [name, mb] : peaks_)
+            std::printf("%-28s peak memory added %8.1f MB\n", name.c_str(), mb);
         std::printf("\nmedians                    console (real/cpu)          raw C API (real/cpu)   ratio real  cpu\n");
         const std::pair<const char*, const char*> pairs[] = {
             {"Load_Console", "Load_Raw"}, {"Load_DataSets", "Load_Raw"}, {"Search_Console", "Search_Raw"},
             {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
             {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"},
-            {"MemberList_Open", "MemberList_Raw"}};
+            {"MemberList_Open", "MemberList_Raw"}, {"ReportPdf100k", "ReportPdf100k_Raw"},
+            {"ReportPdfYearFollowUps", "ReportPdfYearFollowUps_Raw"}, {"AppointmentsOpen", "AppointmentsOpen_Raw"},
+            {"BoardRebuild", "BoardRebuild_Raw"}, {"PickerFirstKey_Sale", "PickerFirstKey_Raw"}};
         for (const auto& [a, b] : pairs) {
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;
@@ -911,6 +1287,7 @@ private:
     struct Median { double real, cpu; const char* unit; };
     std::map<std::string, Median> medians_;
     std::map<std::string, double> ratios_;
+    std::map<std::string, double> peaks_;
 };
 
 } // namespace

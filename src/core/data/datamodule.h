@@ -150,6 +150,36 @@ public:
     db::DataSet ADODS_xztc;     // packages to add to a renewal
     db::DataSet ADOQ_listhytcxx; // a member's package items with category and price
 
+    // --- statistics ---
+    db::DataSet ADOQ_jblscx;     // recorded shifts of a period
+    db::DataSet ADOQ_hyxfdj;     // posted bills of a period
+    db::DataSet ADOQ_xfmxxfdh;   // the lines of one bill
+    db::DataSet ADOQ_hyxfmx;     // the lines of the posted bills of a period
+    db::DataSet ADOQ_hygzdj;     // held bills of a period
+    db::DataSet ADOQ_hygzmx;     // the lines of one held bill
+    db::DataSet ADODS_hyzjxf;    // idle members
+    db::DataSet ADOQ_hyxfph;     // consumption per member
+    db::DataSet ADOQ_hyxfphX;    // the same for one card type
+    db::DataSet ADOQ_hlxfhz;     // services sold, per service
+    db::DataSet ADOQ_hlxfhzX;    // the same for one consumption kind
+    db::DataSet ADOQ_hlxfmx;     // service lines
+    db::DataSet ADOQ_hlxffx;     // services per name (chart)
+    db::DataSet ADOQ_hlxffxlx;   // ... of one kind
+    db::DataSet ADOQ_hlxffxlb;   // ... of one category
+    db::DataSet ADOQ_hlxffxlxlb; // ... of one kind and category
+    db::DataSet ADOQ_cpxfhz;     // products sold, per product
+    db::DataSet ADOQ_cpxfmx;     // product lines
+    db::DataSet ADOQ_cpxffx;     // products per name (chart)
+    db::DataSet ADOQ_cpxffxlb;   // ... of one category
+    db::DataSet ADOQ_hyjftj;     // payments of a period
+    db::DataSet ADOQ_hyjfmx;     // the same for the detail tab
+    db::DataSet ADOQ_tcxftj;     // renewals per member name
+    db::DataSet ADOQ_tcxftjS;    // ... of one card type
+    db::DataSet ADOQ_ygtchz;     // commission per employee
+    db::DataSet ADOQ_ygtchzX;    // ... of one commission kind
+    db::DataSet ADOQ_ygtcmx;     // commission rows
+    db::DataSet ADOQ_jfdhtj;     // points redemptions
+
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);
     // The fixed statements, one file per owning subsystem (statements_*.cpp).
@@ -158,6 +188,7 @@ private:
     void bindCatalogueStatements();
     void bindCheckoutStatements();
     void bindCareStatements();
+    void bindStatsStatements();
 };
 
 extern TdorvexDMForm* dorvexDMForm;
