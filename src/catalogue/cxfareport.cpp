@@ -9,10 +9,10 @@ TcxfareportForm::TcxfareportForm()
     report::ListOptions o;
     o.titleSlots = {QStringLiteral("QRLabel2"), QStringLiteral("QRLabel3")};
     const QVector<Column> columns = {
-        {QStringLiteral("日期"), QStringLiteral("日期"), 36},
-        {QStringLiteral("编号"), QStringLiteral("编号"), 20},
-        {QStringLiteral("名称"), QStringLiteral("名称"), 28},
-        {QStringLiteral("促销时间"), QStringLiteral("促销时间"), 42},
+        {QStringLiteral("日期"), QStringLiteral("日期"), 35},
+        {QStringLiteral("编号"), QStringLiteral("编号"), 18},
+        {QStringLiteral("名称"), QStringLiteral("名称"), 26},
+        {QStringLiteral("促销时间"), QStringLiteral("促销时间"), 48},
         {QStringLiteral("促销方案"), QStringLiteral("促销方案"), 0},
     };
     QuickRep1 = report::Report::makeList(QStringLiteral("促销方案查询"), nullptr, columns, o);
