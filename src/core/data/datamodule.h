@@ -121,6 +121,10 @@ public:
     db::DataSet ADODS_cztcsz;   // the top-up and renewal scheme row
     db::DataSet ADODS_czkcztcsz; // top-up brackets
     db::DataSet ADODS_tcxftcsz; // renewal brackets
+    // --- promotions ---
+    db::DataSet ADODS_tmpcxsz1; // the console's rules of the selected item per card type
+    db::DataSet ADODS_tmpcxsz2; // the promotion editor's working copy
+    db::DataSet ADOQ_cxfacx;    // the last save of each item within a period
     // --- SMS ---
     db::DataSet ADODS_dxhy;     // the recipients of the SMS window: members not disabled
     db::DataSet ADODS_dxhylx;   // the card type names of its advanced filter
