@@ -21,6 +21,7 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bindCatalogueStatements();
     bindCheckoutStatements();
     bindCareStatements();
+    bindStockStatements();
     if (!dorvexDMForm) dorvexDMForm = this;
 }
 
