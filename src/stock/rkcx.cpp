@@ -31,6 +31,7 @@ TrkcxForm::TrkcxForm(stock::NoteKind kind, QWidget* parent)
 {
     ui_->setupUi(this);
     for (ui::DataGrid* g : {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3}) g->setRowSelect(true);
+    ui_->DBGrid2->setDataSet(&noteLines());
     if (kind == stock::NoteKind::In) {
         ui_->ComboBox1->addItems({stock::AllTypes, "产品进货", "产品报溢", "产品还货", "其它入库"});
     } else {
@@ -82,11 +83,12 @@ void TrkcxForm::showNoteLines()
 void TrkcxForm::applyFilters(bool withNumber)
 {
     const QString type = ui_->ComboBox1->currentText();
-    const db::RowFilter byType = type == stock::AllTypes ? db::RowFilter() : stock::fieldIs(side() + "类型", type);
     const QString number = withNumber ? text::trimmed(ui_->Edit1->text()) : QString();
     const struct { db::DataSet& ds; QString numberField; } views[] = {{notes(), side() + "单号"},
                                                                     {lines(), QStringLiteral("单据号")}};
     for (const auto& v : views) {
+        // A filter per list: it learns its field's position from its own rows.
+        const db::RowFilter byType = type == stock::AllTypes ? db::RowFilter() : stock::fieldIs(side() + "类型", type);
         v.ds.setFiltered(false);
         if (byType || !number.isEmpty()) ui::ApplyTextFilter(v.ds, {v.numberField}, number, byType);
     }
