@@ -67,8 +67,8 @@ db::DataSet& TrkcxForm::lines() const
 QString TrkcxForm::side() const { return kind_ == stock::NoteKind::In ? QStringLiteral("入库") : QStringLiteral("出库"); }
 ui::PeriodBar TrkcxForm::bar() const { return {ui_->Image1, ui_->DateEdit1, ui_->DateEdit2, ui_->Label1}; }
 
-void TrkcxForm::layoutNotes() { ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{90, 120, 80, 80, 80, 80, 220}); }
-void TrkcxForm::layoutLines() { ui::LayoutGridColumns(ui_->DBGrid3, QList<int>{120, 90, 70, 90, 50, 70, 70, 70, 70, 200}); }
+void TrkcxForm::layoutNotes() { ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{115, 130, 80, 80, 80, 80, 220}); }
+void TrkcxForm::layoutLines() { ui::LayoutGridColumns(ui_->DBGrid3, QList<int>{130, 115, 70, 90, 50, 70, 70, 70, 70, 200}); }
 
 void TrkcxForm::showNoteLines()
 {

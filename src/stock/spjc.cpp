@@ -56,14 +56,14 @@ TspjcForm::~TspjcForm() = default;
 void TspjcForm::reopenDeposits()
 {
     ui::reopenInGrid(ui_->DBGrid1, deposits());
-    ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden, 90, 70, 70, 90, 90, 50, 70, 50, 100, 70, 70, 200});
+    ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden, 115, 70, 70, 100, 90, 50, 70, 50, 130, 80, 70, 200});
 }
 
 void TspjcForm::reopenTakeOuts()
 {
     const int H = ui::Hidden;
     ui::reopenInGrid(ui_->DBGrid2, takeOuts());
-    ui::LayoutGridColumns(ui_->DBGrid2, QList<int>{H, 100, 90, 70, 70, 90, 90, 70, 70, 50, 100, 70, 200, H});
+    ui::LayoutGridColumns(ui_->DBGrid2, QList<int>{H, 130, 115, 70, 70, 100, 90, 70, 70, 50, 130, 70, 200, H});
 }
 
 bool TspjcForm::Prepare()

@@ -60,6 +60,13 @@ void filterProducts(db::DataSet& list, const QString& category, const QString& n
         list.setFiltered(false);
         return;
     }
+    if (name.isEmpty()) {
+        // No search text: the fixed condition alone, without preparing the
+        // names for a search.
+        list.setFilter(fixed);
+        list.setFiltered(true);
+        return;
+    }
     ui::ApplyTextFilter(list, {QStringLiteral("产品名称")}, name, fixed);
 }
 

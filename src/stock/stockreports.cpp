@@ -53,7 +53,7 @@ TkcbdmxreportForm::TkcbdmxreportForm()
 {
     QuickRep1 = report::Report::makeList(
         QStringLiteral("库存变动明细"), nullptr,
-        {{"日期", "日期", 34, Qt::AlignLeft, Format::DateTime}, {"产品编号", "产品编号", 18}, {"产品名称", "产品名称", 0},
+        {{"日期", "日期", 38, Qt::AlignLeft, Format::DateTime}, {"产品编号", "产品编号", 18}, {"产品名称", "产品名称", 0},
          {"单位", "单位", 10}, {"规格", "规格", 14}, {"变动说明", "变动说明", 18},
          number("增加库存", "增加库存", 16, true), number("减少库存", "减少库存", 16, true),
          number("当前库存", "变动前库存", 16, true)},
