@@ -593,6 +593,10 @@ void StockList_Open(benchmark::State& st)
         registry::open(QStringLiteral("TkctjForm"));
         benchmark::DoNotOptimize(rows);
         registry::form("TkctjForm")->findChild<QPushButton*>("SpeedButton4")->click();
+        // What the event loop does after each opening (layout requests of
+        // the lists refilled); without it they pile up and every later
+        // post scans them all.
+        QCoreApplication::sendPostedEvents();
     }
     ui::setModalHook(before);
     if (rows != Products - Products / 25) st.SkipWithError("stock list not shown");
@@ -626,6 +630,7 @@ void StockChangeYear_Window(benchmark::State& st)
     for (auto _ : st) {
         w->findChild<QPushButton*>("BitBtn2")->click();
         benchmark::DoNotOptimize(grid->model()->rowCount());
+        QCoreApplication::sendPostedEvents();
     }
     if (grid->model()->rowCount() != StockNotes * LinesPerNote) st.SkipWithError("change log not shown");
     parlour().dm->ADODS_kcbdmx.close();

@@ -12,12 +12,20 @@ namespace {
 void fillFrom(QComboBox* box, db::DataSet& ds, const QString& field, const QString& first)
 {
     const QSignalBlocker quiet(box);
-    box->clear();
-    if (!first.isEmpty()) box->addItem(first);
+    QStringList names;
+    if (!first.isEmpty()) names << first;
     ds.close();
     ds.open();
-    for (ds.first(); !ds.eof(); ds.next()) box->addItem(ds.asString(field));
+    for (ds.first(); !ds.eof(); ds.next()) names << ds.asString(field);
     ds.close();
+    // Refilled only when the list changed: a refill makes the window lay
+    // itself out again.
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    if (shown != names) {
+        box->clear();
+        box->addItems(names);
+    }
     box->setCurrentIndex(box->count() ? 0 : -1);
 }
 }
