@@ -134,3 +134,31 @@ TEST_F(DepositWindowTest, TheDefaultListHidesWhatIsGoneOrExpired)
     EXPECT_TRUE(previews[0]->texts().contains("商品取出记录"));
 }
 }
+
+namespace {
+TEST_F(DepositWindowTest, AWalkInCustomerTypesHisOwnNameAndPhone)
+{
+    open("TspjcForm", [&](QWidget* w) {
+        then([&](QWidget* d) {
+            type(d, "Edit1", "00000");
+            click(d, "SpeedButton1");
+            ASSERT_TRUE(dm_->ADODS_jchy.locate("会员卡号", "00000"));
+            click(d, "BitBtn4");
+            EXPECT_FALSE(find<QLineEdit>(d, "Edit1")->isEnabled());
+            EXPECT_TRUE(find<QLineEdit>(d, "Edit2")->isEnabled());
+            EXPECT_TRUE(find<QLineEdit>(d, "Edit3")->isEnabled());
+            click(d, "BitBtn1");   // 新寄存
+            EXPECT_TRUE(find<QLineEdit>(d, "Edit1")->isEnabled());
+            EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "");
+            // A card typed without a look-up is saved as typed.
+            type(d, "Edit1", "B777");
+            item("P02", "1")(d);
+            find<QCheckBox>(d, "CheckBox1")->setChecked(false);
+            click(d, "BitBtn2");
+        });
+        click(w, "SpeedButton1");
+    });
+    EXPECT_EQ(row("select [卡号] from [商品寄存]"), "B777");
+    EXPECT_TRUE(previews.empty());
+}
+}
