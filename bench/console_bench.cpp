@@ -536,8 +536,9 @@ void MemberList_Open(benchmark::State& st)
     int rows = 0;
     const ui::ModalHook before = ui::setModalHook([&rows](QWidget* w) {
         auto* shown = qobject_cast<ThyxxForm*>(w);
-        rows = shown ? shown->DBGrid1->model()->rowCount() : 0;
-        if (shown) shown->ToolButton10->click();
+        auto* grid = shown ? shown->findChild<ui::DataGrid*>(QStringLiteral("DBGrid1")) : nullptr;
+        rows = grid ? grid->model()->rowCount() : 0;
+        if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("ToolButton10")) : nullptr) close->click();
         return 0;
     });
     for (auto _ : st) {

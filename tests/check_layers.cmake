@@ -53,13 +53,6 @@ set(sql_pending
   checkout/tjxf.cpp
   checkout/tjygtc.cpp
   checkout/xfdjreport.cpp
-  members/healthprofile.cpp
-  members/hljh.cpp
-  members/hymm.cpp
-  members/hyxx.cpp
-  members/hyxxs.cpp
-  members/yxhyposting.cpp
-  members/yxhys.cpp
   shell/login.cpp
   shell/memberconsole.cpp
   shell/relogin.cpp
