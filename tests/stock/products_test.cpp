@@ -1,7 +1,7 @@
 // The products window and editor: kits made of parts and what the sale
 // then lowers, the refusals of the editor and of the delete, the list's
 // filters and report.
-#include "checkout/posting.h"
+#include "checkout/data/posting.h"
 #include "platform/ui/grid.h"
 #include "stockenv.h"
 
