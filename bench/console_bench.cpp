@@ -28,6 +28,8 @@
 #include "platform/report/report.h"
 #include "members/hyxx.h"
 #include "members/windows.h"
+#include "stock/data/notes.h"
+#include "stock/windows.h"
 #include "core/registry.h"
 #include "core/data/datamodule.h"
 #include "core/data/ledgers.h"
@@ -52,6 +54,7 @@
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -64,6 +67,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -83,6 +87,8 @@ QString stamp(int day, int minute)
         .arg(9 + minute / 60 % 12, 2, 10, QLatin1Char('0'))
         .arg(minute % 60, 2, 10, QLatin1Char('0'));
 }
+
+void fillStock(db::Connection& c);
 
 // The program folder with the delivered schema, filled once.
 struct Parlour {
@@ -183,11 +189,44 @@ struct Parlour {
                 c.exec("insert into [会员照片]([会员卡号],[序号],[照片路径]) values(:k,1,:p)",
                        {{"k", k}, {"p", QStringLiteral("/nonexistent/photo%1.jpg").arg(i)}});
         }
+        fillStock(c);
         c.exec("update [提醒设置] set [会员生日提醒]=7,[会员到期提醒]=30,[会员回访提醒]=7,[会员护理提醒]=7,[每日提醒]=1");
         tx.commit();
         c.exec("analyze");
     }
 };
+
+// 500 products and a year of their stock notes: 1,200 notes of ten lines,
+// two in three stock-in, spread over 2025.
+constexpr int Products = 500;
+constexpr int StockNotes = 1200;
+constexpr int LinesPerNote = 10;
+void fillStock(db::Connection& c)
+{
+    for (int p = 0; p < Products; ++p)
+        c.exec("insert into [产品信息]([产品编号],[产品名称],[类别],[条码],[单位],[规格],[进价],[售价],[成本价],[库存数量],"
+               "[库存总价],[禁用],[套装组合]) values(:b,:n,:lb,:tm,'瓶','100ml',:jj,:sj,:jj,:sl,:zj,:jy,0)",
+               {{"b", QStringLiteral("CP%1").arg(p, 4, 10, QLatin1Char('0'))}, {"n", QStringLiteral("护理产品%1").arg(p)},
+                {"lb", p % 2 ? QStringLiteral("精油类") : QStringLiteral("护肤类")},
+                {"tm", QStringLiteral("69%1").arg(p, 8, 10, QLatin1Char('0'))}, {"jj", 20.0 + p % 30},
+                {"sj", 50.0 + p % 40}, {"sl", 100.0}, {"zj", 2000.0}, {"jy", p % 25 == 0 ? 1 : 0}});
+    c.exec("insert into [产品类别]([类别名称]) values('精油类'),('护肤类')");
+    for (int n = 0; n < StockNotes; ++n) {
+        const bool in = n % 3 != 2;
+        const QString no = QStringLiteral("%1%2").arg(in ? "RK" : "CK").arg(n, 12, 10, QLatin1Char('0'));
+        c.exec("insert into [单据汇总]([单据号],[日期],[应付金额],[实付金额],[出入类型],[业务类型],[操作员],[备注]) "
+               "values(:no,:d,500,500,:lx,:yw,'超级用户','')",
+               {{"no", no}, {"d", stamp(n * 336 / StockNotes, n)}, {"lx", in ? QStringLiteral("产品进货") : QStringLiteral("产品报损")},
+                {"yw", in ? QStringLiteral("产品入库") : QStringLiteral("产品出库")}});
+        for (int l = 0; l < LinesPerNote; ++l) {
+            const int p = (n * 7 + l * 53) % Products;
+            c.exec("insert into [单据明细]([单据号],[产品编号],[产品名称],[单位],[规格],[单价],[数量],[金额],[备注],[变动前库存]) "
+                   "values(:no,:b,:n,'瓶','100ml',25,2,50,'',100)",
+                   {{"no", no}, {"b", QStringLiteral("CP%1").arg(p, 4, 10, QLatin1Char('0'))},
+                    {"n", QStringLiteral("护理产品%1").arg(p)}});
+        }
+    }
+}
 
 // Made on first use and freed before the application ends (widgets and
 // the data module must not outlive it).
@@ -535,6 +574,103 @@ void MemberList_Raw(benchmark::State& st)
         benchmark::DoNotOptimize(n);
     }
     for (sqlite3_stmt* s : {list, types, packages}) sqlite3_finalize(s);
+}
+
+// ---------------------------------------------------------------- stock
+
+void stockWindows()
+{
+    desk();
+    if (!registry::form("TkctjForm")) stock::createForms();
+}
+
+// "库存统计": the stock list opened on every product (categories, list,
+// filter, grid layout) and closed again.
+void StockList_Open(benchmark::State& st)
+{
+    stockWindows();
+    int rows = 0;
+    const ui::ModalHook before = ui::setModalHook([&rows](QWidget* w) {
+        if (auto* g = w->findChild<ui::DataGrid*>("DBGrid1")) rows = g->model()->rowCount();
+        return 0;
+    });
+    for (auto _ : st) {
+        registry::open(QStringLiteral("TkctjForm"));
+        benchmark::DoNotOptimize(rows);
+        registry::form("TkctjForm")->findChild<QPushButton*>("SpeedButton4")->click();
+        // What the event loop does after each opening (layout requests of
+        // the lists refilled); without it they pile up and every later
+        // post scans them all.
+        QCoreApplication::sendPostedEvents();
+    }
+    ui::setModalHook(before);
+    if (rows != Products - Products / 25) st.SkipWithError("stock list not shown");
+}
+
+void StockList_Raw(benchmark::State& st)
+{
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* list = prepare(h, "select * from [产品信息] order by [产品编号]");
+    sqlite3_stmt* categories = prepare(h, "select * from [产品类别]");
+    for (auto _ : st) {
+        size_t n = 0;
+        while (sqlite3_step(categories) == SQLITE_ROW) n += touchColumns(categories);
+        sqlite3_reset(categories);
+        while (sqlite3_step(list) == SQLITE_ROW) n += touchColumns(list);
+        sqlite3_reset(list);
+        benchmark::DoNotOptimize(n);
+    }
+    for (sqlite3_stmt* s : {list, categories}) sqlite3_finalize(s);
+}
+
+// The change log of a year in the products window: "查询" over 2025, the
+// log rebuilt from every note line and shown in the grid.
+void StockChangeYear_Window(benchmark::State& st)
+{
+    stockWindows();
+    QWidget* w = registry::form("TcpglForm");
+    w->findChild<QDateEdit*>("DateEdit1")->setDate(QDate(2025, 1, 1));
+    w->findChild<QDateEdit*>("DateEdit2")->setDate(QDate(2025, 12, 31));
+    auto* grid = w->findChild<ui::DataGrid*>("DBGrid2");
+    for (auto _ : st) {
+        w->findChild<QPushButton*>("BitBtn2")->click();
+        benchmark::DoNotOptimize(grid->model()->rowCount());
+        QCoreApplication::sendPostedEvents();
+    }
+    if (grid->model()->rowCount() != StockNotes * LinesPerNote) st.SkipWithError("change log not shown");
+    parlour().dm->ADODS_kcbdmx.close();
+}
+
+void StockChangeYear_Raw(benchmark::State& st)
+{
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* begin = prepare(h, "begin");
+    sqlite3_stmt* commit = prepare(h, "commit");
+    sqlite3_stmt* clear = prepare(h, "delete from [库存变动明细]");
+    sqlite3_stmt* fill = prepare(h,
+        "insert into [库存变动明细]([日期],[产品编号],[产品名称],[单位],[规格],[变动说明],[业务类型],[增加库存],[减少库存],"
+        "[变动前库存],[备注]) select [日期],[产品编号],[产品名称],[单位],[规格],[出入类型],[业务类型],"
+        "case when [业务类型]='产品入库' then [数量] else 0 end,case when [业务类型]='产品入库' then 0 else [数量] end,"
+        "[变动前库存],[单据明细].[备注] from [单据汇总],[单据明细] where [单据汇总].[单据号]=[单据明细].[单据号] "
+        "and [日期]>=?1 and [日期]<=?2 order by [日期],[产品编号]");
+    sqlite3_stmt* read = prepare(h, "select * from [库存变动明细]");
+    for (auto _ : st) {
+        size_t n = 0;
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        sqlite3_step(clear);
+        sqlite3_reset(clear);
+        sqlite3_bind_text(fill, 1, "2025-01-01 00:00:00", -1, SQLITE_STATIC);
+        sqlite3_bind_text(fill, 2, "2025-12-31 23:59:59", -1, SQLITE_STATIC);
+        sqlite3_step(fill);
+        sqlite3_reset(fill);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+        while (sqlite3_step(read) == SQLITE_ROW) n += touchColumns(read);
+        sqlite3_reset(read);
+        benchmark::DoNotOptimize(n);
+    }
+    for (sqlite3_stmt* s : {begin, commit, clear, fill, read}) sqlite3_finalize(s);
 }
 
 // ---------------------------------------------------------------- (4) posting
@@ -1224,6 +1360,10 @@ BENCHMARK(AppointmentsOpen_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoardRebuild_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(AppointmentsCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockList_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockList_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockChangeYear_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockChangeYear_Raw)->Unit(benchmark::kMillisecond);
 // A long report takes many seconds: one run each.
 BENCHMARK(ReportPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(ReportPdf100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
@@ -1278,6 +1418,18 @@ public:
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;
             std::printf("%-24s %10.3f / %10.3f %-2s %10.3f / %10.3f %-2s %6.2f %6.2f\n", b, x->second.real,
+                        x->second.cpu, x->second.unit, y->second.real, y->second.cpu, y->second.unit,
+                        x->second.real / y->second.real, x->second.cpu / y->second.cpu);
+        }
+        // Lines named by what they measure: the window against the same
+        // statements run straight.
+        const std::tuple<const char*, const char*, const char*> named[] = {
+            {"StockList", "StockList_Open", "StockList_Raw"},
+            {"StockChangeYear", "StockChangeYear_Window", "StockChangeYear_Raw"}};
+        for (const auto& [label, a, b] : named) {
+            auto x = medians_.find(a), y = medians_.find(b);
+            if (x == medians_.end() || y == medians_.end()) continue;
+            std::printf("%-24s %10.3f / %10.3f %-2s %10.3f / %10.3f %-2s %6.2f %6.2f\n", label, x->second.real,
                         x->second.cpu, x->second.unit, y->second.real, y->second.cpu, y->second.unit,
                         x->second.real / y->second.real, x->second.cpu / y->second.cpu);
         }

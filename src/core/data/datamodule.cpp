@@ -22,6 +22,7 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bindCheckoutStatements();
     bindCareStatements();
     bindStatsStatements();
+    bindStockStatements();
     if (!dorvexDMForm) dorvexDMForm = this;
 }
 

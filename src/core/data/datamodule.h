@@ -121,6 +121,10 @@ public:
     db::DataSet ADODS_cztcsz;   // the top-up and renewal scheme row
     db::DataSet ADODS_czkcztcsz; // top-up brackets
     db::DataSet ADODS_tcxftcsz; // renewal brackets
+    // --- promotions ---
+    db::DataSet ADODS_tmpcxsz1; // the console's rules of the selected item per card type
+    db::DataSet ADODS_tmpcxsz2; // the promotion editor's working copy
+    db::DataSet ADOQ_cxfacx;    // the last save of each item within a period
     // --- SMS ---
     db::DataSet ADODS_dxhy;     // the recipients of the SMS window: members not disabled
     db::DataSet ADODS_dxhylx;   // the card type names of its advanced filter
@@ -179,6 +183,29 @@ public:
     db::DataSet ADOQ_ygtchzX;    // ... of one commission kind
     db::DataSet ADOQ_ygtcmx;     // commission rows
     db::DataSet ADOQ_jfdhtj;     // points redemptions
+    // --- stock ---
+    // Products and kits, the stock notes being entered and saved, the
+    // change log, and the goods customers leave with the parlour.
+    db::DataSet ADODS_cpxx;     // the product list
+    db::DataSet ADOQ_cpbhxx;    // one product by code
+    db::DataSet ADOQ_tzcpxx;    // the parts of one kit
+    db::DataSet ADOQ_tzzhcp;    // products a kit may take as parts
+    db::DataSet ADODS_tmptzcp;  // parts of the kit being edited
+    db::DataSet ADODS_tmphd;    // lines of the note being entered
+    db::DataSet ADODS_tmpxzhd;  // lines picked in one use of the picker
+    db::DataSet ADODS_cpjckxx;  // products a note line may name
+    db::DataSet ADOQ_djhzmx;    // note lines of a period
+    db::DataSet ADODS_kcbdmx;   // the change log
+    db::DataSet ADOQ_rkdjhz;    // stock-in notes of a period
+    db::DataSet ADOQ_ckdjhz;    // stock-out notes of a period
+    db::DataSet ADOQ_djmxdjh;   // the lines of one note
+    db::DataSet ADOQ_rkhzmx;    // stock-in lines of a period
+    db::DataSet ADOQ_ckhzmx;    // stock-out lines of a period
+    db::DataSet ADODS_spjc;     // deposits
+    db::DataSet ADODS_spqc;     // take-outs
+    db::DataSet ADODS_jcsp;     // products a deposit may name
+    db::DataSet ADODS_jchy;     // members a deposit may belong to
+    db::DataSet ADODS_tmpjcsp;  // items of the ticket being entered
 
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);
@@ -189,6 +216,7 @@ private:
     void bindCheckoutStatements();
     void bindCareStatements();
     void bindStatsStatements();
+    void bindStockStatements();
 };
 
 extern TdorvexDMForm* dorvexDMForm;
