@@ -68,9 +68,6 @@ set(sql_pending
   members/hyxxs.cpp
   members/yxhyposting.cpp
   members/yxhys.cpp
-  shell/login.cpp
-  shell/memberconsole.cpp
-  shell/relogin.cpp
 )
 
 function(is_data_path path out)
