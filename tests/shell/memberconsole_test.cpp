@@ -89,6 +89,7 @@ protected:
         QTest::keyClick(testenv::find<QLineEdit>(c, "Edit1"), Qt::Key_Return);
     }
     int rows(ui::DataGrid* g) { return g->model()->rowCount(); }
+    ui::DataGrid* grid(const char* name) { return testenv::find<ui::DataGrid>(c, name); }
     QString cell(ui::DataGrid* g, int row, const QString& field)
     {
         const int col = g->dataSet()->fieldIndex(field);
@@ -125,7 +126,7 @@ TEST_F(ConsoleTest, StartsEmpty)
     EXPECT_EQ(testenv::find<QComboBox>(c, "ComboBox1")->count(), 3);
     EXPECT_FALSE(testenv::find<QLabel>(c, "Image1")->isHidden());
     EXPECT_TRUE(testenv::find<QLabel>(c, "Image2")->isHidden());
-    for (ui::DataGrid* g : {testenv::find<ui::DataGrid>(c, "DBGrid1"), testenv::find<ui::DataGrid>(c, "DBGrid2"), testenv::find<ui::DataGrid>(c, "DBGrid3"), testenv::find<ui::DataGrid>(c, "DBGrid4"), testenv::find<ui::DataGrid>(c, "DBGrid5"), testenv::find<ui::DataGrid>(c, "DBGrid6")}) {
+    for (ui::DataGrid* g : {grid("DBGrid1"), grid("DBGrid2"), grid("DBGrid3"), grid("DBGrid4"), grid("DBGrid5"), grid("DBGrid6")}) {
         EXPECT_TRUE(g->dataSet()->isOpen()) << g->objectName().toStdString();
         EXPECT_EQ(rows(g), 0);
     }
@@ -147,34 +148,34 @@ TEST_F(ConsoleTest, LoadByCardNumber)
 
     // Posted bills newest first; the held bill is not listed. The lines
     // grid shows the newest bill.
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid1")), 2);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid1"), 0, "消费单号"), QStringLiteral("X002"));
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid1"), 0, "备注"), QStringLiteral("补差"));
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid2")), 2);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid2"), 1, "名称"), QStringLiteral("精油"));
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid3")), 2);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid3"), 0, "交费类型"), QStringLiteral("套餐续费"));
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid6")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid6"), 0, "项目名称"), QStringLiteral("足底按摩"));
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid4")), 2);
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid5")), 1);
+    ASSERT_EQ(rows(grid("DBGrid1")), 2);
+    EXPECT_EQ(cell(grid("DBGrid1"), 0, "消费单号"), QStringLiteral("X002"));
+    EXPECT_EQ(cell(grid("DBGrid1"), 0, "备注"), QStringLiteral("补差"));
+    EXPECT_EQ(rows(grid("DBGrid2")), 2);
+    EXPECT_EQ(cell(grid("DBGrid2"), 1, "名称"), QStringLiteral("精油"));
+    EXPECT_EQ(rows(grid("DBGrid3")), 2);
+    EXPECT_EQ(cell(grid("DBGrid3"), 0, "交费类型"), QStringLiteral("套餐续费"));
+    EXPECT_EQ(rows(grid("DBGrid6")), 1);
+    EXPECT_EQ(cell(grid("DBGrid6"), 0, "项目名称"), QStringLiteral("足底按摩"));
+    EXPECT_EQ(rows(grid("DBGrid4")), 2);
+    EXPECT_EQ(rows(grid("DBGrid5")), 1);
     // The ledgers are shown whole, their leading card number hidden.
-    EXPECT_EQ(testenv::find<ui::DataGrid>(c, "DBGrid3")->model()->columnCount(), 18);
-    EXPECT_EQ(testenv::find<ui::DataGrid>(c, "DBGrid5")->model()->columnCount(), 12);
-    EXPECT_EQ(testenv::find<ui::DataGrid>(c, "DBGrid4")->model()->columnCount(), 8);
-    for (ui::DataGrid* g : {testenv::find<ui::DataGrid>(c, "DBGrid3"), testenv::find<ui::DataGrid>(c, "DBGrid4"), testenv::find<ui::DataGrid>(c, "DBGrid5")}) {
+    EXPECT_EQ(grid("DBGrid3")->model()->columnCount(), 18);
+    EXPECT_EQ(grid("DBGrid5")->model()->columnCount(), 12);
+    EXPECT_EQ(grid("DBGrid4")->model()->columnCount(), 8);
+    for (ui::DataGrid* g : {grid("DBGrid3"), grid("DBGrid4"), grid("DBGrid5")}) {
         EXPECT_TRUE(g->isColumnHidden(0));
         EXPECT_EQ(g->columnWidth(1), 120);
     }
-    EXPECT_EQ(testenv::find<ui::DataGrid>(c, "DBGrid1")->columnWidth(14), 120);
-    EXPECT_EQ(testenv::find<ui::DataGrid>(c, "DBGrid3")->columnWidth(17), 200);
+    EXPECT_EQ(grid("DBGrid1")->columnWidth(14), 120);
+    EXPECT_EQ(grid("DBGrid3")->columnWidth(17), 200);
 
     // Clicking the older bill shows its lines.
     testenv::find<QTabWidget>(c, "PageControl1")->setCurrentIndex(0);
-    const QRect r = testenv::find<ui::DataGrid>(c, "DBGrid1")->visualRect(testenv::find<ui::DataGrid>(c, "DBGrid1")->model()->index(1, 1));
-    QTest::mouseClick(testenv::find<ui::DataGrid>(c, "DBGrid1")->viewport(), Qt::LeftButton, {}, r.center());
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid2")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid2"), 0, "名称"), QStringLiteral("足底按摩"));
+    const QRect r = grid("DBGrid1")->visualRect(grid("DBGrid1")->model()->index(1, 1));
+    QTest::mouseClick(grid("DBGrid1")->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(rows(grid("DBGrid2")), 1);
+    EXPECT_EQ(cell(grid("DBGrid2"), 0, "名称"), QStringLiteral("足底按摩"));
 }
 
 // The labels are a contract read back by GBK byte position.
@@ -206,7 +207,7 @@ TEST_F(ConsoleTest, UnknownCardKeepsThePreviousMember)
     EXPECT_EQ(messages.last().caption, QStringLiteral("提示信息"));
     EXPECT_EQ(testenv::find<QLineEdit>(c, "Edit1")->text(), QString());
     EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid1")), 2);
+    EXPECT_EQ(rows(grid("DBGrid1")), 2);
     // An empty box does nothing at all.
     typeCard("   ");
     EXPECT_EQ(messages.all().size(), 1u);
@@ -218,7 +219,7 @@ TEST_F(ConsoleTest, QueryButtonOpensTheSearchPanelAlsoWithATypedCard)
     QTest::keyClicks(testenv::find<QLineEdit>(c, "Edit1"), "hy002");
     QTest::mouseClick(testenv::find<QToolButton>(c, "SpeedButton1"), Qt::LeftButton);
     EXPECT_FALSE(testenv::find<QFrame>(c, "Panel11")->isHidden());
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 3);
+    EXPECT_EQ(rows(grid("DBGrid7")), 3);
     EXPECT_EQ(c->label("Label11"), QString());
     EXPECT_TRUE(messages.empty());
 }
@@ -247,7 +248,7 @@ TEST_F(ConsoleTest, WalkIn)
     EXPECT_EQ(testenv::find<QPlainTextEdit>(c, "Memo1")->toPlainText(), QStringLiteral("散客备注"));
     EXPECT_EQ(testenv::find<QLineEdit>(c, "Edit1")->text(), QStringLiteral("abc"));
     EXPECT_FALSE(memberButtonsShown());
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid1")), 1);
+    EXPECT_EQ(rows(grid("DBGrid1")), 1);
     EXPECT_TRUE(messages.empty());
 
     // "清除会员" leaves the member buttons hidden; loading a member shows them.
@@ -286,7 +287,7 @@ TEST_F(ConsoleTest, ClearEmptiesTheConsole)
     EXPECT_EQ(summary(), (QStringList{"", "", "", "", "", "", "", "", "", "消费总额：0元", ""}));
     EXPECT_EQ(testenv::find<QLineEdit>(c, "Edit1")->text(), QString());
     EXPECT_EQ(testenv::find<QPlainTextEdit>(c, "Memo1")->toPlainText(), QString());
-    for (ui::DataGrid* g : {testenv::find<ui::DataGrid>(c, "DBGrid1"), testenv::find<ui::DataGrid>(c, "DBGrid2"), testenv::find<ui::DataGrid>(c, "DBGrid3"), testenv::find<ui::DataGrid>(c, "DBGrid4"), testenv::find<ui::DataGrid>(c, "DBGrid5"), testenv::find<ui::DataGrid>(c, "DBGrid6")})
+    for (ui::DataGrid* g : {grid("DBGrid1"), grid("DBGrid2"), grid("DBGrid3"), grid("DBGrid4"), grid("DBGrid5"), grid("DBGrid6")})
         EXPECT_EQ(rows(g), 0) << g->objectName().toStdString();
     // "清除会员" leaves the points box as it is; the restore's form clears
     // it and shows the member buttons.
@@ -298,45 +299,65 @@ TEST_F(ConsoleTest, ClearEmptiesTheConsole)
     EXPECT_FALSE(dm_->ADOQ_mainjfgl.filtered());
 }
 
+// The empty console opens its grids on no card at all: whatever number
+// a member holds, none of their rows shows there.
+TEST_F(ConsoleTest, TheEmptyConsoleShowsNoMembersRows)
+{
+    const QString card = ui::NoMatchKey;
+    dm_->mainADOC.exec("insert into [会员信息]([会员卡号],[会员姓名]) values(:k,'占位')", {{"k", card}});
+    dm_->mainADOC.exec("insert into [会员消费]([消费单号],[会员卡号],[消费日期],[挂单]) values(:d,:k,'2024-03-01',0)",
+                       {{"d", QStringLiteral("XF-") + card}, {"k", card}});
+    dm_->mainADOC.exec("insert into [会员交费]([会员卡号],[交费类型]) values(:k,'储值卡交费')", {{"k", card}});
+    dm_->mainADOC.exec("insert into [会员套餐]([会员卡号],[项目编号],[剩余次数]) values(:k,'F01',1)", {{"k", card}});
+    dm_->mainADOC.exec("insert into [会员积分管理]([会员卡号],[变动类型]) values(:k,'积分兑换')", {{"k", card}});
+    dm_->mainADOC.exec("insert into [会员余额变动]([会员卡号],[变动类型]) values(:k,'储值卡交费')", {{"k", card}});
+    typeCard("HY001");
+    testenv::click(c, "SpeedButton5");  // 清除会员
+    for (const char* g : {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4", "DBGrid5", "DBGrid6"}) {
+        EXPECT_TRUE(grid(g)->dataSet()->isOpen()) << g;
+        EXPECT_EQ(rows(grid(g)), 0) << g;
+    }
+}
+
 TEST_F(ConsoleTest, SearchPanelNarrowsOnEveryKeystroke)
 {
     QTest::mouseClick(testenv::find<QToolButton>(c, "SpeedButton1"), Qt::LeftButton);
     ASSERT_FALSE(testenv::find<QFrame>(c, "Panel11")->isHidden());
     EXPECT_EQ(testenv::find<QFrame>(c, "Panel11")->geometry(), QRect(118, 44, 620, 250));
     // The disabled member is left out; the walk-in row is listed like any member.
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 3);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid7"), 0, "会员卡号"), QStringLiteral("00000"));
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid7"), 1, "会员卡号"), QStringLiteral("HY001"));
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid7"), 2, "会员卡号"), QStringLiteral("Hy002"));
+    ASSERT_EQ(rows(grid("DBGrid7")), 3);
+    EXPECT_EQ(cell(grid("DBGrid7"), 0, "会员卡号"), QStringLiteral("00000"));
+    EXPECT_EQ(cell(grid("DBGrid7"), 1, "会员卡号"), QStringLiteral("HY001"));
+    EXPECT_EQ(cell(grid("DBGrid7"), 2, "会员卡号"), QStringLiteral("Hy002"));
 
     QTest::keyClick(testenv::find<QLineEdit>(c, "Edit2"), '\'');  // a quote matches literally
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid7"), 0, "会员姓名"), QStringLiteral("O'Brien"));
+    ASSERT_EQ(rows(grid("DBGrid7")), 1);
+    EXPECT_EQ(cell(grid("DBGrid7"), 0, "会员姓名"), QStringLiteral("O'Brien"));
     QTest::keyClicks(testenv::find<QLineEdit>(c, "Edit2"), "b");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 1);  // "'b" in "O'Brien", any Latin case
+    EXPECT_EQ(rows(grid("DBGrid7")), 1);  // "'b" in "O'Brien", any Latin case
     QTest::keyClicks(testenv::find<QLineEdit>(c, "Edit2"), "x");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 0);
+    EXPECT_EQ(rows(grid("DBGrid7")), 0);
     testenv::find<QLineEdit>(c, "Edit2")->clear();
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 3);
+    EXPECT_EQ(rows(grid("DBGrid7")), 3);
     QTest::keyClicks(testenv::find<QLineEdit>(c, "Edit2"), "   ");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 3);
+    EXPECT_EQ(rows(grid("DBGrid7")), 3);
     testenv::find<QLineEdit>(c, "Edit2")->setText("散客");
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid7"), 0, "会员卡号"), QStringLiteral("00000"));
+    ASSERT_EQ(rows(grid("DBGrid7")), 1);
+    EXPECT_EQ(cell(grid("DBGrid7"), 0, "会员卡号"), QStringLiteral("00000"));
     testenv::find<QLineEdit>(c, "Edit2")->setText("金卡");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 1);
+    EXPECT_EQ(rows(grid("DBGrid7")), 1);
     testenv::find<QLineEdit>(c, "Edit2")->setText("1390000");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 1);
+    EXPECT_EQ(rows(grid("DBGrid7")), 1);
     testenv::find<QLineEdit>(c, "Edit2")->setText("安静");        // the note
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 1);
+    EXPECT_EQ(rows(grid("DBGrid7")), 1);
     testenv::find<QLineEdit>(c, "Edit2")->setText("hy00");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 2);
+    EXPECT_EQ(rows(grid("DBGrid7")), 2);
 
     // A double-click on a row loads it and closes the panel.
-    const QRect r = testenv::find<ui::DataGrid>(c, "DBGrid7")->visualRect(testenv::find<ui::DataGrid>(c, "DBGrid7")->model()->index(1, 1));
+    const QRect r = grid("DBGrid7")->visualRect(grid("DBGrid7")->model()->index(1, 1));
     // (QTest's double-click alone does not make the first press.)
-    QTest::mouseClick(testenv::find<ui::DataGrid>(c, "DBGrid7")->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(testenv::find<ui::DataGrid>(c, "DBGrid7")->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(grid("DBGrid7")->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(grid("DBGrid7")->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(c->label("Label11"), QStringLiteral("Hy002"));
     EXPECT_EQ(c->label("Label12"), QStringLiteral("O'Brien"));
     EXPECT_TRUE(testenv::find<QFrame>(c, "Panel11")->isHidden());
@@ -356,7 +377,7 @@ TEST_F(ConsoleTest, SearchPanelPickCancelAndEmptyList)
     // Reopened: the old search text is gone.
     QTest::mouseClick(testenv::find<QToolButton>(c, "SpeedButton1"), Qt::LeftButton);
     EXPECT_EQ(testenv::find<QLineEdit>(c, "Edit2")->text(), QString());
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid7")), 3);
+    EXPECT_EQ(rows(grid("DBGrid7")), 3);
     testenv::find<QLineEdit>(c, "Edit2")->setText("nobody");
     QTest::mouseClick(testenv::find<QToolButton>(c, "SpeedButton21"), Qt::LeftButton);  // empty list: nothing
     EXPECT_FALSE(testenv::find<QFrame>(c, "Panel11")->isHidden());
@@ -425,26 +446,26 @@ TEST_F(ConsoleTest, PaymentAndPointsFilters)
     typeCard("HY001");
     testenv::find<QTabWidget>(c, "PageControl1")->setCurrentIndex(1);
     testenv::find<QComboBox>(c, "ComboBox1")->setCurrentIndex(1);  // 储值卡交费
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid3")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid3"), 0, "交费日期"), QStringLiteral("2024-02-01 09:00:00"));
+    ASSERT_EQ(rows(grid("DBGrid3")), 1);
+    EXPECT_EQ(cell(grid("DBGrid3"), 0, "交费日期"), QStringLiteral("2024-02-01 09:00:00"));
     typeCard("HY002");
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid3")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid3"), 0, "交费日期"), QStringLiteral("2024-02-07 09:00:00"));
+    ASSERT_EQ(rows(grid("DBGrid3")), 1);
+    EXPECT_EQ(cell(grid("DBGrid3"), 0, "交费日期"), QStringLiteral("2024-02-07 09:00:00"));
     testenv::find<QComboBox>(c, "ComboBox1")->setCurrentIndex(2);  // 套餐续费
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid3")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid3"), 0, "交费类型"), QStringLiteral("套餐续费"));
+    ASSERT_EQ(rows(grid("DBGrid3")), 1);
+    EXPECT_EQ(cell(grid("DBGrid3"), 0, "交费类型"), QStringLiteral("套餐续费"));
     testenv::find<QComboBox>(c, "ComboBox1")->setCurrentIndex(0);
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid3")), 2);
+    EXPECT_EQ(rows(grid("DBGrid3")), 2);
 
     typeCard("HY001");
     testenv::find<QTabWidget>(c, "PageControl1")->setCurrentIndex(3);
     QTest::mouseClick(testenv::find<QCheckBox>(c, "CheckBox1"), Qt::LeftButton);
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid4")), 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid4"), 0, "变动类型"), QStringLiteral("积分兑换"));
+    ASSERT_EQ(rows(grid("DBGrid4")), 1);
+    EXPECT_EQ(cell(grid("DBGrid4"), 0, "变动类型"), QStringLiteral("积分兑换"));
     c->ReopenMemberGrids("HY001");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid4")), 1);
+    EXPECT_EQ(rows(grid("DBGrid4")), 1);
     QTest::mouseClick(testenv::find<QCheckBox>(c, "CheckBox1"), Qt::LeftButton);
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid4")), 2);
+    EXPECT_EQ(rows(grid("DBGrid4")), 2);
 }
 
 TEST_F(ConsoleTest, SummaryLabelsSwitchTabs)
@@ -510,7 +531,7 @@ TEST_F(ConsoleTest, HooksReachTheConsole)
     EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
     EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
     EXPECT_FALSE(memberButtonsShown());
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid1")), 2);
+    EXPECT_EQ(rows(grid("DBGrid1")), 2);
     // A row that cannot be read back: nothing loaded, nothing said.
     c->LoadMemberByCard("GONE");
     EXPECT_EQ(c->label("Label11"), QStringLiteral("HY001"));
@@ -524,7 +545,7 @@ TEST_F(ConsoleTest, HooksReachTheConsole)
     exec("insert into [会员积分管理]([会员卡号],[变动日期],[变动类型],[剩余积分]) "
          "values('HY001','2024-04-01 10:00:00','消费积分',7)");
     c->ReopenMemberGrids("HY001");
-    EXPECT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid4")), 3);
+    EXPECT_EQ(rows(grid("DBGrid4")), 3);
     c->ClearMemberPanel();
     EXPECT_EQ(c->label("Label11"), QString());
 }
@@ -579,7 +600,7 @@ TEST_F(ConsoleTest, TopUpFromThePaymentTabShowsTheNewFigures)
     c->UpdateCommandStates();
     typeCard("HY001");
     ASSERT_TRUE(testenv::find<QToolButton>(c, "SpeedButton10")->isEnabled());
-    const int before = rows(testenv::find<ui::DataGrid>(c, "DBGrid3"));
+    const int before = rows(grid("DBGrid3"));
     modals.next([](QWidget* w) {
         EXPECT_EQ(find<QLineEdit>(w, "Edit4")->text(), "350.50元");
         find<QLineEdit>(w, "CurrencyEdit1")->setText("100");
@@ -591,8 +612,8 @@ TEST_F(ConsoleTest, TopUpFromThePaymentTabShowsTheNewFigures)
     QTest::mouseClick(testenv::find<QToolButton>(c, "SpeedButton10"), Qt::LeftButton);
     EXPECT_EQ(c->label("Label15"), "2100.00元");
     EXPECT_EQ(c->label("Label16"), "470.50元");
-    ASSERT_EQ(rows(testenv::find<ui::DataGrid>(c, "DBGrid3")), before + 1);
-    EXPECT_EQ(cell(testenv::find<ui::DataGrid>(c, "DBGrid3"), 0, "实际到账"), "120");
+    ASSERT_EQ(rows(grid("DBGrid3")), before + 1);
+    EXPECT_EQ(cell(grid("DBGrid3"), 0, "实际到账"), "120");
     const QByteArray shots = qgetenv("SORVIK_SHOT_DIR");
     if (!shots.isEmpty()) page_->grab().save(QString::fromLocal8Bit(shots) + "/frontdesk_after_topup.png");
     registry::destroyForms();

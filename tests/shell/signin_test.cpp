@@ -253,3 +253,23 @@ TEST_F(SignInTest, EnterPressesTheButtonWithTheFocus)
 }
 
 }
+
+namespace {
+// The cashier types the password straight away and presses Enter: the
+// operator picked at the opening signs in.
+TEST_F(SignInTest, ThePasswordIsTypedFirst)
+{
+    modals.next([](QWidget*) { return 0; });  // the daily reminders
+    login->show();
+    login->activateWindow();
+    QApplication::processEvents();
+    QWidget* focused = login->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QStringLiteral("Edit1"));
+    QTest::keyClicks(focused, testenv::SuperPassword);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(desk->isVisible());
+}
+}
