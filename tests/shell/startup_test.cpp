@@ -172,7 +172,7 @@ TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
-        stub("/scripts/build.sh", "exit 0");
+        stub("/scripts/build.sh", "printf '%s' \"$*\" > \"$(dirname \"$0\")/../build/built\"");
         QDir().mkpath(root + "/docs");
         {
             QFile manual(root + "/docs/readme.htm");
@@ -193,9 +193,55 @@ TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
         QFile ran(root + "/build/ran");
         ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
         EXPECT_EQ(ran.readAll(), QByteArray(c.ran));
+        // Only what it runs is built, not the test programs.
+        QFile built(root + "/build/built");
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+        EXPECT_EQ(built.readAll(), QByteArray("sorvik makedb"));
         QFile copied(root + "/build/program/readme.htm");
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_EQ(copied.readAll(), QByteArray("<html>手册</html>"));
+    }
+}
+
+// The build script builds the targets it is given, else everything.
+TEST(BuildCommand, BuildsTheNamedTargetsOnly)
+{
+    const struct {
+        QStringList args;
+        const char* build;
+    } cases[] = {
+        {{"sorvik", "makedb"}, "--build build --target sorvik makedb -- "},
+        {{}, "--build build -- "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QTemporaryDir tree;
+        const QString root = tree.path();
+        QDir().mkpath(root + "/scripts");
+        QDir().mkpath(root + "/bin");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVIK_SOURCE_DIR "/scripts/build.sh"), root + "/scripts/build.sh"));
+        auto stub = [&](const QString& path, const QByteArray& body) {
+            QFile f(root + path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n" + body + "\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        stub("/scripts/setup.sh", "exit 0");
+        // cmake records each call, one a line.
+        stub("/bin/cmake", "echo \"$*\" >> \"$(dirname \"$0\")/calls\"");
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", root + "/bin:" + env.value("PATH"));
+        run.setProcessEnvironment(env);
+        run.start("bash", QStringList{root + "/scripts/build.sh"} + c.args);
+        ASSERT_TRUE(run.waitForFinished(10000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile calls(root + "/bin/calls");
+        ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(calls.readAll()).trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String(c.build))) << lines[1].toStdString();
     }
 }
 
