@@ -227,6 +227,9 @@ void TmemberConsole::layoutGrid(ui::DataGrid* grid)
         {"DBGrid6", &PackageWidths}, {"DBGrid4", &PointsWidths}, {"DBGrid5", &BalanceWidths},
         {"DBGrid7", &SearchWidths}};
     if (const QList<int>* w = widths.value(grid->objectName())) ui::LayoutGridColumns(grid, *w);
+    // The bill number and the date are read whole at the counter: the
+    // widths above were made for another font.
+    if (grid == ui_->DBGrid1) ui::WidenColumnsToText(grid);
 }
 
 void TmemberConsole::resizeEvent(QResizeEvent* e)

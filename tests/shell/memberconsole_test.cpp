@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <QHeaderView>
 
 using testenv::find;
 
@@ -179,6 +180,30 @@ TEST_F(ConsoleTest, LoadByCardNumber)
 }
 
 // The labels are a contract read back by GBK byte position.
+// Whatever the font, the bills grid shows each bill's number, date and
+// figures whole, the titles too.
+TEST_F(ConsoleTest, TheBillsGridShowsEveryTextWhole)
+{
+    exec("insert into [会员消费]([消费单号],[会员卡号],[消费日期],[应收金额],[实收金额],[欠款金额],[现金],[操作员],"
+         "[消费备注],[挂单]) values('XF202612260001','HY001','2026-12-26 10:15:30',12345.67,12345.67,0,12345.67,"
+         "'超级用户','',0)");
+    typeCard("HY001");
+    ui::DataGrid* g = grid("DBGrid1");
+    ASSERT_EQ(cell(g, 0, "消费单号"), QStringLiteral("XF202612260001"));
+    const QFontMetrics fm(g->font());
+    QAbstractItemModel* m = g->model();
+    for (int col = 0; col < m->columnCount(); ++col) {
+        if (g->isColumnHidden(col)) continue;
+        const QString title = m->headerData(col, Qt::Horizontal).toString();
+        EXPECT_GE(g->columnWidth(col), QFontMetrics(g->horizontalHeader()->font()).horizontalAdvance(title))
+            << title.toStdString();
+        for (int row = 0; row < m->rowCount(); ++row) {
+            const QString t = m->index(row, col).data().toString();
+            EXPECT_GT(g->columnWidth(col), fm.horizontalAdvance(t)) << title.toStdString() << ": " << t.toStdString();
+        }
+    }
+}
+
 TEST_F(ConsoleTest, LabelsReadBackByBytePosition)
 {
     typeCard("HY001");

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <memory>
 
 namespace ui {
@@ -377,6 +378,26 @@ void LayoutGridColumns(DataGrid* grid, const QList<QPair<QString, int>>& widths)
             grid->setColumnWidth(c, width);
     }
     grid->syncFromDataSet();
+}
+
+void WidenColumnsToText(DataGrid* grid)
+{
+    QAbstractItemModel* m = grid->model();
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics fm(grid->font());
+    // The margins the item delegate leaves on either side of a cell's
+    // text, and the grid line.
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    const int rows = m->rowCount();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        int widest = header->sectionSizeHint(c);
+        for (int r = 0; r < rows; ++r) {
+            const QString t = m->data(m->index(r, c), Qt::DisplayRole).toString();
+            if (!t.isEmpty()) widest = qMax(widest, fm.horizontalAdvance(t) + margin);
+        }
+        if (widest > grid->columnWidth(c)) grid->setColumnWidth(c, widest);
+    }
 }
 
 // ---------------------------------------------------------------- filter

@@ -111,6 +111,10 @@ inline constexpr int Hidden = -1;
 void LayoutGridColumns(DataGrid* grid, const QList<int>& widths);
 // The same by field name; fields not named keep the default width.
 void LayoutGridColumns(DataGrid* grid, const QList<QPair<QString, int>>& widths);
+// Widens each shown column to its widest text, its title's and every
+// row's, in the grid's own fonts; a column is never made narrower. For
+// grids of a few rows: it reads every row.
+void WidenColumnsToText(DataGrid* grid);
 
 // ApplyTextFilter: the rows in which one of the columns contains the
 // trimmed search text, literally, Latin letters in any case; and the fixed
