@@ -9,6 +9,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -84,6 +85,9 @@ int StartProgram(TdorvexDMForm& dm, QLockFile& lock)
         ui::messageBox(refused, ui::MB_ERROR);
         return 2;
     }
+    // Failures are shown by their cause; the whole text goes to the log
+    // beside the database.
+    db::setFailureLog(QFileInfo(paths::databaseFile()).absolutePath() + QStringLiteral("/dorv.log"));
     if (!OpenConnectionAtStart(dm)) {
         lock.unlock();
         return 1;

@@ -286,7 +286,12 @@ TEST_F(ProgramTest, StartUpEndsWithTheReasonWhenWindowsCannotReadTheDatabase)
         EXPECT_NE(StartProgram(*dm_, lock), 0);
         ASSERT_EQ(messages.all().size(), 1u);
         EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
-        EXPECT_TRUE(messages.last().text.contains(QString::fromUtf8(table))) << messages.last().text.toStdString();
+        // The operator is told the cause; the log beside the database
+        // has SQLite's text with the table.
+        EXPECT_EQ(messages.last().text, QStringLiteral("数据库操作失败"));
+        QFile log(QFileInfo(paths::databaseFile()).absolutePath() + "/dorv.log");
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("no such table: ") + QString::fromUtf8(table)));
         EXPECT_EQ(forms().LoginForm, nullptr);
         EXPECT_FALSE(dm_->mainADOC.isOpen());
         EXPECT_FALSE(lock.isLocked());

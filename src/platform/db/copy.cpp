@@ -41,9 +41,9 @@ sqlite3* openTarget(const QString& path, const QString& password)
     const QByteArray key = password.toUtf8();
     if (sqlite3_key(h, key.constData(), int(key.size())) != SQLITE_OK
         || sqlite3_exec(h, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString m = sqliteMessage(h);
+        const Error e = failureOf(h);
         sqlite3_close_v2(h);
-        throw Error(m);
+        throw e;
     }
     return h;
 }
@@ -53,9 +53,9 @@ void backupPages(Connection& from, const QString& part, const QString& password)
     sqlite3* target = openTarget(part, password);
     sqlite3_backup* b = sqlite3_backup_init(target, "main", from.handle(), "main");
     if (!b) {
-        const QString m = sqliteMessage(target);
+        const Error e = failureOf(target);
         sqlite3_close_v2(target);
-        throw Error(m);
+        throw e;
     }
     // One step copies every page under one read lock of the source; a
     // writer of another process that holds the lock makes it wait for the
@@ -66,9 +66,12 @@ void backupPages(Connection& from, const QString& part, const QString& password)
         rc = sqlite3_backup_step(b, -1);
     }
     sqlite3_backup_finish(b);
-    const QString m = sqliteMessage(target);
+    if (rc != SQLITE_DONE) {
+        const Error e = failureOf(target);
+        sqlite3_close_v2(target);
+        throw e;
+    }
     sqlite3_close_v2(target);
-    if (rc != SQLITE_DONE) throw Error(m);
 }
 
 void exportCompacted(Connection& from, const QString& part, const QString& password)

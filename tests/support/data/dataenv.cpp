@@ -53,6 +53,7 @@ void DataTest::SetUp()
 void DataTest::TearDown()
 {
     dm_.reset();
+    db::setFailureLog({});
     text::clearFixedNow();
     paths::setProgramDir({});
     dir_.reset();
