@@ -40,11 +40,17 @@ void TrestoreForm::BitBtn1Click()
         ui_->Edit1->setFocus();
         return;
     }
-    const QString failed = upkeep::restoreFrom(ui_->Edit1->text());
+    const upkeep::RestoreResult r = upkeep::restoreFrom(ui_->Edit1->text());
     // Whatever file is in place now, the member shown may not match it.
     ui::guarded([] { services::clearMemberPanel(true); });
-    if (!failed.isEmpty()) {
-        ui::messageBox(QStringLiteral("恢复失败：") + failed + QStringLiteral("\n当前数据库没有改动。"), ui::MB_EXCLAMATION);
+    if (!r.failed.isEmpty()) {
+        // Once the copy is in place the database has changed, even when it
+        // cannot be opened again.
+        const QString text = r.replaced
+            ? QStringLiteral("数据已经恢复，但无法打开恢复后的数据库：") + r.failed
+                  + QStringLiteral("\n请退出本系统后重新启动。")
+            : QStringLiteral("恢复失败：") + r.failed + QStringLiteral("\n当前数据库没有改动。");
+        ui::messageBox(text, ui::MB_EXCLAMATION);
         ui_->Edit1->setFocus();
         return;
     }

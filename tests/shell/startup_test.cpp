@@ -7,6 +7,7 @@
 #include "core/data/session.h"
 #include "shell/login.h"
 #include "shell/windows.h"
+#include "core/registry.h"
 #include "shell/startup.h"
 #include "platform/ui/msgbox.h"
 #include <QComboBox>
@@ -326,6 +327,29 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDatabaseIsRefused)
     QLockFile next(paths::databaseLockFile());
     EXPECT_EQ(LockDatabase(next), QString());
     EXPECT_TRUE(next.isLocked());
+}
+
+// A restore or compaction killed midway leaves its copies in data/: the
+// next start removes them, and only them, once it holds the database.
+TEST_F(ProgramTest, StartUpRemovesWhatAKilledUpkeepLeft)
+{
+    dm_->closeDatabase();
+    const QString data = QFileInfo(paths::databaseFile()).absolutePath() + "/";
+    for (const char* name : {"dorv.vqd.part", "dorv1.vqd.part", "dorv1.vqd"}) {
+        QFile f(data + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    QLockFile lock(paths::databaseLockFile());
+    ASSERT_EQ(StartProgram(*dm_, lock), 0) << messages.texts().join("|").toStdString();
+    for (const char* name : {"dorv.vqd.part", "dorv1.vqd.part", "dorv1.vqd"})
+        EXPECT_FALSE(QFile::exists(data + name)) << name;
+    EXPECT_TRUE(dm_->mainADOC.isOpen());
+    EXPECT_GT(scalar("select count(*) from [操作人员]").toInt(), 0);
+    destroyAllForms();
+    registry::clear();
+    dm_->closeDatabase();
+    lock.unlock();
 }
 
 // Qt's own dialogs (print set-up, file dialog) and the calendar speak

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -111,6 +113,35 @@ bool syncAndRename(const QString& written, const QString& to)
     return true;
 }
 
+SoleUse::SoleUse(const QString& path)
+{
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        // Nothing there to be in use.
+        held_ = errno == ENOENT;
+        return;
+    }
+    // A process that opens the file while the lease is held breaks it;
+    // the signal that tells the holder so must not end the program.
+    ::fcntl(fd_, F_SETSIG, SIGURG);
+    if (::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0) {
+        held_ = true;
+        return;
+    }
+    held_ = errno != EAGAIN && errno != EBUSY;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+SoleUse::~SoleUse()
+{
+    if (fd_ < 0) return;
+    ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+    ::close(fd_);
+}
+
+QString fileInUseText() { return QStringLiteral("数据库文件正被其他程序使用"); }
+
 void copyDatabase(Connection& from, const QString& path, const QString& password, CopyKind kind)
 {
     if (!from.isOpen()) throw Error(QStringLiteral("数据库没有打开"));
@@ -135,7 +166,8 @@ QString checkDatabaseFile(const QString& path, const QString& password, const QS
 {
     Connection c;
     try {
-        c.open(path, password);
+        // Only read: a backup on a write-protected medium is checked too.
+        c.openReadOnly(path, password);
         const QString verdict = c.scalar("PRAGMA integrity_check").toString();
         if (verdict != QLatin1String("ok")) return QStringLiteral("文件已损坏（") + verdict + QStringLiteral("）");
         for (const QString& t : tables) {

@@ -673,7 +673,11 @@ void Connection::verify()
     throw Error(lastMessage(db_));
 }
 
-void Connection::open(const QString& path, const QString& password)
+void Connection::open(const QString& path, const QString& password) { openWith(path, password, false); }
+
+void Connection::openReadOnly(const QString& path, const QString& password) { openWith(path, password, true); }
+
+void Connection::openWith(const QString& path, const QString& password, bool readOnly)
 {
     close();
     const QFileInfo fi(path);
@@ -684,7 +688,8 @@ void Connection::open(const QString& path, const QString& password)
 
     sqlite3* h = nullptr;
     const QByteArray name = path.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &h, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
         const QString m = lastMessage(h);
         sqlite3_close_v2(h);
         throw openFailure(path, m);
@@ -692,7 +697,7 @@ void Connection::open(const QString& path, const QString& password)
     db_ = h;
     try {
         configure(password);
-        if (sqlite3_db_readonly(db_, "main") == 1) throw Error(QStringLiteral("文件只读，不能写入"));
+        if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) throw Error(QStringLiteral("文件只读，不能写入"));
     } catch (const Error& e) {
         close();
         if (e.text() == WrongKey && passwordFitsALaterPage(path, password))

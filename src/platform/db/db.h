@@ -61,6 +61,9 @@ public:
     // The file is read once, so a wrong password or a foreign file fails
     // here and not at the first query. Throws Error.
     void open(const QString& path, const QString& password);
+    // The same for reading only: a file on a write-protected medium opens,
+    // and nothing is ever written to it.
+    void openReadOnly(const QString& path, const QString& password);
     // Creates a new encrypted database (used by the database maker and
     // tests). Throws Error when the file exists.
     void create(const QString& path, const QString& password);
@@ -86,6 +89,7 @@ public:
 private:
     friend class Statement;
     struct Cache;
+    void openWith(const QString& path, const QString& password, bool readOnly);
     void configure(const QString& password);
     void verify();
     void run(const char* sql);
