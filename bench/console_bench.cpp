@@ -18,6 +18,10 @@
 #include "shell/memberconsole.h"
 #include "care/reminderwindows.h"
 #include "care/data/reminders.h"
+#include "care/carereports.h"
+#include "members/hyxxreport.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
 #include "members/hyxx.h"
 #include "members/windows.h"
 #include "core/registry.h"
@@ -44,10 +48,15 @@
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <malloc.h>
 
+#include <fstream>
+
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -497,8 +506,9 @@ void MemberList_Open(benchmark::State& st)
     int rows = 0;
     const ui::ModalHook before = ui::setModalHook([&rows](QWidget* w) {
         auto* shown = qobject_cast<ThyxxForm*>(w);
-        rows = shown ? shown->DBGrid1->model()->rowCount() : 0;
-        if (shown) shown->ToolButton10->click();
+        auto* grid = shown ? shown->findChild<ui::DataGrid*>(QStringLiteral("DBGrid1")) : nullptr;
+        rows = grid ? grid->model()->rowCount() : 0;
+        if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("ToolButton10")) : nullptr) close->click();
         return 0;
     });
     for (auto _ : st) {
@@ -851,6 +861,130 @@ void Memory_SearchList(benchmark::State& st)
                "order by [会员卡号]");
 }
 
+// (8) Long reports to PDF: the member list report of all 100,000
+// members, and a year of follow-ups (300,000 rows, about 12,500 landscape
+// pages), each beside QPdfWriter drawing the same texts line by line, the
+// plainest way. peakMB is the resident memory the case added at its
+// highest, over what the process held when it began.
+long statusKb(const char* key)
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0) return std::stol(line.substr(n));
+    return 0;
+}
+
+struct PeakMemory {
+    long start;
+    PeakMemory()
+    {
+        malloc_trim(0);
+        // Writing 5 resets the process's high-water mark to its present size.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        start = statusKb("VmRSS:");
+    }
+    double addedMb() const { return (statusKb("VmHWM:") - start) / 1024.0; }
+};
+
+std::unique_ptr<db::DataSet> reportRows(const char* sql)
+{
+    auto ds = std::make_unique<db::DataSet>(&parlour().dm->mainADOC, QString::fromUtf8(sql));
+    ds->open();
+    return ds;
+}
+
+const char* const MemberRows = "select * from [会员信息] where [会员卡号]<>'00000' order by [会员卡号]";
+const char* const FollowUpRows =
+    "select h.[会员卡号],m.[会员姓名],s.[项目名称] as [服务项目],h.[哪天做的],h.[回访日期],h.[回访描述],h.[回访员工] "
+    "from [会员回访] h left join [会员信息] m on m.[会员卡号]=h.[会员卡号] "
+    "left join [服务项目] s on s.[项目编号]=h.[项目编号] order by h.[哪天做的]";
+
+void reportPdf(benchmark::State& st, const char* sql, report::Report& (*prepare)(const db::DataSet*))
+{
+    auto rows = reportRows(sql);
+    QTemporaryDir out;
+    PeakMemory peak;
+    int pages = 0;
+    for (auto _ : st) {
+        const report::Document d = report::render(prepare(rows.get()));
+        pages = d.pageCount();
+        report::renderToPdf(d, out.filePath(QStringLiteral("r.pdf")));
+    }
+    st.counters["pages"] = pages;
+    st.counters["peakMB"] = peak.addedMb();
+}
+
+// The same texts, one line of cells per row, straight onto QPdfWriter.
+void rawPdf(benchmark::State& st, const char* sql, bool landscape)
+{
+    auto rows = reportRows(sql);
+    QTemporaryDir out;
+    PeakMemory peak;
+    for (auto _ : st) {
+        QPdfWriter w(out.filePath(QStringLiteral("raw.pdf")));
+        w.setResolution(300);
+        w.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPainter p(&w);
+        QFont f(report::resolveFamily(QStringLiteral("宋体")));
+        f.setPointSizeF(10);
+        p.setFont(f);
+        const double mm = 300 / 25.4, line = 7 * mm;
+        const int cols = std::min(rows->fieldCount(), 8);
+        const double width = (w.width() - 20 * mm) / cols;
+        double y = 10 * mm;
+        for (int r = 0; r < rows->recordCount(); ++r) {
+            if (y + line > w.height() - 10 * mm) {
+                w.newPage();
+                y = 10 * mm;
+            }
+            for (int c = 0; c < cols; ++c)
+                p.drawText(QRectF(10 * mm + c * width, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                           rows->valueAt(r, c).toString());
+            y += line;
+        }
+        p.end();
+    }
+    st.counters["peakMB"] = peak.addedMb();
+}
+
+report::Report& memberReport(const db::DataSet* rows)
+{
+    static ThyxxreportForm form;
+    return form.Prepare(rows);
+}
+report::Report& followUpReport(const db::DataSet* rows)
+{
+    static ThyxfhfreportForm form;
+    return form.Prepare(rows);
+}
+
+// The preview of a year of follow-ups: its first page on screen, then the
+// window closed; heldMB is what the process still holds over what it held
+// before the preview opened (the goal: about nothing).
+void ReportPreviewYearFollowUps(benchmark::State& st)
+{
+    auto rows = reportRows(FollowUpRows);
+    PeakMemory peak;
+    for (auto _ : st) {
+        TVornPreview* w = report::ShowReportPreview(followUpReport(rows.get()));
+        QImage shown(w->QRPreview1->viewport()->size(), QImage::Format_RGB32);
+        w->QRPreview1->viewport()->render(&shown);
+        st.PauseTiming();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        st.ResumeTiming();
+    }
+    st.counters["peakMB"] = peak.addedMb();
+    st.counters["heldMB"] = (statusKb("VmRSS:") - peak.start) / 1024.0;
+}
+
+void ReportPdf100k(benchmark::State& st) { reportPdf(st, MemberRows, memberReport); }
+void ReportPdf100k_Raw(benchmark::State& st) { rawPdf(st, MemberRows, false); }
+void ReportPdfYearFollowUps(benchmark::State& st) { reportPdf(st, FollowUpRows, followUpReport); }
+void ReportPdfYearFollowUps_Raw(benchmark::State& st) { rawPdf(st, FollowUpRows, true); }
+
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_DataSets)->Unit(benchmark::kMillisecond);
@@ -871,6 +1005,12 @@ BENCHMARK(Post_Sale)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Post_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(MemberList_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemberList_Raw)->Unit(benchmark::kMillisecond);
+// A long report takes many seconds: one run each.
+BENCHMARK(ReportPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPdf100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPdfYearFollowUps)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPdfYearFollowUps_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(ReportPreviewYearFollowUps)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // Keeps the medians so that each console figure is printed beside its
 // raw counterparts with their ratio.
@@ -888,13 +1028,15 @@ public:
                                                   benchmark::GetTimeUnitString(r.time_unit)};
             auto ratio = r.counters.find("ratio");
             if (ratio != r.counters.end()) ratios_[r.run_name.function_name] = ratio->second.value;
+            auto peak = r.counters.find("peakMB");
+            if (peak != r.counters.end()) peaks_[r.run_name.function_name] = peak->second.value;
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\nmedians (absolute goals)\n");
-        for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console",
+        for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console", "ReportPreviewYearFollowUps",
                                  "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders"}) {
             auto x = medians_.find(name);
             if (x != medians_.end())
@@ -902,12 +1044,15 @@ public:
         }
         for (const auto& [name, ratio] : ratios_)
             std::printf("%-24s held / text bytes %6.2f\n", name.c_str(), ratio);
+        for (const auto& [name, mb] : peaks_)
+            std::printf("%-28s peak memory added %8.1f MB\n", name.c_str(), mb);
         std::printf("\nmedians                    console (real/cpu)          raw C API (real/cpu)   ratio real  cpu\n");
         const std::pair<const char*, const char*> pairs[] = {
             {"Load_Console", "Load_Raw"}, {"Load_DataSets", "Load_Raw"}, {"Search_Console", "Search_Raw"},
             {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
             {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"},
-            {"MemberList_Open", "MemberList_Raw"}};
+            {"MemberList_Open", "MemberList_Raw"}, {"ReportPdf100k", "ReportPdf100k_Raw"},
+            {"ReportPdfYearFollowUps", "ReportPdfYearFollowUps_Raw"}};
         for (const auto& [a, b] : pairs) {
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;
@@ -921,6 +1066,7 @@ private:
     struct Median { double real, cpu; const char* unit; };
     std::map<std::string, Median> medians_;
     std::map<std::string, double> ratios_;
+    std::map<std::string, double> peaks_;
 };
 
 } // namespace

@@ -45,13 +45,6 @@ endif()
 set(sql_pending
   care/hytx.cpp
   care/hyyy.cpp
-  catalogue/cwxx.cpp
-  catalogue/fwxmsz.cpp
-  catalogue/fwxmszs.cpp
-  catalogue/jfspsz.cpp
-  catalogue/sztc.cpp
-  catalogue/tcxx.cpp
-  catalogue/ygxx.cpp
   checkout/basket.cpp
   checkout/posting.cpp
   checkout/tjcpxf.cpp
@@ -60,14 +53,6 @@ set(sql_pending
   checkout/tjxf.cpp
   checkout/tjygtc.cpp
   checkout/xfdjreport.cpp
-  members/healthprofile.cpp
-  members/hljh.cpp
-  members/hykxx.cpp
-  members/hymm.cpp
-  members/hyxx.cpp
-  members/hyxxs.cpp
-  members/yxhyposting.cpp
-  members/yxhys.cpp
 )
 
 function(is_data_path path out)

@@ -4,9 +4,6 @@
 #include "catalogue/tccl.h"
 #include "catalogue/xgtc.h"
 #include "core/registry.h"
-#include "platform/db/db.h"
-#include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 
 namespace catalogue {
 
@@ -22,14 +19,10 @@ void createCommissionForms()
     auto* console = new TtcclForm(ruleEditor, bracketDialog);
     registry::addForm(QStringLiteral("TtcclForm"), console);
     registry::setOpener(QStringLiteral("TtcclForm"), [console] {
-        try {
+        registry::showPrepared(console, [console] {
             console->PrepareOpening();
-        } catch (const db::Error& e) {
-            console->FormClose();
-            ui::messageBox(e.text(), ui::MB_ERROR);
-            return;
-        }
-        ui::showModal(console);
+            return true;
+        });
     });
 }
 

@@ -1,5 +1,4 @@
 #include "catalogue/cwxx.h"
-#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
@@ -11,104 +10,62 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace catalogue {
-namespace {
-void run(const QString& sql, const QString& seat, const QString& remark)
+TcwxxForm::TcwxxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TcwxxForm>())
 {
-    db::DataSet& q = dorvexDMForm->ADOQ_change;
-    q.close();
-    q.setSql(sql);
-    q.setParam("zh", seat);
-    q.setParam("bz", remark);
-    q.execSql();
-}
-}
-
-bool SeatExists(const QString& seat)
-{
-    db::DataSet& q = dorvexDMForm->ADOQ_zhxx;
-    q.close();
-    q.setParam("zh", seat);
-    q.open();
-    const bool found = !q.isEmpty();
-    q.close();
-    return found;
-}
-
-void InsertBed(const QString& seat, const QString& remark)
-{
-    run("insert into [床位信息] ([座号],[备注]) values(:zh,:bz)", seat, remark);
-}
-
-void UpdateBed(const QString& seat, const QString& remark)
-{
-    run("update [床位信息] set [备注]=:bz where [座号]=:zh", seat, remark);
-}
-} // namespace catalogue
-
-TcwxxForm::TcwxxForm(QWidget* parent) : QDialog(parent)
-{
-    Ui::TcwxxForm form;
-    form.setupUi(this);
-    GroupBox1 = form.GroupBox1;
-    Edit1 = form.Edit1;
-    Edit2 = form.Edit2;
-    CheckBox1 = form.CheckBox1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-
+    ui_->setupUi(this);
     ui::installEnterAsTab(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TcwxxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TcwxxForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TcwxxForm::~TcwxxForm() = default;
 
 void TcwxxForm::PrepareAdd()
 {
-    Edit1->clear();
-    Edit2->clear();
-    CheckBox1->setVisible(true);
-    Edit1->setEnabled(true);
+    ui_->Edit1->clear();
+    ui_->Edit2->clear();
+    ui_->CheckBox1->setVisible(true);
+    ui_->Edit1->setEnabled(true);
     AddMode = true;
     setWindowTitle(QStringLiteral("添加座位"));
-    Edit1->setFocus();
+    ui_->Edit1->setFocus();
 }
 
-void TcwxxForm::PrepareEdit(const db::DataSet& list)
+void TcwxxForm::PrepareEdit(const catalogue::BedRecord& bed)
 {
-    Edit1->setText(list.asString("座号"));
-    Edit2->setText(list.asString("备注"));
-    CheckBox1->setVisible(false);
-    Edit1->setEnabled(false);
+    ui_->Edit1->setText(bed.seat);
+    ui_->Edit2->setText(bed.remark);
+    ui_->CheckBox1->setVisible(false);
+    ui_->Edit1->setEnabled(false);
     AddMode = false;
     setWindowTitle(QStringLiteral("修改座位"));
-    Edit2->setFocus();
+    ui_->Edit2->setFocus();
 }
 
 void TcwxxForm::BitBtn1Click()
 {
-    const QString seat = text::trimmed(Edit1->text());
-    if (seat.isEmpty()) {
-        ui::messageBox(QStringLiteral("座号不能为空！"), ui::MB_ERROR);
-        Edit1->setFocus();
-        return;
-    }
-    if (AddMode && catalogue::SeatExists(seat)) {
-        ui::messageBox(QStringLiteral("重复的座号！"), ui::MB_ERROR);
-        Edit1->setFocus();
-        return;
-    }
-    const QString remark = text::trimmed(Edit2->text());
-    const bool written = ui::guarded([&] {
-        if (AddMode) catalogue::InsertBed(seat, remark);
-        else catalogue::UpdateBed(seat, remark);
+    ui::guarded([&] {
+        const QString seat = text::trimmed(ui_->Edit1->text());
+        if (seat.isEmpty()) {
+            ui::messageBox(QStringLiteral("座号不能为空！"), ui::MB_ERROR);
+            ui_->Edit1->setFocus();
+            return;
+        }
+        if (AddMode && catalogue::SeatExists(seat)) {
+            ui::messageBox(QStringLiteral("重复的座号！"), ui::MB_ERROR);
+            ui_->Edit1->setFocus();
+            return;
+        }
+        const catalogue::BedRecord bed{seat, text::trimmed(ui_->Edit2->text())};
+        if (AddMode) catalogue::InsertBed(bed);
+        else catalogue::UpdateBed(bed);
+        emit saved();
+        if (AddMode && ui_->CheckBox1->isChecked()) {
+            ui_->Edit1->clear();
+            ui_->Edit2->clear();
+            ui_->Edit1->setFocus();
+            return;
+        }
+        accept();
     });
-    if (!written) return;
-    emit saved();
-    if (AddMode && CheckBox1->isChecked()) {
-        Edit1->clear();
-        Edit2->clear();
-        Edit1->setFocus();
-        return;
-    }
-    accept();
 }

@@ -1,9 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui { class TcztcForm; }
 
 // "充值提成": adds or modifies one amount bracket of the top-up or the
 // renewal commission; the bracket is written at "确定".
@@ -11,20 +10,11 @@ class TcztcForm : public QDialog {
     Q_OBJECT
 public:
     explicit TcztcForm(QWidget* parent = nullptr);
+    ~TcztcForm() override;
 
     int BracketKind = 0;      // 1 top-up brackets, 2 renewal brackets
     bool AddMode = false;
     qint64 BracketId = 0;     // 编号 of the bracket modified; 0 when adding
-
-    QLabel* Label1;           // 起始金额：
-    QLineEdit* Edit1;
-    QLabel* Label2;           // 结束金额：
-    QLineEdit* Edit2;
-    QLabel* Label3;           // 提成比率：
-    QLineEdit* Edit3;
-    QLabel* Label4;           // >0 且 <1
-    QPushButton* BitBtn1;     // 确定
-    QPushButton* BitBtn2;     // 取消
 
     void PrepareAdd(int kind);
     void PrepareModify(int kind, qint64 id, double from, double to, double rate);
@@ -35,4 +25,7 @@ public:
 Q_SIGNALS:
     // The bracket that a refused range overlaps, so its list can show it.
     void overlapFound(qint64 bracketId);
+
+private:
+    std::unique_ptr<Ui::TcztcForm> ui_;
 };

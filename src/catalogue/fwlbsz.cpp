@@ -1,12 +1,13 @@
 #include "catalogue/fwlbsz.h"
 #include "catalogue/fwlbszs.h"
 #include "core/data/datamodule.h"
+#include "core/listwindow.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "ui_fwlbsz.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
 namespace {
@@ -44,39 +45,39 @@ db::DataSet* lookupListDataSet(int kind)
     }
 }
 
-TfwlbszForm::TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent) : QDialog(parent), addDialog_(addDialog)
+TfwlbszForm::TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent)
+    : QDialog(parent), addDialog_(addDialog), ui_(std::make_unique<Ui::TfwlbszForm>())
 {
-    Ui::TfwlbszForm form;
-    form.setupUi(this);
-    DBGrid1 = form.DBGrid1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    BitBtn3 = form.BitBtn3;
-    BitBtn4 = form.BitBtn4;
-    DBGrid1->setRowSelect(true);
+    ui_->setupUi(this);
+    ui_->DBGrid1->setRowSelect(true);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TfwlbszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfwlbszForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfwlbszForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TfwlbszForm::BitBtn4Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TfwlbszForm::DBGrid1DblClick);
+    listwindow::Parts parts;
+    parts.list = [this]() -> db::DataSet& { return *DS_jbxx; };
+    parts.grid = ui_->DBGrid1;
+    parts.layout = [this] { ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden, 234}); };
+    list_ = std::make_unique<listwindow::List>(std::move(parts));
+
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TfwlbszForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TfwlbszForm::BitBtn2Click);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &TfwlbszForm::BitBtn3Click);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, &TfwlbszForm::BitBtn4Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TfwlbszForm::DBGrid1DblClick);
 }
 
-bool TfwlbszForm::Open(int kind, QComboBox* caller)
+TfwlbszForm::~TfwlbszForm() = default;
+
+std::optional<TfwlbszForm::Pick> TfwlbszForm::Open(int kind)
 {
     const LookupListInfo* info = lookupListInfo(kind);
-    if (!info) return false;
+    if (!info) return std::nullopt;
     DS_jbxx = lookupListDataSet(kind);
-    DS_jbxx->close();
-    DS_jbxx->open();
-    DBGrid1->setDataSet(DS_jbxx);
-    ui::LayoutGridColumns(DBGrid1, QList<int>{ui::Hidden, 234});
+    // A list that cannot be read leaves the editor shut.
+    if (!ui::guarded([this] { list_->reopen(); })) return std::nullopt;
     setWindowTitle(info->editorCaption);
     ListKind = kind;
-    Caller = caller;
-    picked_ = false;
+    pick_.reset();
     ui::showModal(this);
-    return picked_;
+    return pick_;
 }
 
 void TfwlbszForm::BitBtn1Click()
@@ -88,24 +89,19 @@ void TfwlbszForm::BitBtn1Click()
 void TfwlbszForm::BitBtn2Click()
 {
     const LookupListInfo* info = lookupListInfo(ListKind);
-    if (!info || !hasRows(DS_jbxx)) return;
-    if (ui::messageBox(info->deleteQuestion, ui::MB_QUESTION) != ui::ID_OK) return;
-    DS_jbxx->remove();
+    if (!info || !DS_jbxx) return;
+    list_->removeCurrent(info->deleteQuestion);
 }
 
 void TfwlbszForm::BitBtn3Click()
 {
     if (!hasRows(DS_jbxx)) return;
     db::DataSet& ds = *DS_jbxx;
-    const QString name = ds.value(1).toString();
-    if (Caller) {
-        Caller->clear();
-        for (ds.first(); !ds.eof(); ds.next()) Caller->addItem(ds.value(1).toString());
-    }
+    Pick pick;
+    pick.picked = ds.value(1).toString();
+    for (ds.first(); !ds.eof(); ds.next()) pick.names << ds.value(1).toString();
     ds.close();
-    // The first entry of that name, also when the list holds it twice.
-    if (Caller) Caller->setCurrentIndex(Caller->findText(name));
-    picked_ = true;
+    pick_ = pick;
     accept();
 }
 

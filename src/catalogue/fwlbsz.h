@@ -1,12 +1,13 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
-class QComboBox;
-class QPushButton;
 class TfwlbszsForm;
 namespace db { class DataSet; }
-namespace ui { class DataGrid; }
+namespace listwindow { class List; }
 
 // What differs between the five name lists of the editor.
 struct LookupListInfo {
@@ -23,6 +24,8 @@ const LookupListInfo* lookupListInfo(int kind);
 // The data module's data set of a list (ADODS_fwlb ... ADODS_hlxm).
 db::DataSet* lookupListDataSet(int kind);
 
+namespace Ui { class TfwlbszForm; }
+
 // The look-up list editor, captioned after its list ("服务项目类别",
 // "产品类别", "单位信息", "员工类型", "护理项目"): one grid of names with
 // add, delete, and a pick that hands the name to the calling dialog.
@@ -30,22 +33,20 @@ class TfwlbszForm : public QDialog {
     Q_OBJECT
 public:
     explicit TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent = nullptr);
+    ~TfwlbszForm() override;
 
     int ListKind = 0;
     // The data set the grid shows (the data source of the list shown).
     db::DataSet* DS_jbxx = nullptr;
-    // The calling dialog's drop-down list, refilled by the pick.
-    QComboBox* Caller = nullptr;
-
-    ui::DataGrid* DBGrid1;
-    QPushButton* BitBtn1;   // 添加
-    QPushButton* BitBtn2;   // 删除
-    QPushButton* BitBtn3;   // 确定
-    QPushButton* BitBtn4;   // 退出
-
-    // Opens the editor on a list for a caller's drop-down list; true when
-    // a name was picked into it.
-    bool Open(int kind, QComboBox* caller);
+    // What a pick hands back: the list's names in their order (the
+    // caller's drop-down list is refilled with them) and the name picked.
+    struct Pick {
+        QStringList names;
+        QString picked;
+    };
+    // Opens the editor on a list; the pick, or nothing when the editor
+    // was left without one.
+    std::optional<Pick> Open(int kind);
 
     void BitBtn1Click();
     void BitBtn2Click();
@@ -57,5 +58,7 @@ public:
 
 private:
     TfwlbszsForm* addDialog_;
-    bool picked_ = false;
+    std::optional<Pick> pick_;
+    std::unique_ptr<Ui::TfwlbszForm> ui_;
+    std::unique_ptr<listwindow::List> list_;
 };

@@ -12,7 +12,6 @@
 #include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/modal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,12 +31,6 @@ void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, boo
         p.setColor(QPalette::WindowText, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
         l->setPalette(p);
     }
-}
-
-bool rowFlag(const db::DataSet& ds, const db::Row& row, const QString& field)
-{
-    const int i = ds.fieldIndex(field);
-    return i >= 0 && i < row.size() && row[i].toLongLong() != 0;
 }
 
 void createCatalogueItemForms()
@@ -67,27 +60,42 @@ void createCatalogueItemForms()
     QPointer<TfwxmszForm> services(fwxmsz);
     registry::setOpener("TfwxmszForm", [services] {
         if (!services) return;
-        services->FormShow();
-        ui::showModal(services);
+        registry::showPrepared(services, [services] {
+            services->FormShow();
+            return true;
+        });
     });
     QPointer<TygglForm> employees(yggl);
     registry::setOpener("TygglForm", [employees] {
         if (!employees) return;
-        employees->FormShow();
-        ui::showModal(employees);
+        registry::showPrepared(employees, [employees] {
+            employees->FormShow();
+            return true;
+        });
     });
     QPointer<TcwszForm> beds(cwsz);
     registry::setOpener("TcwszForm", [beds] {
         if (!beds) return;
-        beds->FormShow();
-        ui::showModal(beds);
+        registry::showPrepared(beds, [beds] {
+            beds->FormShow();
+            return true;
+        });
     });
 }
 
 bool editLookupList(int listKind, QComboBox* target)
 {
     auto* editor = registry::form<TfwlbszForm>("TfwlbszForm");
-    return editor && editor->Open(listKind, target);
+    if (!editor) return false;
+    const std::optional<TfwlbszForm::Pick> pick = editor->Open(listKind);
+    if (!pick) return false;
+    if (target) {
+        target->clear();
+        target->addItems(pick->names);
+        // The first entry of that name, also when the list holds it twice.
+        target->setCurrentIndex(target->findText(pick->picked));
+    }
+    return true;
 }
 
 } // namespace catalogue

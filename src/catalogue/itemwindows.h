@@ -3,11 +3,9 @@
 #pragma once
 #include <QString>
 #include <initializer_list>
-#include "platform/db/db.h"
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace catalogue {
@@ -28,7 +26,4 @@ void selectName(QComboBox* box, const QString& name);
 // A field that belongs to a switch: enabled with black labels, or
 // disabled with grey ones (RGB 128,128,128); the value stays.
 void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, bool on);
-
-// True when the Boolean field of a fetched row is set (any non-zero).
-bool rowFlag(const db::DataSet& ds, const db::Row& row, const QString& field);
 }

@@ -1,8 +1,9 @@
 #include "catalogue/jfspsz.h"
-#include "catalogue/itemwindows.h"
+#include "catalogue/data/points.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/numberbox.h"
@@ -30,14 +31,6 @@ db::RowFilter typeIs(const QString& type)
     };
 }
 
-db::RowFilter notDisabled()
-{
-    return [](const db::DataSet& d, const db::Row& row) {
-        const int i = d.fieldIndex(QStringLiteral("禁用"));
-        return i < 0 || i >= row.size() || row[i].toLongLong() == 0;
-    };
-}
-
 void setLabelColour(QLabel* l, QColor c)
 {
     QPalette p = l->palette();
@@ -45,139 +38,44 @@ void setLabelColour(QLabel* l, QColor c)
     l->setPalette(p);
 }
 
-// Copies the items of one source (services or products) that are not
-// disabled into the working list, in the source's code order.
-void copyItems(db::DataSet& source, const QString& type, const QString& codeField,
-               const QString& nameField, const QString& priceField)
-{
-    db::DataSet& ins = dorvexDMForm->ADOQ_change;
-    source.close();
-    source.setFilter(notDisabled());
-    source.setFiltered(true);
-    source.open();
-    ins.close();
-    ins.setSql("insert into [临时积分设置] ([类型],[编号],[名称],[单价],[每消费一件可以积多少分],[启用],[备注]) "
-               "values(:lx,:bh,:mc,:dj,:jf,:qy,:bz)");
-    for (source.first(); !source.eof(); source.next()) {
-        ins.setParam("lx", type);
-        ins.setParam("bh", source.asString(codeField));
-        ins.setParam("mc", source.asString(nameField));
-        ins.setParam("dj", source.asFloat(priceField));
-        ins.setParam("jf", source.asInt(QStringLiteral("积分")));
-        ins.setParam("qy", source.asBool(QStringLiteral("启用积分")));
-        ins.setParam("bz", source.asString(QStringLiteral("备注")));
-        ins.execSql();
-    }
-    source.close();
-    // The source lists are shared with other windows; leave them unfiltered.
-    source.setFiltered(false);
-    source.setFilter({});
-}
 }
 
-namespace catalogue {
-
-void RebuildPointsList()
+TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TjfspszForm>())
 {
-    TdorvexDMForm* dm = dorvexDMForm;
-    dm->ADODS_tmpjfsz.close();
-    db::Transaction t(dm->mainADOC);
-    db::DataSet& del = dm->ADOQ_change;
-    del.close();
-    del.setSql("delete from [临时积分设置]");
-    del.execSql();
-    copyItems(dm->ADODS_listfwxm, ServiceType, QStringLiteral("项目编号"), QStringLiteral("项目名称"),
-              QStringLiteral("单价"));
-    copyItems(dm->ADODS_listcpxx, ProductType, QStringLiteral("产品编号"), QStringLiteral("产品名称"),
-              QStringLiteral("售价"));
-    t.commit();
-}
-
-void SaveItemPoints(db::DataSet& list, bool enabled, qint64 points)
-{
-    TdorvexDMForm* dm = dorvexDMForm;
-    const QString code = list.asString(QStringLiteral("编号"));
-    const bool service = list.asString(QStringLiteral("类型")) == ServiceType;
-    db::Transaction t(dm->mainADOC);
-    db::DataSet& q = dm->ADOQ_change;
-    q.close();
-    if (service) {
-        q.setSql("update [服务项目] set [启用积分]=:qyjf,[积分]=:jf where [项目编号]=:xmbh");
-        q.setParam("xmbh", code);
-    } else {
-        q.setSql("update [产品信息] set [启用积分]=:qyjf,[积分]=:jf where [产品编号]=:cpbh");
-        q.setParam("cpbh", code);
-    }
-    q.setParam("qyjf", enabled);
-    q.setParam("jf", points);
-    q.execSql();
-    list.edit();
-    list.setValue(QStringLiteral("启用"), enabled);
-    list.setValue(QStringLiteral("每消费一件可以积多少分"), points);
-    try {
-        list.post();
-    } catch (...) {
-        list.cancel();
-        throw;
-    }
-    t.commit();
-}
-
-} // namespace catalogue
-
-TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent)
-{
-    Ui::TjfspszForm form;
-    form.setupUi(this);
-    Label1 = form.Label1;
-    ComboBox1 = form.ComboBox1;
-    Label2 = form.Label2;
-    Edit1 = form.Edit1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    BitBtn3 = form.BitBtn3;
-    DBGrid1 = form.DBGrid1;
-    Label7 = form.Label7;
-    Panel1 = form.Panel1;
-    Label3 = form.Label3;
-    CheckBox1 = form.CheckBox1;
-    Label4 = form.Label4;
-    Edit2 = form.Edit2;
-    Label5 = form.Label5;
-    Label6 = form.Label6;
-    BitBtn4 = form.BitBtn4;
-    BitBtn5 = form.BitBtn5;
-    ComboBox1->addItems({AllTypes, ServiceType, ProductType});
-    DBGrid1->setDataSet(&dorvexDMForm->ADODS_tmpjfsz);
-    DBGrid1->setBoolColumns({QStringLiteral("启用")});
-    DBGrid1->setRowSelect(true);
-    setLabelColour(Label7, Qt::blue);
+    ui_->setupUi(this);
+    ui_->ComboBox1->addItems({AllTypes, ServiceType, ProductType});
+    ui_->DBGrid1->setDataSet(&dorvexDMForm->ADODS_tmpjfsz);
+    ui_->DBGrid1->setBoolColumns({QStringLiteral("启用")});
+    ui_->DBGrid1->setRowSelect(true);
+    setLabelColour(ui_->Label7, Qt::blue);
 
     // The edit panel is no part of the layout: it floats over the grid,
     // as large as its texts need.
-    Panel1->resize(Panel1->sizeHint().expandedTo(Panel1->minimumSize()));
-    Panel1->raise();
-    setLabelColour(Label3, Qt::blue);
+    ui_->Panel1->resize(ui_->Panel1->sizeHint().expandedTo(ui_->Panel1->minimumSize()));
+    ui_->Panel1->raise();
+    setLabelColour(ui_->Label3, Qt::blue);
     // Digits only, typed or pasted: a pasted "12abc" would otherwise be
     // saved as 0 points without a word.
-    ui::makeCountBox(Edit2);
-    Edit2->setMaxLength(catalogue::MaxPointsDigits);
-    setLabelColour(Label6, Qt::red);
-    Panel1->hide();
+    ui::makeCountBox(ui_->Edit2);
+    ui_->Edit2->setMaxLength(catalogue::MaxPointsDigits);
+    setLabelColour(ui_->Label6, Qt::red);
+    ui_->Panel1->hide();
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TjfspszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TjfspszForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TjfspszForm::BitBtn3Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, [this] { BitBtn2Click(); });
-    connect(CheckBox1, &QCheckBox::clicked, this, &TjfspszForm::CheckBox1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TjfspszForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TjfspszForm::BitBtn5Click);
+    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TjfspszForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TjfspszForm::BitBtn2Click);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &TjfspszForm::BitBtn3Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, [this] { BitBtn2Click(); });
+    connect(ui_->CheckBox1, &QCheckBox::clicked, this, &TjfspszForm::CheckBox1Click);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, &TjfspszForm::BitBtn4Click);
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, &TjfspszForm::BitBtn5Click);
 }
+
+TjfspszForm::~TjfspszForm() = default;
 
 void TjfspszForm::layoutList()
 {
-    ui::LayoutGridColumns(DBGrid1, {ui::Hidden, 90, 140, 80, 140, 50, 350});
+    ui::LayoutGridColumns(ui_->DBGrid1, {ui::Hidden, 90, 140, 80, 140, 50, 350});
 }
 
 void TjfspszForm::PrepareOpening()
@@ -188,13 +86,13 @@ void TjfspszForm::PrepareOpening()
     catalogue::RebuildPointsList();
     list.open();
     layoutList();
-    Panel1->hide();
+    ui_->Panel1->hide();
     {
         // The reset is no choice of the user's: no filter runs for it.
-        const QSignalBlocker block(ComboBox1);
-        ComboBox1->setCurrentIndex(0);
+        const QSignalBlocker block(ui_->ComboBox1);
+        ui_->ComboBox1->setCurrentIndex(0);
     }
-    Edit1->clear();
+    ui_->Edit1->clear();
 }
 
 void TjfspszForm::ComboBox1Change()
@@ -202,8 +100,8 @@ void TjfspszForm::ComboBox1Change()
     db::DataSet& list = dorvexDMForm->ADODS_tmpjfsz;
     list.setFiltered(false);
     list.setFilter({});
-    if (ComboBox1->currentText() != AllTypes) {
-        list.setFilter(typeIs(ComboBox1->currentText()));
+    if (ui_->ComboBox1->currentText() != AllTypes) {
+        list.setFilter(typeIs(ui_->ComboBox1->currentText()));
         list.setFiltered(true);
     }
 }
@@ -214,22 +112,22 @@ void TjfspszForm::BitBtn1Click()
     list.setFiltered(false);
     list.setFilter({});
     db::RowFilter type;
-    if (ComboBox1->currentText() != AllTypes) type = typeIs(ComboBox1->currentText());
-    ui::ApplyTextFilter(list, {QStringLiteral("名称")}, Edit1, type);
+    if (ui_->ComboBox1->currentText() != AllTypes) type = typeIs(ui_->ComboBox1->currentText());
+    ui::ApplyTextFilter(list, {QStringLiteral("名称")}, ui_->Edit1, type);
 }
 
 void TjfspszForm::setEditEnabled(bool on)
 {
     const QColor c = on ? QColor(Qt::black) : QColor(128, 128, 128);
-    setLabelColour(Label4, c);
-    setLabelColour(Label5, c);
-    Edit2->setEnabled(on);
+    setLabelColour(ui_->Label4, c);
+    setLabelColour(ui_->Label5, c);
+    ui_->Edit2->setEnabled(on);
 }
 
 void TjfspszForm::placePanel()
 {
-    const QRect g = DBGrid1->geometry();
-    Panel1->move(g.center() - QPoint(Panel1->width() / 2, Panel1->height() / 2));
+    const QRect g = ui_->DBGrid1->geometry();
+    ui_->Panel1->move(g.center() - QPoint(ui_->Panel1->width() / 2, ui_->Panel1->height() / 2));
 }
 
 void TjfspszForm::resizeEvent(QResizeEvent* e)
@@ -242,46 +140,42 @@ void TjfspszForm::BitBtn2Click()
 {
     db::DataSet& list = dorvexDMForm->ADODS_tmpjfsz;
     if (!list.isOpen() || list.isEmpty()) return;
-    Label3->setText(list.asString(QStringLiteral("类型")) + QStringLiteral("：") +
+    ui_->Label3->setText(list.asString(QStringLiteral("类型")) + QStringLiteral("：") +
                     list.asString(QStringLiteral("名称")));
-    CheckBox1->setChecked(list.asBool(QStringLiteral("启用")));
-    Edit2->setText(QString::number(list.asInt(QStringLiteral("每消费一件可以积多少分"))));
-    setEditEnabled(CheckBox1->isChecked());
+    ui_->CheckBox1->setChecked(list.asBool(QStringLiteral("启用")));
+    ui_->Edit2->setText(QString::number(list.asInt(QStringLiteral("每消费一件可以积多少分"))));
+    setEditEnabled(ui_->CheckBox1->isChecked());
     placePanel();
-    Panel1->show();
-    Panel1->raise();
-    if (Edit2->isEnabled()) Edit2->setFocus();
+    ui_->Panel1->show();
+    ui_->Panel1->raise();
+    if (ui_->Edit2->isEnabled()) ui_->Edit2->setFocus();
 }
 
 void TjfspszForm::CheckBox1Click()
 {
-    setEditEnabled(CheckBox1->isChecked());
+    setEditEnabled(ui_->CheckBox1->isChecked());
     // An item switched off is saved with no points at all.
-    if (!CheckBox1->isChecked()) Edit2->setText(QStringLiteral("0"));
+    if (!ui_->CheckBox1->isChecked()) ui_->Edit2->setText(QStringLiteral("0"));
 }
 
 void TjfspszForm::BitBtn4Click()
 {
     db::DataSet& list = dorvexDMForm->ADODS_tmpjfsz;
-    if (text::trimmed(Edit2->text()).isEmpty()) Edit2->setText(QStringLiteral("0"));
+    if (text::trimmed(ui_->Edit2->text()).isEmpty()) ui_->Edit2->setText(QStringLiteral("0"));
     // The panel acts on the row that is current now; with none there is
     // nothing to save it to.
     if (!list.isOpen() || list.isEmpty()) {
-        Panel1->hide();
+        ui_->Panel1->hide();
         return;
     }
-    try {
-        catalogue::SaveItemPoints(list, CheckBox1->isChecked(), ui::boxInt(Edit2));
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
+    if (!ui::guarded([&] { catalogue::SaveItemPoints(list, ui_->CheckBox1->isChecked(), ui::boxInt(ui_->Edit2)); }))
         return;
-    }
-    Panel1->hide();
+    ui_->Panel1->hide();
 }
 
 void TjfspszForm::BitBtn5Click()
 {
-    Panel1->hide();
+    ui_->Panel1->hide();
 }
 
 void TjfspszForm::BitBtn3Click()
@@ -295,7 +189,7 @@ void TjfspszForm::FormClose()
     list.setFiltered(false);
     list.setFilter({});
     list.close();
-    Panel1->hide();
+    ui_->Panel1->hide();
 }
 
 void TjfspszForm::done(int r)

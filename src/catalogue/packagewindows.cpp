@@ -2,7 +2,6 @@
 #include "catalogue/tcsz.h"
 #include "catalogue/tcxx.h"
 #include "core/registry.h"
-#include "platform/ui/modal.h"
 
 #include <QPointer>
 
@@ -18,8 +17,10 @@ void createPackageForms()
     QPointer<TtcszForm> w(list);
     registry::setOpener("TtcszForm", [w] {
         if (!w) return;
-        w->FormShow();
-        ui::showModal(w);
+        registry::showPrepared(w, [w] {
+            w->FormShow();
+            return true;
+        });
     });
 }
 }

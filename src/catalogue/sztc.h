@@ -2,16 +2,9 @@
 #include "catalogue/data/commissionrules.h"
 
 #include <QDialog>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class TxgtcForm;
-namespace ui { class DataGrid; }
 
 // One item that can get a commission rule (a row of 临时提成项目).
 struct RuleItem {
@@ -22,42 +15,17 @@ struct RuleItem {
     QString remark;    // 备注
 };
 
+namespace Ui { class TsztcForm; }
+
 // "设置提成": the commission rule of one item, for every employee type
 // alike or per type, saved for the item or for every item of its kind.
 class TsztcForm : public QDialog {
     Q_OBJECT
 public:
     explicit TsztcForm(TxgtcForm* rowEditor, QWidget* parent = nullptr);
+    ~TsztcForm() override;
 
     QString ItemKind;        // 类别 of the item being edited
-
-    QGroupBox* GroupBox1;    // the item, titled by its kind
-    QLabel* Label1;          // number caption
-    QLabel* Label2;          // name caption
-    QLabel* Label3;          // 单    价：
-    QLabel* Label4;          // 备    注：
-    QLabel* Label5;          // number
-    QLabel* Label6;          // name
-    QLabel* Label7;          // price
-    QLabel* Label8;          // remark
-    QGroupBox* GroupBox2;    // 提成设置
-    QRadioButton* RadioButton1;  // 所有员工统一提成
-    QLabel* Label9;          // 提成方式：
-    QComboBox* ComboBox1;
-    QLabel* Label10;         // 轮单提成： / 销售提成：
-    QLineEdit* Edit1;
-    QLabel* Label11;         // 点单提成：
-    QLineEdit* Edit2;
-    QLabel* Label12;         // 其它：
-    QLineEdit* Edit3;
-    QRadioButton* RadioButton2;  // 指定员工类型提成
-    QLabel* Label13;         // the hint
-    QPushButton* BitBtn3;    // 修改提成
-    ui::DataGrid* DBGrid1;   // the working copy
-    QCheckBox* CheckBox1;    // apply to every item of the kind
-    QLabel* Label14;         // the note line
-    QPushButton* BitBtn1;    // 保存
-    QPushButton* BitBtn2;    // 取消
 
     // Shows the item with its stored rule; rules are the item's rows per
     // employee type, copied into the working copy. Throws db::Error.
@@ -78,4 +46,5 @@ private:
     void layoutWorkingCopy();
     TxgtcForm* rowEditor_;
     RuleItem item_;
+    std::unique_ptr<Ui::TsztcForm> ui_;
 };

@@ -50,86 +50,55 @@ using ui::guarded;
 }
 
 TtcclForm::TtcclForm(TsztcForm* ruleEditor, TcztcForm* bracketDialog, QWidget* parent)
-    : QDialog(parent), ruleEditor_(ruleEditor), bracketDialog_(bracketDialog)
+    : QDialog(parent), ruleEditor_(ruleEditor), bracketDialog_(bracketDialog), ui_(std::make_unique<Ui::TtcclForm>())
 {
-    Ui::TtcclForm form;
-    form.setupUi(this);
-    PageControl1 = form.PageControl1;
-    Label1 = form.Label1;
-    ComboBox1 = form.ComboBox1;
-    Label2 = form.Label2;
-    Edit1 = form.Edit1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    BitBtn3 = form.BitBtn3;
-    DBGrid1 = form.DBGrid1;
-    Label3 = form.Label3;
-    Label4 = form.Label4;
-    DBGrid2 = form.DBGrid2;
-    RadioButton1 = form.RadioButton1;
-    GroupBox1 = form.GroupBox1;
-    DBGrid3 = form.DBGrid3;
-    BitBtn4 = form.BitBtn4;
-    BitBtn5 = form.BitBtn5;
-    BitBtn6 = form.BitBtn6;
-    GroupBox2 = form.GroupBox2;
-    DBGrid4 = form.DBGrid4;
-    BitBtn7 = form.BitBtn7;
-    BitBtn8 = form.BitBtn8;
-    BitBtn9 = form.BitBtn9;
-    RadioButton2 = form.RadioButton2;
-    Edit2 = form.Edit2;
-    Edit3 = form.Edit3;
-    CheckBox1 = form.CheckBox1;
-    BitBtn10 = form.BitBtn10;
-    BitBtn11 = form.BitBtn11;
-
-    for (const KindEntry& e : KindEntries) ComboBox1->addItem(QString::fromUtf8(e.caption));
+    ui_->setupUi(this);
+    for (const KindEntry& e : KindEntries) ui_->ComboBox1->addItem(QString::fromUtf8(e.caption));
     TdorvexDMForm* dm = dorvexDMForm;
-    DBGrid1->setDataSet(&dm->ADODS_tmptcxm);
-    DBGrid2->setDataSet(&dm->ADODS_tmpxstc1);
-    DBGrid3->setDataSet(&dm->ADODS_czkcztcsz);
-    DBGrid4->setDataSet(&dm->ADODS_tcxftcsz);
-    for (ui::DataGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4}) g->setRowSelect(true);
-    for (QLineEdit* box : {Edit2, Edit3}) {
-        ui::makeMoneyBox(box);
-    }
+    ui_->DBGrid1->setDataSet(&dm->ADODS_tmptcxm);
+    ui_->DBGrid2->setDataSet(&dm->ADODS_tmpxstc1);
+    ui_->DBGrid3->setDataSet(&dm->ADODS_czkcztcsz);
+    ui_->DBGrid4->setDataSet(&dm->ADODS_tcxftcsz);
+    for (ui::DataGrid* g : {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3, ui_->DBGrid4}) g->setRowSelect(true);
+    for (QLineEdit* box : {ui_->Edit2, ui_->Edit3}) ui::makeRateBox(box);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TtcclForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TtcclForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &ui::DataGrid::cellClicked, this, [this] { refreshSelection(); });
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, [this] { BitBtn2Click(); });
+    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TtcclForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TtcclForm::BitBtn2Click);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellClicked, this, [this] { refreshSelection(); });
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, [this] { BitBtn2Click(); });
     // The keyboard and the filters move the current item too; the rule
     // list follows it however it moved.
     connect(&dm->ADODS_tmptcxm, &db::DataSet::currentChanged, this, [this] {
         if (!preparing_) refreshSelection();
     });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { AddBracket(1); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { ModifyBracket(1); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { DeleteBracket(1); });
-    connect(DBGrid3, &ui::DataGrid::cellDoubleClicked, this, [this] { ModifyBracket(1); });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { AddBracket(2); });
-    connect(BitBtn8, &QPushButton::clicked, this, [this] { ModifyBracket(2); });
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { DeleteBracket(2); });
-    connect(DBGrid4, &ui::DataGrid::cellDoubleClicked, this, [this] { ModifyBracket(2); });
-    connect(BitBtn10, &QPushButton::clicked, this, &TtcclForm::BitBtn10Click);
-    connect(BitBtn11, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, [this] { AddBracket(1); });
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, [this] { ModifyBracket(1); });
+    connect(ui_->BitBtn6, &QPushButton::clicked, this, [this] { DeleteBracket(1); });
+    connect(ui_->DBGrid3, &ui::DataGrid::cellDoubleClicked, this, [this] { ModifyBracket(1); });
+    connect(ui_->BitBtn7, &QPushButton::clicked, this, [this] { AddBracket(2); });
+    connect(ui_->BitBtn8, &QPushButton::clicked, this, [this] { ModifyBracket(2); });
+    connect(ui_->BitBtn9, &QPushButton::clicked, this, [this] { DeleteBracket(2); });
+    connect(ui_->DBGrid4, &ui::DataGrid::cellDoubleClicked, this, [this] { ModifyBracket(2); });
+    connect(ui_->BitBtn10, &QPushButton::clicked, this, &TtcclForm::BitBtn10Click);
+    connect(ui_->BitBtn11, &QPushButton::clicked, this, &QDialog::reject);
     connect(bracketDialog_, &TcztcForm::overlapFound, this, [this](qint64 id) {
         db::DataSet& list = bracketList(bracketDialog_->BracketKind);
         if (list.isOpen()) list.locate(QStringLiteral("编号"), id);
     });
 }
 
+TtcclForm::~TtcclForm() = default;
+
 void TtcclForm::layoutItems()
 {
-    ui::LayoutGridColumns(DBGrid1, {ui::Hidden, 120, 160, 100, 336});
+    ui::LayoutGridColumns(ui_->DBGrid1, {ui::Hidden, 120, 160, 100, 336});
 }
 
 void TtcclForm::layoutRules()
 {
-    ui::LayoutGridColumns(DBGrid2, {ui::Hidden, 72, 90, 95, 88, 95, 88, 95, 88});
+    ui::LayoutGridColumns(ui_->DBGrid2, {ui::Hidden, 72, 90, 95, 88, 95, 88, 95, 88});
 }
 
 db::DataSet& TtcclForm::bracketList(int kind) const
@@ -139,7 +108,7 @@ db::DataSet& TtcclForm::bracketList(int kind) const
 
 ui::DataGrid* TtcclForm::bracketGrid(int kind) const
 {
-    return kind == 2 ? DBGrid4 : DBGrid3;
+    return kind == 2 ? ui_->DBGrid4 : ui_->DBGrid3;
 }
 
 void TtcclForm::openBrackets(int kind)
@@ -167,25 +136,27 @@ void TtcclForm::PrepareOpening()
         refreshSelection(true);
 
         const settings::CommissionScheme s = settings::readCommissionScheme();
-        RadioButton1->setChecked(s.scheme == 1);
-        RadioButton2->setChecked(s.scheme != 1);
-        Edit2->setText(text::formatNumber(s.topUpPercent));
-        Edit3->setText(text::formatNumber(s.renewalPercent));
-        CheckBox1->setChecked(s.renewalOnStoredValue);
+        ui_->RadioButton1->setChecked(s.scheme == 1);
+        ui_->RadioButton2->setChecked(s.scheme != 1);
+        ui_->Edit2->setText(text::formatNumber(s.topUpPercent));
+        ui_->Edit3->setText(text::formatNumber(s.renewalPercent));
+        ui_->CheckBox1->setChecked(s.renewalOnStoredValue);
         openBrackets(1);
         openBrackets(2);
     } catch (...) {
+        // Nothing half-read is left open when the console stays shut.
         preparing_ = false;
+        FormClose();
         throw;
     }
     preparing_ = false;
     {
         // The reset is no choice of the user's: no filter runs for it.
-        const QSignalBlocker block(ComboBox1);
-        ComboBox1->setCurrentIndex(0);
+        const QSignalBlocker block(ui_->ComboBox1);
+        ui_->ComboBox1->setCurrentIndex(0);
     }
-    Edit1->clear();
-    PageControl1->setCurrentIndex(0);
+    ui_->Edit1->clear();
+    ui_->PageControl1->setCurrentIndex(0);
 }
 
 void TtcclForm::refreshSelection(bool force)
@@ -194,7 +165,7 @@ void TtcclForm::refreshSelection(bool force)
     const bool any = ui::hasRows(items) && items.recNo() >= 0;
     const QString kind = any ? items.asString("类别") : ui::NoMatchKey;
     const QString number = any ? items.asString("编号") : ui::NoMatchKey;
-    Label4->setText(any ? items.asString("名称") : QString());
+    ui_->Label4->setText(any ? items.asString("名称") : QString());
     if (!force && shown_ && kind == shownKind_ && number == shownNumber_) return;
     shown_ = false;
     guarded([&] {
@@ -211,7 +182,7 @@ void TtcclForm::setKindFilter()
     db::DataSet& items = dorvexDMForm->ADODS_tmptcxm;
     items.setFiltered(false);
     items.setFilter({});
-    const int i = ComboBox1->currentIndex();
+    const int i = ui_->ComboBox1->currentIndex();
     if (i > 0 && i < int(std::size(KindEntries))) {
         items.setFilter(kindIs(QString::fromUtf8(KindEntries[i].kind)));
         items.setFiltered(true);
@@ -234,9 +205,9 @@ void TtcclForm::BitBtn1Click()
     const QScopedValueRollback<bool> quiet(preparing_, true);
     setKindFilter();
     db::RowFilter kind;
-    const int i = ComboBox1->currentIndex();
+    const int i = ui_->ComboBox1->currentIndex();
     if (i > 0 && i < int(std::size(KindEntries))) kind = kindIs(QString::fromUtf8(KindEntries[i].kind));
-    if (!text::trimmed(Edit1->text()).isEmpty()) ui::ApplyTextFilter(items, {QStringLiteral("名称")}, Edit1, kind);
+    if (!text::trimmed(ui_->Edit1->text()).isEmpty()) ui::ApplyTextFilter(items, {QStringLiteral("名称")}, ui_->Edit1, kind);
     preparing_ = false;
     refreshSelection();
 }
@@ -300,9 +271,9 @@ void TtcclForm::DeleteBracket(int kind)
 
 void TtcclForm::BitBtn10Click()
 {
-    for (QLineEdit* box : {Edit2, Edit3})
+    for (QLineEdit* box : {ui_->Edit2, ui_->Edit3})
         if (text::trimmed(box->text()).isEmpty()) box->setText(QStringLiteral("0"));
-    const struct { QLineEdit* box; const char* name; } boxes[] = {{Edit2, "储值卡充值提成"}, {Edit3, "套餐续费提成"}};
+    const struct { QLineEdit* box; const char* name; } boxes[] = {{ui_->Edit2, "储值卡充值提成"}, {ui_->Edit3, "套餐续费提成"}};
     for (const auto& b : boxes) {
         if (!ui::boxNumberOk(b.box)) {
             ui::showNotice(QStringLiteral("请在“%1”中输入一个数字！").arg(QString::fromUtf8(b.name)));
@@ -311,10 +282,10 @@ void TtcclForm::BitBtn10Click()
         }
     }
     settings::CommissionScheme s;
-    s.scheme = RadioButton1->isChecked() ? 1 : 2;
-    s.topUpPercent = ui::boxNumber(Edit2);
-    s.renewalPercent = ui::boxNumber(Edit3);
-    s.renewalOnStoredValue = CheckBox1->isChecked();
+    s.scheme = ui_->RadioButton1->isChecked() ? 1 : 2;
+    s.topUpPercent = ui::boxNumber(ui_->Edit2);
+    s.renewalPercent = ui::boxNumber(ui_->Edit3);
+    s.renewalOnStoredValue = ui_->CheckBox1->isChecked();
     int written = 0;
     if (!guarded([&] { written = settings::writeCommissionScheme(s); })) return;
     if (written == 0) {

@@ -2,14 +2,11 @@
 #include <QDialog>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class TtcxxForm;
 class TtcxxreportForm;
-namespace ui { class DataGrid; }
+namespace listwindow { class List; }
+namespace Ui { class TtcszForm; }
 
 // "套餐设置": the package list with its name filter.
 class TtcszForm : public QDialog {
@@ -18,22 +15,8 @@ public:
     explicit TtcszForm(TtcxxForm* dialog, QWidget* parent = nullptr);
     ~TtcszForm() override;
 
-    QPushButton* BitBtn1;    // 添加
-    QPushButton* BitBtn2;    // 修改
-    QPushButton* BitBtn3;    // 删除
-    QPushButton* BitBtn4;    // 打印
-    QPushButton* BitBtn5;    // 退出
-    QLineEdit* Edit1;        // 请输入套餐名称：
-    QPushButton* BitBtn6;    // 查询
-    QCheckBox* CheckBox1;    // 显示禁用项目
-    ui::DataGrid* DBGrid1;
-    QMenu* PopupMenu1;
-    QAction* N1;             // 添加套餐
-    QAction* N2;             // 修改套餐
-    QAction* N3;             // 删除套餐
-    QAction* N4;             // 禁用
-
-    // The opener's preparation: the enabled packages, the filter row cleared.
+    // The opener's preparation: the enabled packages, the filter row
+    // cleared. Throws db::Error.
     void FormShow();
 
     void BitBtn1Click();
@@ -45,16 +28,18 @@ public:
     void N4Click();
     void DBGrid1DblClick();
 
-    // Reopens the list; its filter stays in force.
-    void ReopenList();
-    void LayoutGrid();
     // "退出" and the close box: the filter off, the list closed.
     void reject() override;
 
     TtcxxreportForm* report() const { return report_.get(); }
 
 private:
-    bool listHasRows() const;
+    void LayoutGrid();
+    void ReopenList();
+
     TtcxxForm* dialog_;
     std::unique_ptr<TtcxxreportForm> report_;
+    std::unique_ptr<Ui::TtcszForm> ui_;
+    std::unique_ptr<listwindow::List> list_;
+    QMenu* PopupMenu1;
 };

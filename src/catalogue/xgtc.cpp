@@ -11,74 +11,56 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TxgtcForm::TxgtcForm(QWidget* parent) : QDialog(parent)
+TxgtcForm::TxgtcForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TxgtcForm>())
 {
-    Ui::TxgtcForm form;
-    form.setupUi(this);
-    GroupBox1 = form.GroupBox1;
-    Label1 = form.Label1;
-    Label2 = form.Label2;
-    Label3 = form.Label3;
-    Label4 = form.Label4;
-    Label5 = form.Label5;
-    ComboBox1 = form.ComboBox1;
-    Label6 = form.Label6;
-    Edit1 = form.Edit1;
-    Label7 = form.Label7;
-    Edit2 = form.Edit2;
-    Label8 = form.Label8;
-    Edit3 = form.Edit3;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-
-    ComboBox1->addItems({commission::methodAt(0), commission::methodAt(1), commission::methodAt(2)});
-    for (QLineEdit* box : {Edit1, Edit2, Edit3}) {
-        ui::makeMoneyBox(box);
-    }
+    ui_->setupUi(this);
+    ui_->ComboBox1->addItems({commission::methodAt(0), commission::methodAt(1), commission::methodAt(2)});
+    for (QLineEdit* box : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) ui::makeRateBox(box);
     ui::installEnterAsTab(this);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TxgtcForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TxgtcForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TxgtcForm::~TxgtcForm() = default;
 
 void TxgtcForm::PrepareEdit(const catalogue::TypeRule& row, const QString& itemKind, double price)
 {
     result_ = row;
     price_ = price;
-    Label2->setText(row.employeeType);
-    Label4->setText(text::formatNumber(price));
+    ui_->Label2->setText(row.employeeType);
+    ui_->Label4->setText(text::formatNumber(price));
     const int position = commission::methodPosition(row.rule.method);
     {
-        const QSignalBlocker block(ComboBox1);
-        ComboBox1->setCurrentIndex(position);
+        const QSignalBlocker block(ui_->ComboBox1);
+        ui_->ComboBox1->setCurrentIndex(position);
     }
-    QLineEdit* boxes[3] = {Edit1, Edit2, Edit3};
+    QLineEdit* boxes[3] = {ui_->Edit1, ui_->Edit2, ui_->Edit3};
     for (int i = 0; i < 3; ++i) {
         const double v = position == 0 ? 0 : position == 1 ? row.rule.percent[i] : row.rule.amount[i];
         boxes[i]->setText(text::formatNumber(v));
     }
     ComboBox1Change();
     SingleValueMode = catalogue::isSingleValueKind(itemKind);
-    Label6->setText(SingleValueMode ? QStringLiteral("销售提成：") : QStringLiteral("轮单提成："));
-    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label8),
-                       static_cast<QWidget*>(Edit3)})
+    ui_->Label6->setText(SingleValueMode ? QStringLiteral("销售提成：") : QStringLiteral("轮单提成："));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label7, ui_->Edit2, ui_->Label8, ui_->Edit3})
         w->setVisible(!SingleValueMode);
-    Edit1->setFixedWidth(SingleValueMode ? 120 : 72);
-    ComboBox1->setFocus();
+    ui_->Edit1->setFixedWidth(SingleValueMode ? 120 : 72);
+    ui_->ComboBox1->setFocus();
 }
 
 void TxgtcForm::ComboBox1Change()
 {
-    const bool on = ComboBox1->currentIndex() != 0;
-    for (QLineEdit* box : {Edit1, Edit2, Edit3}) box->setEnabled(on);
+    const bool on = ui_->ComboBox1->currentIndex() != 0;
+    for (QLineEdit* box : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) box->setEnabled(on);
 }
 
 void TxgtcForm::BitBtn1Click()
 {
     double given[3];
-    if (!catalogue::readGivenBoxes({{Label6, Edit1}, {Label7, Edit2}, {Label8, Edit3}}, SingleValueMode,
-                                   ComboBox1->currentIndex() != 0, given))
+    if (!catalogue::readGivenBoxes({{ui_->Label6, ui_->Edit1}, {ui_->Label7, ui_->Edit2}, {ui_->Label8, ui_->Edit3}},
+                                   SingleValueMode, ui_->ComboBox1->currentIndex() != 0, given))
         return;
-    result_.rule = commission::ruleFor(ComboBox1->currentText(), given, price_);
+    result_.rule = commission::ruleFor(ui_->ComboBox1->currentText(), given, price_);
     accept();
 }

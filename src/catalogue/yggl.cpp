@@ -1,11 +1,11 @@
 #include "catalogue/yggl.h"
-#include "catalogue/itemwindows.h"
 #include "catalogue/ygxx.h"
 #include "core/data/datamodule.h"
+#include "core/listwindow.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/modal.h"
-#include "platform/ui/msgbox.h"
 #include "ui_yggl.h"
 
 #include <QCheckBox>
@@ -15,127 +15,87 @@
 
 namespace {
 db::DataSet& list() { return dorvexDMForm->ADODS_ygxx; }
-
-bool enabledRow(const db::DataSet& ds, const db::Row& row)
-{
-    return !catalogue::rowFlag(ds, row, QStringLiteral("禁用"));
 }
 
-void showEnabledOnly()
+TygglForm::TygglForm(TygxxForm* dialog, QWidget* parent)
+    : QDialog(parent), dialog_(dialog), ui_(std::make_unique<Ui::TygglForm>())
 {
-    list().setFiltered(false);
-    list().setFilter(enabledRow);
-    list().setFiltered(true);
-}
-}
-
-TygglForm::TygglForm(TygxxForm* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog)
-{
-    Ui::TygglForm form;
-    form.setupUi(this);
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    BitBtn3 = form.BitBtn3;
-    BitBtn4 = form.BitBtn4;
-    Edit1 = form.Edit1;
-    BitBtn5 = form.BitBtn5;
-    CheckBox1 = form.CheckBox1;
-    DBGrid1 = form.DBGrid1;
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setBoolColumns({QStringLiteral("禁用")});
-    N1 = form.N1;
-    N2 = form.N2;
-    N3 = form.N3;
-    N5 = form.N5;
+    ui_->setupUi(this);
+    ui_->DBGrid1->setRowSelect(true);
+    ui_->DBGrid1->setBoolColumns({QStringLiteral("禁用")});
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
-    PopupMenu1->addActions({N1, N2, N3});
+    PopupMenu1->addActions({ui_->N1, ui_->N2, ui_->N3});
     PopupMenu1->addSeparator()->setObjectName("N4");
-    PopupMenu1->addAction(N5);
+    PopupMenu1->addAction(ui_->N5);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TygglForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TygglForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TygglForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TygglForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TygglForm::BitBtn5Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TygglForm::CheckBox1Click);
-    connect(N1, &QAction::triggered, this, &TygglForm::BitBtn1Click);
-    connect(N2, &QAction::triggered, this, &TygglForm::BitBtn2Click);
-    connect(N3, &QAction::triggered, this, &TygglForm::BitBtn3Click);
-    connect(N5, &QAction::triggered, this, &TygglForm::N5Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TygglForm::DBGrid1DblClick);
-    ui::popupOnContextMenu(DBGrid1, PopupMenu1);
+    listwindow::Parts parts;
+    parts.list = list;
+    parts.grid = ui_->DBGrid1;
+    parts.layout = [this] { LayoutGrid(); };
+    parts.flagField = QStringLiteral("禁用");
+    parts.showDisabled = ui_->CheckBox1;
+    parts.nameBox = ui_->Edit1;
+    parts.nameFields = {QStringLiteral("员工姓名")};
+    list_ = std::make_unique<listwindow::List>(std::move(parts));
+
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TygglForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TygglForm::BitBtn2Click);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &TygglForm::BitBtn3Click);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, &TygglForm::BitBtn4Click);
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, &TygglForm::BitBtn5Click);
+    connect(ui_->CheckBox1, &QCheckBox::clicked, this, &TygglForm::CheckBox1Click);
+    connect(ui_->N1, &QAction::triggered, this, &TygglForm::BitBtn1Click);
+    connect(ui_->N2, &QAction::triggered, this, &TygglForm::BitBtn2Click);
+    connect(ui_->N3, &QAction::triggered, this, &TygglForm::BitBtn3Click);
+    connect(ui_->N5, &QAction::triggered, this, &TygglForm::N5Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TygglForm::DBGrid1DblClick);
+    ui::popupOnContextMenu(ui_->DBGrid1, PopupMenu1);
 
     connect(dialog_, &TygxxForm::saved, this, &TygglForm::ReopenList);
 }
 
+TygglForm::~TygglForm() = default;
+
 void TygglForm::LayoutGrid()
 {
-    ui::LayoutGridColumns(DBGrid1, QList<QPair<QString, int>>{
+    ui::LayoutGridColumns(ui_->DBGrid1, QList<QPair<QString, int>>{
         {"员工编号", 80}, {"员工姓名", 80}, {"员工类型", 80}, {"员工电话", 120}, {"禁用", 50}, {"备注", 250}});
 }
 
 void TygglForm::ReopenList()
 {
-    ui::reopenInGrid(DBGrid1, list());
-    LayoutGrid();
+    ui::guarded([this] { list_->reopen(); });
 }
 
-void TygglForm::FormShow()
-{
-    showEnabledOnly();
-    ReopenList();
-    Edit1->clear();
-    CheckBox1->setChecked(false);
-}
-
-bool TygglForm::listHasRows() const { return ui::hasRows(list()); }
+void TygglForm::FormShow() { list_->prepare(); }
 
 void TygglForm::BitBtn1Click()
 {
-    dialog_->PrepareAdd();
+    if (!ui::guarded([this] { dialog_->PrepareAdd(); })) return;
     ui::showModal(dialog_);
 }
 
 void TygglForm::BitBtn2Click()
 {
-    if (!listHasRows()) return;
-    dialog_->PrepareEdit(list());
+    if (!list_->hasRows()) return;
+    if (!ui::guarded([this] { dialog_->PrepareEdit(catalogue::CurrentEmployee(list())); })) return;
     ui::showModal(dialog_);
 }
 
-void TygglForm::BitBtn3Click()
-{
-    if (!listHasRows()) return;
-    if (ui::messageBox(QStringLiteral("是否要删除该员工？"), ui::MB_QUESTION) != ui::ID_OK) return;
-    list().remove();
-}
+void TygglForm::BitBtn3Click() { list_->removeCurrent(QStringLiteral("是否要删除该员工？")); }
 
 void TygglForm::BitBtn4Click() { reject(); }
 
-void TygglForm::BitBtn5Click()
-{
-    db::RowFilter fixed;
-    if (!CheckBox1->isChecked()) fixed = enabledRow;
-    ui::ApplyTextFilter(list(), {QStringLiteral("员工姓名")}, Edit1, fixed);
-}
+void TygglForm::BitBtn5Click() { list_->filter(true); }
 
-void TygglForm::CheckBox1Click()
-{
-    list().setFiltered(false);
-    if (!CheckBox1->isChecked()) showEnabledOnly();
-}
+void TygglForm::CheckBox1Click() { list_->filter(false); }
 
-void TygglForm::N5Click()
-{
-    if (!listHasRows()) return;
-    ui::invertFlag(list(), QStringLiteral("禁用"));
-}
+void TygglForm::N5Click() { list_->toggleFlag(); }
 
 void TygglForm::DBGrid1DblClick() { BitBtn2Click(); }
 
 void TygglForm::reject()
 {
-    list().setFiltered(false);
-    list().close();
+    list_->close();
     QDialog::reject();
 }

@@ -1,7 +1,5 @@
 #include "catalogue/ygxx.h"
 #include "catalogue/itemwindows.h"
-#include "core/data/datamodule.h"
-#include "catalogue/itemwindows.h"
 #include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
@@ -15,127 +13,79 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace catalogue {
-namespace {
-void run(const QString& sql, const EmployeeRecord& r, bool withDisabled)
+TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TygxxForm>())
 {
-    db::DataSet& q = dorvexDMForm->ADOQ_change;
-    q.close();
-    q.setSql(sql);
-    q.setParam("ygbh", r.code);
-    q.setParam("ygxm", r.name);
-    q.setParam("yglx", r.type);
-    q.setParam("ygdh", r.phone);
-    q.setParam("bz", r.remark);
-    if (withDisabled) q.setParam("jy", false);
-    q.execSql();
-}
-}
-
-bool EmployeeCodeExists(const QString& code)
-{
-    db::DataSet& q = dorvexDMForm->ADOQ_ygbhxx;
-    q.close();
-    q.setParam("ygbh", code);
-    q.open();
-    const bool found = !q.isEmpty();
-    q.close();
-    return found;
-}
-
-void InsertEmployee(const EmployeeRecord& r)
-{
-    run("insert into [员工信息] ([员工编号],[员工姓名],[员工类型],[员工电话],[禁用],[备注]) "
-        "values(:ygbh,:ygxm,:yglx,:ygdh,:jy,:bz)",
-        r, true);
-}
-
-void UpdateEmployee(const EmployeeRecord& r)
-{
-    run("update [员工信息] set [员工姓名]=:ygxm,[员工类型]=:yglx,[员工电话]=:ygdh,[备注]=:bz "
-        "where [员工编号]=:ygbh",
-        r, false);
-}
-} // namespace catalogue
-
-TygxxForm::TygxxForm(QWidget* parent) : QDialog(parent)
-{
-    Ui::TygxxForm form;
-    form.setupUi(this);
-    Edit1 = form.Edit1;
-    Edit2 = form.Edit2;
-    ComboBox1 = form.ComboBox1;
-    SpeedButton1 = form.SpeedButton1;
-    ui::fitSmallButton(SpeedButton1, {28, 26});
-    Edit3 = form.Edit3;
-    Edit4 = form.Edit4;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-
+    ui_->setupUi(this);
+    ui::fitSmallButton(ui_->SpeedButton1, {28, 26});
     ui::installEnterAsTab(this);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TygxxForm::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TygxxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TygxxForm::SpeedButton1Click);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TygxxForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TygxxForm::fillTypes() { ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [类型名称] from [员工类型]"); }
+TygxxForm::~TygxxForm() = default;
+
+void TygxxForm::fillTypes()
+{
+    ui_->ComboBox1->clear();
+    ui_->ComboBox1->addItems(catalogue::EmployeeTypeNames());
+}
 
 void TygxxForm::PrepareAdd()
 {
     fillTypes();
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->clear();
-    Edit1->setEnabled(true);
+    ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->count() > 0 ? 0 : -1);
+    for (QLineEdit* e : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4}) e->clear();
+    ui_->Edit1->setEnabled(true);
     AddMode = true;
     setWindowTitle(QStringLiteral("添加员工"));
-    Edit1->setFocus();
+    ui_->Edit1->setFocus();
 }
 
-void TygxxForm::PrepareEdit(const db::DataSet& list)
+void TygxxForm::PrepareEdit(const catalogue::EmployeeRecord& e)
 {
     fillTypes();
-    catalogue::selectName(ComboBox1, list.asString("员工类型"));
-    Edit1->setText(list.asString("员工编号"));
-    Edit2->setText(list.asString("员工姓名"));
-    Edit3->setText(list.asString("员工电话"));
-    Edit4->setText(list.asString("备注"));
-    Edit1->setEnabled(false);
+    catalogue::selectName(ui_->ComboBox1, e.type);
+    ui_->Edit1->setText(e.code);
+    ui_->Edit2->setText(e.name);
+    ui_->Edit3->setText(e.phone);
+    ui_->Edit4->setText(e.remark);
+    ui_->Edit1->setEnabled(false);
     AddMode = false;
     setWindowTitle(QStringLiteral("修改员工"));
-    Edit2->setFocus();
+    ui_->Edit2->setFocus();
 }
 
-void TygxxForm::SpeedButton1Click() { catalogue::editLookupList(services::EmployeeTypeList, ComboBox1); }
+void TygxxForm::SpeedButton1Click() { catalogue::editLookupList(services::EmployeeTypeList, ui_->ComboBox1); }
 
 void TygxxForm::BitBtn1Click()
 {
-    catalogue::EmployeeRecord r;
-    r.code = text::trimmed(Edit1->text());
-    if (r.code.isEmpty()) {
-        ui::messageBox(QStringLiteral("员工编号不能为空！"), ui::MB_ERROR);
-        Edit1->setFocus();
-        return;
-    }
-    r.name = text::trimmed(Edit2->text());
-    if (r.name.isEmpty()) {
-        ui::messageBox(QStringLiteral("员工姓名不能为空！"), ui::MB_ERROR);
-        Edit2->setFocus();
-        return;
-    }
-    if (AddMode && catalogue::EmployeeCodeExists(r.code)) {
-        ui::messageBox(QStringLiteral("重复的员工编号！"), ui::MB_ERROR);
-        Edit1->setFocus();
-        return;
-    }
-    r.type = ComboBox1->currentIndex() >= 0 ? text::trimmed(ComboBox1->currentText()) : QString();
-    r.phone = text::trimmed(Edit3->text());
-    r.remark = text::trimmed(Edit4->text());
+    ui::guarded([&] {
+        catalogue::EmployeeRecord r;
+        r.code = text::trimmed(ui_->Edit1->text());
+        if (r.code.isEmpty()) {
+            ui::messageBox(QStringLiteral("员工编号不能为空！"), ui::MB_ERROR);
+            ui_->Edit1->setFocus();
+            return;
+        }
+        r.name = text::trimmed(ui_->Edit2->text());
+        if (r.name.isEmpty()) {
+            ui::messageBox(QStringLiteral("员工姓名不能为空！"), ui::MB_ERROR);
+            ui_->Edit2->setFocus();
+            return;
+        }
+        if (AddMode && catalogue::EmployeeCodeExists(r.code)) {
+            ui::messageBox(QStringLiteral("重复的员工编号！"), ui::MB_ERROR);
+            ui_->Edit1->setFocus();
+            return;
+        }
+        r.type = ui_->ComboBox1->currentIndex() >= 0 ? text::trimmed(ui_->ComboBox1->currentText()) : QString();
+        r.phone = text::trimmed(ui_->Edit3->text());
+        r.remark = text::trimmed(ui_->Edit4->text());
 
-    const bool written = ui::guarded([&] {
         if (AddMode) catalogue::InsertEmployee(r);
         else catalogue::UpdateEmployee(r);
+        emit saved();
+        accept();
     });
-    if (!written) return;
-    emit saved();
-    accept();
 }

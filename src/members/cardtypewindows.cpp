@@ -2,7 +2,6 @@
 #include "members/hyksz.h"
 #include "members/hykxx.h"
 #include "core/registry.h"
-#include "platform/ui/modal.h"
 
 #include <QPointer>
 
@@ -18,8 +17,10 @@ void createCardTypeForms()
     QPointer<ThykszForm> w(list);
     registry::setOpener("ThykszForm", [w] {
         if (!w) return;
-        w->FormShow();
-        ui::showModal(w);
+        registry::showPrepared(w, [w] {
+            w->FormShow();
+            return true;
+        });
     });
 }
 }

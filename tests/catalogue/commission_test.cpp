@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+
+using testenv::find;
 
 namespace {
 
@@ -114,9 +117,9 @@ protected:
     {
         for (int i = 0; i < items().recordCount(); ++i)
             if (items().valueAt(i, 1).toString() == number) {
-                const QModelIndex idx = f->DBGrid1->model()->index(i, 2);
-                f->DBGrid1->setCurrentIndex(idx);
-                Q_EMIT f->DBGrid1->clicked(idx);
+                const QModelIndex idx = find<ui::DataGrid>(f, "DBGrid1")->model()->index(i, 2);
+                find<ui::DataGrid>(f, "DBGrid1")->setCurrentIndex(idx);
+                Q_EMIT find<ui::DataGrid>(f, "DBGrid1")->clicked(idx);
                 return;
             }
         ADD_FAILURE() << "not listed: " << number.toStdString();
@@ -164,38 +167,38 @@ TEST_F(CommissionConsoleTest, ListsEnabledItemsOfEveryKindWithCardTypesByTheirKe
         // The seed type "意向会员" is priced 0 and stays listed.
         EXPECT_EQ(listed(), QStringList({"服务项目/S000", "服务项目/S001", "服务项目/S002", "产品/P001",
                                          "会员卡/1", "会员卡/" + QString::number(gold), "套餐/T001"}));
-        EXPECT_EQ(f->ComboBox1->currentText(), QStringLiteral("所有类型"));
-        EXPECT_EQ(f->PageControl1->currentIndex(), 0);
-        EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));
-        EXPECT_EQ(f->DBGrid1->columnWidth(1), 120);
-        EXPECT_EQ(f->DBGrid1->columnWidth(4), 336);
-        EXPECT_TRUE(f->DBGrid2->isColumnHidden(0));
-        EXPECT_EQ(f->DBGrid2->columnWidth(1), 72);
-        EXPECT_EQ(f->Label4->text(), QStringLiteral("免费体验"));
-        EXPECT_EQ(ruleTexts(f->DBGrid2), QStringList({"技师 不参与提成 0 0 0 0 0 0", "顾问 不参与提成 0 0 0 0 0 0"}));
+        EXPECT_EQ(find<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("所有类型"));
+        EXPECT_EQ(find<QTabWidget>(f, "PageControl1")->currentIndex(), 0);
+        EXPECT_TRUE(find<ui::DataGrid>(f, "DBGrid1")->isColumnHidden(0));
+        EXPECT_EQ(find<ui::DataGrid>(f, "DBGrid1")->columnWidth(1), 120);
+        EXPECT_EQ(find<ui::DataGrid>(f, "DBGrid1")->columnWidth(4), 336);
+        EXPECT_TRUE(find<ui::DataGrid>(f, "DBGrid2")->isColumnHidden(0));
+        EXPECT_EQ(find<ui::DataGrid>(f, "DBGrid2")->columnWidth(1), 72);
+        EXPECT_EQ(find<QLabel>(f, "Label4")->text(), QStringLiteral("免费体验"));
+        EXPECT_EQ(ruleTexts(find<ui::DataGrid>(f, "DBGrid2")), QStringList({"技师 不参与提成 0 0 0 0 0 0", "顾问 不参与提成 0 0 0 0 0 0"}));
 
         // A kind with a text in the search box lists the whole kind; "查询"
         // then narrows it by name.
-        f->Edit1->setText(QStringLiteral("金"));
-        f->ComboBox1->setCurrentIndex(3);
+        find<QLineEdit>(f, "Edit1")->setText(QStringLiteral("金"));
+        find<QComboBox>(f, "ComboBox1")->setCurrentIndex(3);
         EXPECT_EQ(listed(), QStringList({"会员卡/1", "会员卡/" + QString::number(gold)}));
-        EXPECT_EQ(f->Label4->text(), QStringLiteral("意向会员"));
-        f->BitBtn1->click();
+        EXPECT_EQ(find<QLabel>(f, "Label4")->text(), QStringLiteral("意向会员"));
+        find<QPushButton>(f, "BitBtn1")->click();
         EXPECT_EQ(listed(), QStringList({"会员卡/" + QString::number(gold)}));
-        EXPECT_EQ(f->Label4->text(), QStringLiteral("金卡"));
-        f->Edit1->setText(QStringLiteral("没有"));
-        f->BitBtn1->click();
+        EXPECT_EQ(find<QLabel>(f, "Label4")->text(), QStringLiteral("金卡"));
+        find<QLineEdit>(f, "Edit1")->setText(QStringLiteral("没有"));
+        find<QPushButton>(f, "BitBtn1")->click();
         EXPECT_TRUE(listed().isEmpty());
-        EXPECT_EQ(f->Label4->text(), QString());
-        EXPECT_EQ(ruleTexts(f->DBGrid2).size(), 2);
-        f->BitBtn2->click();   // nothing to edit: nothing happens
-        f->Edit1->clear();
-        f->ComboBox1->setCurrentIndex(0);
-        f->BitBtn1->click();
+        EXPECT_EQ(find<QLabel>(f, "Label4")->text(), QString());
+        EXPECT_EQ(ruleTexts(find<ui::DataGrid>(f, "DBGrid2")).size(), 2);
+        find<QPushButton>(f, "BitBtn2")->click();   // nothing to edit: nothing happens
+        find<QLineEdit>(f, "Edit1")->clear();
+        find<QComboBox>(f, "ComboBox1")->setCurrentIndex(0);
+        find<QPushButton>(f, "BitBtn1")->click();
         EXPECT_EQ(listed().size(), 7);
-        f->ComboBox1->setCurrentIndex(2);
-        f->PageControl1->setCurrentIndex(1);
-        f->BitBtn11->click();   // "退出" of the second tab
+        find<QComboBox>(f, "ComboBox1")->setCurrentIndex(2);
+        find<QTabWidget>(f, "PageControl1")->setCurrentIndex(1);
+        find<QPushButton>(f, "BitBtn11")->click();   // "退出" of the second tab
     });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(modals.shown().size(), 1);
@@ -211,8 +214,8 @@ TEST_F(CommissionConsoleTest, OpeningWithAnEmptyCatalogueStillListsEveryType)
     exec("delete from [会员卡信息]");
     openConsole([&](TtcclForm* f) {
         EXPECT_TRUE(listed().isEmpty());
-        EXPECT_EQ(f->Label4->text(), QString());
-        EXPECT_EQ(ruleTexts(f->DBGrid2), QStringList({"技师 不参与提成 0 0 0 0 0 0"}));
+        EXPECT_EQ(find<QLabel>(f, "Label4")->text(), QString());
+        EXPECT_EQ(ruleTexts(find<ui::DataGrid>(f, "DBGrid2")), QStringList({"技师 不参与提成 0 0 0 0 0 0"}));
     });
 }
 
@@ -224,33 +227,33 @@ TEST_F(CommissionConsoleTest, RuleListAndEditorFollowTheCurrentItemHoweverItMove
     exec("insert into [销售提成设置]([类别],[编号],[员工类型],[提成方式],[轮单提成比例(%)],[轮单提成金额],"
          "[提成形式]) values('服务项目','S002','技师','按比例提成(%)',10,20,2)");
     openConsole([&](TtcclForm* f) {
-        EXPECT_EQ(ruleTexts(f->DBGrid2), QStringList({"技师 不参与提成 0 0 0 0 0 0"}));
+        EXPECT_EQ(ruleTexts(find<ui::DataGrid>(f, "DBGrid2")), QStringList({"技师 不参与提成 0 0 0 0 0 0"}));
         // The arrow key, not a click.
-        f->DBGrid1->setFocus();
+        find<ui::DataGrid>(f, "DBGrid1")->setFocus();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(f->DBGrid1, &down);
+        QApplication::sendEvent(find<ui::DataGrid>(f, "DBGrid1"), &down);
         ASSERT_EQ(items().asString("编号"), "S002");
-        EXPECT_EQ(f->Label4->text(), QStringLiteral("足底按摩"));
-        EXPECT_EQ(ruleTexts(f->DBGrid2), QStringList({"技师 按比例提成(%) 10 20 0 0 0 0"}));
+        EXPECT_EQ(find<QLabel>(f, "Label4")->text(), QStringLiteral("足底按摩"));
+        EXPECT_EQ(ruleTexts(find<ui::DataGrid>(f, "DBGrid2")), QStringList({"技师 按比例提成(%) 10 20 0 0 0 0"}));
         nextEditor([](TsztcForm* e) {
-            EXPECT_EQ(e->Label5->text(), "S002");
-            EXPECT_TRUE(e->RadioButton2->isChecked());
-            EXPECT_TRUE(e->BitBtn3->isEnabled());
-            EXPECT_FALSE(e->ComboBox1->isEnabled());
-            EXPECT_EQ(e->Label13->palette().color(QPalette::WindowText), QColor(Qt::blue));
-            EXPECT_EQ(ruleTexts(e->DBGrid1), QStringList({"技师 按比例提成(%) 10 20 0 0 0 0"}));
+            EXPECT_EQ(find<QLabel>(e, "Label5")->text(), "S002");
+            EXPECT_TRUE(find<QRadioButton>(e, "RadioButton2")->isChecked());
+            EXPECT_TRUE(find<QPushButton>(e, "BitBtn3")->isEnabled());
+            EXPECT_FALSE(find<QComboBox>(e, "ComboBox1")->isEnabled());
+            EXPECT_EQ(find<QLabel>(e, "Label13")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+            EXPECT_EQ(ruleTexts(find<ui::DataGrid>(e, "DBGrid1")), QStringList({"技师 按比例提成(%) 10 20 0 0 0 0"}));
         });
-        f->BitBtn2->click();
+        find<QPushButton>(f, "BitBtn2")->click();
         items().first();
-        EXPECT_EQ(f->Label4->text(), QStringLiteral("全身推拿"));
+        EXPECT_EQ(find<QLabel>(f, "Label4")->text(), QStringLiteral("全身推拿"));
         nextEditor([](TsztcForm* e) {
-            EXPECT_EQ(e->Label5->text(), "S001");
-            EXPECT_TRUE(e->RadioButton1->isChecked());
-            EXPECT_FALSE(e->BitBtn3->isEnabled());
-            EXPECT_EQ(e->Label13->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-            EXPECT_EQ(ruleTexts(e->DBGrid1), QStringList({"技师 不参与提成 0 0 0 0 0 0"}));
+            EXPECT_EQ(find<QLabel>(e, "Label5")->text(), "S001");
+            EXPECT_TRUE(find<QRadioButton>(e, "RadioButton1")->isChecked());
+            EXPECT_FALSE(find<QPushButton>(e, "BitBtn3")->isEnabled());
+            EXPECT_EQ(find<QLabel>(e, "Label13")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+            EXPECT_EQ(ruleTexts(find<ui::DataGrid>(e, "DBGrid1")), QStringList({"技师 不参与提成 0 0 0 0 0 0"}));
         });
-        f->BitBtn2->click();
+        find<QPushButton>(f, "BitBtn2")->click();
     });
     EXPECT_EQ(modals.shown().size(), 3);
     // Cancelled editors write nothing.
@@ -275,19 +278,19 @@ TEST_F(CommissionConsoleTest, PercentageRulesStoreTheAmountOnThePriceHalvesToEve
             clickItem(f, c.number);
             nextEditor([&](TsztcForm* e) {
                 EXPECT_EQ(e->windowTitle(), QStringLiteral("设置提成"));
-                EXPECT_EQ(e->GroupBox1->title(), QStringLiteral("服务项目信息"));
-                EXPECT_EQ(e->Label7->text(), QString(c.number).mid(1));
-                EXPECT_TRUE(e->RadioButton1->isChecked());
-                EXPECT_FALSE(e->CheckBox1->isChecked());
-                e->ComboBox1->setCurrentIndex(c.method);
-                e->Edit1->setText(c.boxes[0]);
-                e->Edit2->setText(c.boxes[1]);
-                e->Edit3->setText(c.boxes[2]);
-                e->BitBtn1->click();
+                EXPECT_EQ(find<QGroupBox>(e, "GroupBox1")->title(), QStringLiteral("服务项目信息"));
+                EXPECT_EQ(find<QLabel>(e, "Label7")->text(), QString(c.number).mid(1));
+                EXPECT_TRUE(find<QRadioButton>(e, "RadioButton1")->isChecked());
+                EXPECT_FALSE(find<QCheckBox>(e, "CheckBox1")->isChecked());
+                find<QComboBox>(e, "ComboBox1")->setCurrentIndex(c.method);
+                find<QLineEdit>(e, "Edit1")->setText(c.boxes[0]);
+                find<QLineEdit>(e, "Edit2")->setText(c.boxes[1]);
+                find<QLineEdit>(e, "Edit3")->setText(c.boxes[2]);
+                find<QPushButton>(e, "BitBtn1")->click();
             });
-            f->BitBtn2->click();
+            find<QPushButton>(f, "BitBtn2")->click();
             // The console shows what was saved.
-            EXPECT_EQ(ruleTexts(f->DBGrid2),
+            EXPECT_EQ(ruleTexts(find<ui::DataGrid>(f, "DBGrid2")),
                       QStringList({QStringLiteral("技师 ") + c.row, QStringLiteral("助理 ") + c.row}));
         }
     });
@@ -303,27 +306,27 @@ TEST_F(CommissionConsoleTest, ReopeningShowsTheEditorAsItWasLeftAndNoCommissionS
     addService("S001", QStringLiteral("全身推拿"), 100);
     openConsole([&](TtcclForm* f) {
         nextEditor([](TsztcForm* e) {
-            e->ComboBox1->setCurrentIndex(1);
-            e->Edit1->setText("5");
-            e->Edit2->setText("6");
-            e->Edit3->setText("");
-            e->CheckBox1->setChecked(true);   // left ticked: unticked next time
-            e->CheckBox1->setChecked(false);
-            e->BitBtn1->click();
+            find<QComboBox>(e, "ComboBox1")->setCurrentIndex(1);
+            find<QLineEdit>(e, "Edit1")->setText("5");
+            find<QLineEdit>(e, "Edit2")->setText("6");
+            find<QLineEdit>(e, "Edit3")->setText("");
+            find<QCheckBox>(e, "CheckBox1")->setChecked(true);   // left ticked: unticked next time
+            find<QCheckBox>(e, "CheckBox1")->setChecked(false);
+            find<QPushButton>(e, "BitBtn1")->click();
         });
-        f->BitBtn2->click();
+        find<QPushButton>(f, "BitBtn2")->click();
         nextEditor([](TsztcForm* e) {
-            EXPECT_TRUE(e->RadioButton1->isChecked());
-            EXPECT_EQ(e->ComboBox1->currentIndex(), 1);
-            EXPECT_EQ(e->Edit1->text(), "5");
-            EXPECT_EQ(e->Edit2->text(), "6");
-            EXPECT_EQ(e->Edit3->text(), "0");
-            EXPECT_FALSE(e->CheckBox1->isChecked());
-            e->ComboBox1->setCurrentIndex(0);
-            EXPECT_FALSE(e->Edit1->isEnabled());
-            e->BitBtn1->click();
+            EXPECT_TRUE(find<QRadioButton>(e, "RadioButton1")->isChecked());
+            EXPECT_EQ(find<QComboBox>(e, "ComboBox1")->currentIndex(), 1);
+            EXPECT_EQ(find<QLineEdit>(e, "Edit1")->text(), "5");
+            EXPECT_EQ(find<QLineEdit>(e, "Edit2")->text(), "6");
+            EXPECT_EQ(find<QLineEdit>(e, "Edit3")->text(), "0");
+            EXPECT_FALSE(find<QCheckBox>(e, "CheckBox1")->isChecked());
+            find<QComboBox>(e, "ComboBox1")->setCurrentIndex(0);
+            EXPECT_FALSE(find<QLineEdit>(e, "Edit1")->isEnabled());
+            find<QPushButton>(e, "BitBtn1")->click();
         });
-        f->BitBtn2->click();
+        find<QPushButton>(f, "BitBtn2")->click();
     });
     EXPECT_EQ(stored("服务项目", "S001", "技师"), "不参与提成 0.0 0.0 0.0 0.0 0.0 0.0 1 0 0.0 0.0 0.0");
 }
@@ -339,14 +342,14 @@ TEST_F(CommissionConsoleTest, ABoxThatHoldsNoNumberIsRefusedAndTheRulesStay)
         messages.clear();
         openConsole([&](TtcclForm* f) {
             nextEditor([&](TsztcForm* e) {
-                e->ComboBox1->setCurrentIndex(1);
-                e->Edit1->setText("5");
-                e->Edit2->setText("1..2");
-                e->CheckBox1->setChecked(allOfKind);
-                e->BitBtn1->click();
+                find<QComboBox>(e, "ComboBox1")->setCurrentIndex(1);
+                find<QLineEdit>(e, "Edit1")->setText("5");
+                find<QLineEdit>(e, "Edit2")->setText("1..2");
+                find<QCheckBox>(e, "CheckBox1")->setChecked(allOfKind);
+                find<QPushButton>(e, "BitBtn1")->click();
                 EXPECT_TRUE(e->isVisible());   // stays open for correction
             });
-            f->BitBtn2->click();
+            find<QPushButton>(f, "BitBtn2")->click();
         });
         ASSERT_EQ(messages.all().size(), 1u);
         EXPECT_EQ(messages.last().text, QStringLiteral("请在“点单提成”中输入一个数字！"));
@@ -359,7 +362,7 @@ TEST_F(CommissionConsoleTest, ABoxThatHoldsNoNumberIsRefusedAndTheRulesStay)
 TEST_F(CommissionConsoleTest, AnItemPricedZeroGetsNoEditor)
 {
     addService("S000", QStringLiteral("免费体验"), 0);
-    openConsole([&](TtcclForm* f) { f->BitBtn2->click(); });
+    openConsole([&](TtcclForm* f) { find<QPushButton>(f, "BitBtn2")->click(); });
     ASSERT_EQ(messages.all().size(), 1u);
     EXPECT_EQ(messages.last().text, QStringLiteral("设置提成时价格不能为零！"));
     EXPECT_EQ(messages.last().flags, ui::MB_EXCLAMATION);
@@ -373,19 +376,19 @@ TEST_F(CommissionConsoleTest, CardTypesTakeOneFigureForEveryOrderKind)
     const qint64 gold = addCardType(QStringLiteral("金卡"), 500);
     openConsole([&](TtcclForm* f) {
         nextEditor([](TsztcForm* e) {
-            EXPECT_EQ(e->GroupBox1->title(), QStringLiteral("会员卡信息"));
-            EXPECT_EQ(e->Label1->text(), QStringLiteral("卡 编 号："));
-            EXPECT_EQ(e->Label10->text(), QStringLiteral("销售提成："));
-            EXPECT_FALSE(e->Edit2->isVisible());
-            EXPECT_FALSE(e->Label12->isVisible());
-            EXPECT_EQ(e->CheckBox1->text(), QStringLiteral("所有会员卡都按照该策略提成"));
-            EXPECT_EQ(e->Label14->text(), QStringLiteral("说明：指会员卡在销售时美容顾问的提成。"));
-            e->ComboBox1->setCurrentIndex(2);
-            e->Edit1->setText("50");
-            e->Edit2->setText("1..2");   // hidden: not read
-            e->BitBtn1->click();
+            EXPECT_EQ(find<QGroupBox>(e, "GroupBox1")->title(), QStringLiteral("会员卡信息"));
+            EXPECT_EQ(find<QLabel>(e, "Label1")->text(), QStringLiteral("卡 编 号："));
+            EXPECT_EQ(find<QLabel>(e, "Label10")->text(), QStringLiteral("销售提成："));
+            EXPECT_FALSE(find<QLineEdit>(e, "Edit2")->isVisible());
+            EXPECT_FALSE(find<QLabel>(e, "Label12")->isVisible());
+            EXPECT_EQ(find<QCheckBox>(e, "CheckBox1")->text(), QStringLiteral("所有会员卡都按照该策略提成"));
+            EXPECT_EQ(find<QLabel>(e, "Label14")->text(), QStringLiteral("说明：指会员卡在销售时美容顾问的提成。"));
+            find<QComboBox>(e, "ComboBox1")->setCurrentIndex(2);
+            find<QLineEdit>(e, "Edit1")->setText("50");
+            find<QLineEdit>(e, "Edit2")->setText("1..2");   // hidden: not read
+            find<QPushButton>(e, "BitBtn1")->click();
         });
-        f->BitBtn2->click();
+        find<QPushButton>(f, "BitBtn2")->click();
     });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(stored("会员卡", QString::number(gold), "顾问"),
@@ -406,45 +409,45 @@ TEST_F(CommissionConsoleTest, PerTypeRulesForAllItemsKeepTheGivenSideOnEachPrice
     openConsole([&](TtcclForm* f) {
         clickItem(f, "P080");
         nextEditor([&](TsztcForm* e) {
-            e->RadioButton2->click();
-            EXPECT_TRUE(e->BitBtn3->isEnabled());
-            EXPECT_FALSE(e->Edit1->isEnabled());
+            find<QRadioButton>(e, "RadioButton2")->click();
+            EXPECT_TRUE(find<QPushButton>(e, "BitBtn3")->isEnabled());
+            EXPECT_FALSE(find<QLineEdit>(e, "Edit1")->isEnabled());
             // 技师: a fixed amount; 助理: a percentage; 前台 is left alone.
             modals.next([](QWidget* shown) {
                 auto* r = qobject_cast<TxgtcForm*>(shown);
                 EXPECT_EQ(r->windowTitle(), QStringLiteral("修改提成"));
-                EXPECT_EQ(r->Label2->text(), QStringLiteral("技师"));
-                EXPECT_EQ(r->Label4->text(), "80");
+                EXPECT_EQ(find<QLabel>(r, "Label2")->text(), QStringLiteral("技师"));
+                EXPECT_EQ(find<QLabel>(r, "Label4")->text(), "80");
                 EXPECT_FALSE(r->SingleValueMode);
-                EXPECT_FALSE(r->Edit1->isEnabled());
-                r->ComboBox1->setCurrentIndex(2);
-                r->Edit1->setText("10");
-                r->Edit2->setText("");
-                r->Edit3->setText("4");
-                r->BitBtn1->click();
+                EXPECT_FALSE(find<QLineEdit>(r, "Edit1")->isEnabled());
+                find<QComboBox>(r, "ComboBox1")->setCurrentIndex(2);
+                find<QLineEdit>(r, "Edit1")->setText("10");
+                find<QLineEdit>(r, "Edit2")->setText("");
+                find<QLineEdit>(r, "Edit3")->setText("4");
+                find<QPushButton>(r, "BitBtn1")->click();
                 return 0;
             });
-            e->BitBtn3->click();
-            EXPECT_EQ(ruleTexts(e->DBGrid1).value(0), "技师 按固定金额提成 12.5 10 0 0 5 4");
+            find<QPushButton>(e, "BitBtn3")->click();
+            EXPECT_EQ(ruleTexts(find<ui::DataGrid>(e, "DBGrid1")).value(0), "技师 按固定金额提成 12.5 10 0 0 5 4");
             dorvexDMForm->ADODS_tmpxstc2.setRecNo(1);
             modals.next([](QWidget* shown) {
                 auto* r = qobject_cast<TxgtcForm*>(shown);
-                r->ComboBox1->setCurrentIndex(1);
-                r->Edit1->setText("5");
-                r->Edit2->setText("2.5");
-                r->Edit3->setText("x");
-                r->BitBtn1->click();   // refused: the row stays as it was
+                find<QComboBox>(r, "ComboBox1")->setCurrentIndex(1);
+                find<QLineEdit>(r, "Edit1")->setText("5");
+                find<QLineEdit>(r, "Edit2")->setText("2.5");
+                find<QLineEdit>(r, "Edit3")->setText("x");
+                find<QPushButton>(r, "BitBtn1")->click();   // refused: the row stays as it was
                 EXPECT_TRUE(r->isVisible());
-                r->Edit3->setText("1");
-                r->BitBtn1->click();
+                find<QLineEdit>(r, "Edit3")->setText("1");
+                find<QPushButton>(r, "BitBtn1")->click();
                 return 0;
             });
-            e->BitBtn3->click();
-            e->CheckBox1->setChecked(true);
-            e->BitBtn1->click();
+            find<QPushButton>(e, "BitBtn3")->click();
+            find<QCheckBox>(e, "CheckBox1")->setChecked(true);
+            find<QPushButton>(e, "BitBtn1")->click();
         });
-        f->BitBtn2->click();
-        EXPECT_EQ(ruleTexts(f->DBGrid2).value(0), "技师 按固定金额提成 12.5 10 0 0 5 4");
+        find<QPushButton>(f, "BitBtn2")->click();
+        EXPECT_EQ(ruleTexts(find<ui::DataGrid>(f, "DBGrid2")).value(0), "技师 按固定金额提成 12.5 10 0 0 5 4");
     });
     ASSERT_EQ(messages.texts(), QStringList({QStringLiteral("请在“其它”中输入一个数字！")}));
     EXPECT_EQ(stored("产品", "P080", "技师"), "按固定金额提成 12.5 10.0 0.0 0.0 5.0 4.0 2 0 0.0 0.0 0.0");
@@ -470,16 +473,16 @@ TEST_F(CommissionConsoleTest, PerTypeRulesOfOneItemKeepTheRowsNotOpened)
             dorvexDMForm->ADODS_tmpxstc2.setRecNo(1);
             modals.next([](QWidget* shown) {
                 auto* r = qobject_cast<TxgtcForm*>(shown);
-                EXPECT_EQ(r->Label2->text(), QStringLiteral("助理"));
-                r->ComboBox1->setCurrentIndex(1);
-                r->Edit1->setText("3");
-                r->BitBtn1->click();
+                EXPECT_EQ(find<QLabel>(r, "Label2")->text(), QStringLiteral("助理"));
+                find<QComboBox>(r, "ComboBox1")->setCurrentIndex(1);
+                find<QLineEdit>(r, "Edit1")->setText("3");
+                find<QPushButton>(r, "BitBtn1")->click();
                 return 0;
             });
-            e->BitBtn3->click();
-            e->BitBtn1->click();
+            find<QPushButton>(e, "BitBtn3")->click();
+            find<QPushButton>(e, "BitBtn1")->click();
         });
-        f->BitBtn2->click();
+        find<QPushButton>(f, "BitBtn2")->click();
     });
     EXPECT_EQ(stored("服务项目", "S001", "技师"), "按比例提成(%) 10.0 5.0 0.0 0.0 0.0 0.0 2 0 0.0 0.0 0.0");
     EXPECT_EQ(stored("服务项目", "S001", "助理"), "按比例提成(%) 3.0 3.0 0.0 0.0 0.0 0.0 2 0 0.0 0.0 0.0");
@@ -495,10 +498,10 @@ protected:
         modals.next([=](QWidget* shown) {
             auto* d = qobject_cast<TcztcForm*>(shown);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("充值提成"));
-            d->Edit1->setText(from);
-            d->Edit2->setText(to);
-            d->Edit3->setText(rate);
-            d->BitBtn1->click();
+            find<QLineEdit>(d, "Edit1")->setText(from);
+            find<QLineEdit>(d, "Edit2")->setText(to);
+            find<QLineEdit>(d, "Edit3")->setText(rate);
+            find<QPushButton>(d, "BitBtn1")->click();
             EXPECT_EQ(d->isVisible(), !expectClosed) << from.toStdString() << "-" << to.toStdString();
             return 0;
         });
@@ -514,8 +517,8 @@ protected:
 TEST_F(CommissionSchemeTest, BracketsAreRefusedWhenTheyShareAnAmount)
 {
     openConsole([&](TtcclForm* f) {
-        f->PageControl1->setCurrentIndex(1);
-        EXPECT_TRUE(f->RadioButton1->isChecked());
+        find<QTabWidget>(f, "PageControl1")->setCurrentIndex(1);
+        EXPECT_TRUE(find<QRadioButton>(f, "RadioButton1")->isChecked());
         struct Step { const char* from; const char* to; const char* rate; const char* message; } steps[] = {
             {"0", "1000", "0.05", nullptr},
             {"1000", "2000", "0.08", "起始结束金额范围和已添加提成规则的范围有重复，请仔细检查！"},
@@ -529,7 +532,7 @@ TEST_F(CommissionSchemeTest, BracketsAreRefusedWhenTheyShareAnAmount)
         for (const Step& s : steps) {
             messages.clear();
             nextBracket(s.from, s.to, s.rate, !s.message);
-            f->BitBtn4->click();
+            find<QPushButton>(f, "BitBtn4")->click();
             if (s.message) {
                 EXPECT_EQ(messages.texts(), QStringList({QString::fromUtf8(s.message)})) << s.from;
             } else {
@@ -538,28 +541,28 @@ TEST_F(CommissionSchemeTest, BracketsAreRefusedWhenTheyShareAnAmount)
         }
         // The refused range's partner is the list's current row.
         nextBracket("5000", "5500", "0.1", false);
-        f->BitBtn4->click();
+        find<QPushButton>(f, "BitBtn4")->click();
         EXPECT_DOUBLE_EQ(dorvexDMForm->ADODS_czkcztcsz.asFloat("起始金额"), 1000.01);
-        EXPECT_TRUE(f->DBGrid3->isColumnHidden(0));
-        EXPECT_EQ(f->DBGrid3->columnWidth(1), 110);
-        EXPECT_EQ(f->DBGrid3->columnWidth(3), 100);
+        EXPECT_TRUE(find<ui::DataGrid>(f, "DBGrid3")->isColumnHidden(0));
+        EXPECT_EQ(find<ui::DataGrid>(f, "DBGrid3")->columnWidth(1), 110);
+        EXPECT_EQ(find<ui::DataGrid>(f, "DBGrid3")->columnWidth(3), 100);
 
         // A renewal bracket may cover the top-up amounts.
         nextBracket("0", "1000", "0.02");
-        f->BitBtn7->click();
+        find<QPushButton>(f, "BitBtn7")->click();
 
         // Modifying 0-1000 into 0-999 is no clash with itself.
         dorvexDMForm->ADODS_czkcztcsz.first();
         modals.next([](QWidget* shown) {
             auto* d = qobject_cast<TcztcForm*>(shown);
-            EXPECT_EQ(d->Edit1->text(), "0");
-            EXPECT_EQ(d->Edit2->text(), "1000");
-            EXPECT_EQ(d->Edit3->text(), "0.05");
-            d->Edit2->setText("999");
-            d->BitBtn1->click();
+            EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "0");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "1000");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit3")->text(), "0.05");
+            find<QLineEdit>(d, "Edit2")->setText("999");
+            find<QPushButton>(d, "BitBtn1")->click();
             return 0;
         });
-        f->BitBtn5->click();
+        find<QPushButton>(f, "BitBtn5")->click();
     });
     EXPECT_EQ(bracketRows("储值卡充值提成设置"), "0.0-999.0@0.05 1000.01-5000.0@0.08 6000.0-6000.0@1.0");
     EXPECT_EQ(bracketRows("套餐续费提成设置"), "0.0-1000.0@0.02");
@@ -573,13 +576,13 @@ TEST_F(CommissionSchemeTest, DeletingABracketAsksFirst)
     addBracket("套餐续费提成设置", 0, 100, 0.1);
     addBracket("套餐续费提成设置", 200, 300, 0.1);
     openConsole([&](TtcclForm* f) {
-        f->BitBtn6->click();   // empty top-up list: nothing happens
-        f->BitBtn5->click();
+        find<QPushButton>(f, "BitBtn6")->click();   // empty top-up list: nothing happens
+        find<QPushButton>(f, "BitBtn5")->click();
         dorvexDMForm->ADODS_tcxftcsz.last();
         messages.answerNext(ui::ID_CANCEL);
-        f->BitBtn9->click();
+        find<QPushButton>(f, "BitBtn9")->click();
         EXPECT_EQ(dorvexDMForm->ADODS_tcxftcsz.recordCount(), 2);
-        f->BitBtn9->click();
+        find<QPushButton>(f, "BitBtn9")->click();
         EXPECT_EQ(dorvexDMForm->ADODS_tcxftcsz.recordCount(), 1);
     });
     EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("是否要删除这个提成规则？"),
@@ -594,15 +597,15 @@ TEST_F(CommissionSchemeTest, TheFlatSchemeIsSavedAndPricesTheTopUp)
     exec("update [充值提成设置] set [充值方案]=0,[充值提成]=3,[套餐提成]=1.5,[套餐储值提成]=1");
     EXPECT_DOUBLE_EQ(commission::topUpCommission(333.5).amount, 0);   // no scheme in force yet
     openConsole([&](TtcclForm* f) {
-        EXPECT_FALSE(f->RadioButton1->isChecked());
-        EXPECT_TRUE(f->RadioButton2->isChecked());
-        EXPECT_EQ(f->Edit2->text(), "3");
-        EXPECT_EQ(f->Edit3->text(), "1.5");
-        EXPECT_TRUE(f->CheckBox1->isChecked());
-        f->Edit3->setText("");
-        f->CheckBox1->setChecked(false);
-        f->BitBtn10->click();
-        EXPECT_EQ(f->Edit3->text(), "0");
+        EXPECT_FALSE(find<QRadioButton>(f, "RadioButton1")->isChecked());
+        EXPECT_TRUE(find<QRadioButton>(f, "RadioButton2")->isChecked());
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "3");
+        EXPECT_EQ(find<QLineEdit>(f, "Edit3")->text(), "1.5");
+        EXPECT_TRUE(find<QCheckBox>(f, "CheckBox1")->isChecked());
+        find<QLineEdit>(f, "Edit3")->setText("");
+        find<QCheckBox>(f, "CheckBox1")->setChecked(false);
+        find<QPushButton>(f, "BitBtn10")->click();
+        EXPECT_EQ(find<QLineEdit>(f, "Edit3")->text(), "0");
     });
     EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("设置保存成功！")}));
     const settings::CommissionScheme s = settings::readCommissionScheme();
@@ -615,11 +618,11 @@ TEST_F(CommissionSchemeTest, TheFlatSchemeIsSavedAndPricesTheTopUp)
 TEST_F(CommissionSchemeTest, SaveReportsSuccessOnlyWhenTheRowWasWritten)
 {
     openConsole([&](TtcclForm* f) {
-        f->Edit2->setText("1..2");
-        f->BitBtn10->click();
-        f->Edit2->setText("5");
+        find<QLineEdit>(f, "Edit2")->setText("1..2");
+        find<QPushButton>(f, "BitBtn10")->click();
+        find<QLineEdit>(f, "Edit2")->setText("5");
         exec("delete from [充值提成设置]");
-        f->BitBtn10->click();
+        find<QPushButton>(f, "BitBtn10")->click();
     });
     ASSERT_EQ(messages.all().size(), 2u);
     EXPECT_EQ(messages.all()[0].text, QStringLiteral("请在“储值卡充值提成”中输入一个数字！"));
@@ -628,3 +631,54 @@ TEST_F(CommissionSchemeTest, SaveReportsSuccessOnlyWhenTheRowWasWritten)
 }
 
 } // namespace
+
+// Percentages are typed key by key, as the boxes take them: every decimal
+// stays, in the rule editor, its row editor and the flat scheme alike.
+TEST_F(CommissionSchemeTest, RatesKeepEveryDecimalTyped)
+{
+    addType(QStringLiteral("技师"));
+    addType(QStringLiteral("助理"));
+    addService("S200", QStringLiteral("推拿200"), 200);
+    addService("S900", QStringLiteral("推拿900"), 900);
+    const auto keyIn = [](QWidget* window, const char* box, const QString& keys) {
+        auto* e = find<QLineEdit>(window, box);
+        e->clear();
+        QTest::keyClicks(e, keys);
+        EXPECT_EQ(e->text().toStdString(), keys.toStdString()) << box;
+    };
+    openConsole([&](TtcclForm* f) {
+        clickItem(f, "S200");
+        nextEditor([&](TsztcForm* e) {
+            find<QComboBox>(e, "ComboBox1")->setCurrentIndex(1);
+            keyIn(e, "Edit1", "2.775");
+            find<QPushButton>(e, "BitBtn1")->click();
+        });
+        find<QPushButton>(f, "BitBtn2")->click();
+
+        clickItem(f, "S900");
+        nextEditor([&](TsztcForm* e) {
+            find<QRadioButton>(e, "RadioButton2")->click();
+            modals.next([&](QWidget* shown) {
+                auto* r = qobject_cast<TxgtcForm*>(shown);
+                find<QComboBox>(r, "ComboBox1")->setCurrentIndex(1);
+                keyIn(r, "Edit1", "0.125");
+                find<QPushButton>(r, "BitBtn1")->click();
+                return 0;
+            });
+            find<QPushButton>(e, "BitBtn3")->click();
+            find<QPushButton>(e, "BitBtn1")->click();
+        });
+        find<QPushButton>(f, "BitBtn2")->click();
+
+        find<QRadioButton>(f, "RadioButton2")->setChecked(true);
+        keyIn(f, "Edit2", "2.775");
+        keyIn(f, "Edit3", "0.0625");
+        find<QPushButton>(f, "BitBtn10")->click();
+    });
+    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("设置保存成功！")}));
+    EXPECT_EQ(stored("服务项目", "S200", "助理"), "按比例提成(%) 2.775 5.55 0.0 0.0 0.0 0.0 1 1 2.775 0.0 0.0");
+    EXPECT_EQ(stored("服务项目", "S900", "技师"), "按比例提成(%) 0.125 1.12 0.0 0.0 0.0 0.0 2 0 0.0 0.0 0.0");
+    const settings::CommissionScheme s = settings::readCommissionScheme();
+    EXPECT_DOUBLE_EQ(s.topUpPercent, 2.775);
+    EXPECT_DOUBLE_EQ(s.renewalPercent, 0.0625);
+}

@@ -64,8 +64,9 @@ TEST_F(CatalogueLayoutTest, SettingsTabsFitUnderALargeFont)
 {
     const testenv::AppFont large(QFont(QStringLiteral("Noto Sans CJK SC"), 15));
     TqtszForm w;
-    for (int tab = 0; tab < w.PageControl1->count(); ++tab) {
-        w.PageControl1->setCurrentIndex(tab);
-        EXPECT_EQ(testenv::clippedTexts(&w).join(", ").toStdString(), "") << w.PageControl1->tabText(tab).toStdString();
+    auto* tabs = testenv::find<QTabWidget>(&w, "PageControl1");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_EQ(testenv::clippedTexts(&w).join(", ").toStdString(), "") << tabs->tabText(tab).toStdString();
     }
 }

@@ -124,19 +124,19 @@ protected:
     void addLine(TtcxxForm* d, const QString& search, int count, const QString& price = {})
     {
         nextLine([=](TtcxftjxmForm* l) {
-            keys(l->Edit1, search);
-            ASSERT_TRUE(l->Panel1->isVisible());
-            l->BitBtn3->click();
-            l->Edit2->setText(QString::number(count));
-            leave(l->Edit2);
-            if (!price.isEmpty()) keys(l->CurrencyEdit1, price);
-            l->BitBtn1->click();
+            keys(find<QLineEdit>(l, "Edit1"), search);
+            ASSERT_TRUE(find<QFrame>(l, "Panel1")->isVisible());
+            find<QPushButton>(l, "BitBtn3")->click();
+            find<QLineEdit>(l, "Edit2")->setText(QString::number(count));
+            leave(find<QLineEdit>(l, "Edit2"));
+            if (!price.isEmpty()) keys(find<QLineEdit>(l, "CurrencyEdit1"), price);
+            find<QPushButton>(l, "BitBtn1")->click();
         });
-        d->BitBtn3->click();
+        find<QPushButton>(d, "BitBtn3")->click();
     }
-    QString panel(TtcxxForm* d) { return d->Panel1->text(); }
-    int lineRows(TtcxxForm* d) { return d->DBGrid1->model()->rowCount(); }
-    int listRows(TtcszForm* w) { return w->DBGrid1->model()->rowCount(); }
+    QString panel(TtcxxForm* d) { return find<QLabel>(d, "Panel1")->text(); }
+    int lineRows(TtcxxForm* d) { return find<ui::DataGrid>(d, "DBGrid1")->model()->rowCount(); }
+    int listRows(TtcszForm* w) { return find<ui::DataGrid>(w, "DBGrid1")->model()->rowCount(); }
 };
 
 // ------------------------------------------------------ package dialog
@@ -147,7 +147,7 @@ TEST_F(PackagesTest, TwoLinesGiveThePanelAndAreSavedWithThePackage)
         nextPackage([&](TtcxxForm* d) {
             EXPECT_EQ(d->windowTitle(), "添加套餐");
             EXPECT_EQ(panel(d), "  由 0 项服务组成套餐，总价值 0 元");
-            EXPECT_EQ(d->Edit3->text(), "0");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit3")->text(), "0");
             type(d, "Edit1", " T01 ");
             type(d, "Edit2", " 足疗套餐 ");
             type(d, "CurrencyEdit1", "199");
@@ -158,8 +158,8 @@ TEST_F(PackagesTest, TwoLinesGiveThePanelAndAreSavedWithThePackage)
             addLine(d, "推拿", 1, "50");
             EXPECT_EQ(panel(d), "  由 2 项服务组成套餐，总价值 210 元");
             EXPECT_EQ(lineRows(d), 2);
-            EXPECT_TRUE(d->DBGrid1->isColumnHidden(dm_->ADODS_tmptcmx.fieldIndex("所属类别")));
-            d->CheckBox1->setChecked(false);
+            EXPECT_TRUE(find<ui::DataGrid>(d, "DBGrid1")->isColumnHidden(dm_->ADODS_tmptcmx.fieldIndex("所属类别")));
+            find<QCheckBox>(d, "CheckBox1")->setChecked(false);
             click(d, "BitBtn1");
             EXPECT_FALSE(d->isVisible());
         });
@@ -197,45 +197,45 @@ TEST_F(PackagesTest, LineDialogPresetsAndTheServiceList)
     nextPackage([&](TtcxxForm* d) {
         nextLine([&](TtcxftjxmForm* l) {
             EXPECT_EQ(l->windowTitle(), "添加套餐包含服务项目");
-            EXPECT_EQ(l->Label9->text(), "服务次数：");
-            EXPECT_EQ(l->Label11->text(), "实收金额：");
-            EXPECT_EQ(l->Edit2->text(), "1");
-            EXPECT_EQ(l->Edit3->text(), "0");
-            EXPECT_TRUE(l->Edit1->isVisible());
-            EXPECT_FALSE(l->Label5->isVisible());
-            EXPECT_FALSE(l->Panel1->isVisible());
-            l->SpeedButton1->click();                   // the whole list of enabled services
-            EXPECT_TRUE(l->Panel1->isVisible());
-            EXPECT_EQ(l->DBGrid1->model()->rowCount(), 3);
-            EXPECT_TRUE(l->DBGrid1->isColumnHidden(6));
-            keys(l->Edit1, "足");                        // narrowed by name
-            EXPECT_EQ(l->DBGrid1->model()->rowCount(), 2);
-            keys(l->Edit1, "01");                        // or by code
-            EXPECT_EQ(l->DBGrid1->model()->rowCount(), 2);
+            EXPECT_EQ(find<QLabel>(l, "Label9")->text(), "服务次数：");
+            EXPECT_EQ(find<QLabel>(l, "Label11")->text(), "实收金额：");
+            EXPECT_EQ(find<QLineEdit>(l, "Edit2")->text(), "1");
+            EXPECT_EQ(find<QLineEdit>(l, "Edit3")->text(), "0");
+            EXPECT_TRUE(find<QLineEdit>(l, "Edit1")->isVisible());
+            EXPECT_FALSE(find<QLabel>(l, "Label5")->isVisible());
+            EXPECT_FALSE(find<QFrame>(l, "Panel1")->isVisible());
+            find<QPushButton>(l, "SpeedButton1")->click();                   // the whole list of enabled services
+            EXPECT_TRUE(find<QFrame>(l, "Panel1")->isVisible());
+            EXPECT_EQ(find<ui::DataGrid>(l, "DBGrid1")->model()->rowCount(), 3);
+            EXPECT_TRUE(find<ui::DataGrid>(l, "DBGrid1")->isColumnHidden(6));
+            keys(find<QLineEdit>(l, "Edit1"), "足");                        // narrowed by name
+            EXPECT_EQ(find<ui::DataGrid>(l, "DBGrid1")->model()->rowCount(), 2);
+            keys(find<QLineEdit>(l, "Edit1"), "01");                        // or by code
+            EXPECT_EQ(find<ui::DataGrid>(l, "DBGrid1")->model()->rowCount(), 2);
             ASSERT_TRUE(dm_->ADODS_fwxmxz.locate("项目编号", "010"));
-            l->BitBtn3->click();
-            EXPECT_FALSE(l->Panel1->isVisible());
-            EXPECT_EQ(l->Edit1->text(), "010");
-            EXPECT_EQ(l->Label6->text(), "足浴");
-            EXPECT_EQ(l->Label7->text(), "足部");
-            EXPECT_EQ(l->Label8->text(), "30.00");
-            EXPECT_EQ(l->CurrencyEdit1->text(), "30.00");
-            EXPECT_EQ(l->CurrencyEdit2->text(), "30.00");
-            l->Edit2->setText("");                        // an emptied count is 0
-            leave(l->Edit2);
-            EXPECT_EQ(l->Edit2->text(), "0");
-            EXPECT_EQ(l->CurrencyEdit2->text(), "0.00");
-            l->Edit2->setText("4");
-            leave(l->Edit2);
-            EXPECT_EQ(l->CurrencyEdit2->text(), "120.00");
-            keys(l->CurrencyEdit1, "25.5");
-            EXPECT_EQ(l->CurrencyEdit2->text(), "102.00");
-            keys(l->CurrencyEdit2, "100");               // the amount typed over
-            l->Edit3->setText("");
-            leave(l->Edit3);
-            EXPECT_EQ(l->Edit3->text(), "0");
-            l->Edit4->setText("  每周一次 ");
-            l->BitBtn1->click();
+            find<QPushButton>(l, "BitBtn3")->click();
+            EXPECT_FALSE(find<QFrame>(l, "Panel1")->isVisible());
+            EXPECT_EQ(find<QLineEdit>(l, "Edit1")->text(), "010");
+            EXPECT_EQ(find<QLabel>(l, "Label6")->text(), "足浴");
+            EXPECT_EQ(find<QLabel>(l, "Label7")->text(), "足部");
+            EXPECT_EQ(find<QLabel>(l, "Label8")->text(), "30.00");
+            EXPECT_EQ(find<QLineEdit>(l, "CurrencyEdit1")->text(), "30.00");
+            EXPECT_EQ(find<QLineEdit>(l, "CurrencyEdit2")->text(), "30.00");
+            find<QLineEdit>(l, "Edit2")->setText("");                        // an emptied count is 0
+            leave(find<QLineEdit>(l, "Edit2"));
+            EXPECT_EQ(find<QLineEdit>(l, "Edit2")->text(), "0");
+            EXPECT_EQ(find<QLineEdit>(l, "CurrencyEdit2")->text(), "0.00");
+            find<QLineEdit>(l, "Edit2")->setText("4");
+            leave(find<QLineEdit>(l, "Edit2"));
+            EXPECT_EQ(find<QLineEdit>(l, "CurrencyEdit2")->text(), "120.00");
+            keys(find<QLineEdit>(l, "CurrencyEdit1"), "25.5");
+            EXPECT_EQ(find<QLineEdit>(l, "CurrencyEdit2")->text(), "102.00");
+            keys(find<QLineEdit>(l, "CurrencyEdit2"), "100");               // the amount typed over
+            find<QLineEdit>(l, "Edit3")->setText("");
+            leave(find<QLineEdit>(l, "Edit3"));
+            EXPECT_EQ(find<QLineEdit>(l, "Edit3")->text(), "0");
+            find<QLineEdit>(l, "Edit4")->setText("  每周一次 ");
+            find<QPushButton>(l, "BitBtn1")->click();
             EXPECT_FALSE(dm_->ADODS_fwxmxz.isOpen());
         });
         click(d, "BitBtn3");
@@ -252,19 +252,19 @@ TEST_F(PackagesTest, LineDialogWithoutAServiceSaysSoAndStaysOpen)
 {
     nextPackage([&](TtcxxForm* d) {
         nextLine([&](TtcxftjxmForm* l) {
-            l->BitBtn1->click();
+            find<QPushButton>(l, "BitBtn1")->click();
             EXPECT_EQ(messages.last().text, "请选择服务项目！");
             EXPECT_EQ(messages.last().flags, ui::MB_EXCLAMATION);
             EXPECT_TRUE(l->isVisible());
             // A service picked, then another code typed over it: the pick is gone.
-            keys(l->Edit1, "002");
-            l->BitBtn3->click();
-            keys(l->Edit1, "00");
-            l->BitBtn1->click();
+            keys(find<QLineEdit>(l, "Edit1"), "002");
+            find<QPushButton>(l, "BitBtn3")->click();
+            keys(find<QLineEdit>(l, "Edit1"), "00");
+            find<QPushButton>(l, "BitBtn1")->click();
             EXPECT_EQ(messages.all().size(), 2u);
             EXPECT_EQ(messages.last().text, "请选择服务项目！");
             EXPECT_TRUE(l->isVisible());
-            l->BitBtn2->click();
+            find<QPushButton>(l, "BitBtn2")->click();
             EXPECT_FALSE(dm_->ADODS_fwxmxz.isOpen());
         });
         click(d, "BitBtn3");
@@ -282,16 +282,16 @@ TEST_F(PackagesTest, ChangedLineAndDeletedLineAdjustThePanel)
         ASSERT_TRUE(dm_->ADODS_tmptcmx.locate("项目编号", "001"));
         nextLine([&](TtcxftjxmForm* l) {
             EXPECT_EQ(l->windowTitle(), "修改套餐包含服务项目");
-            EXPECT_EQ(l->Label11->text(), "合计金额：");
-            EXPECT_FALSE(l->Edit1->isVisible());
-            EXPECT_EQ(l->Label5->text(), "001");
-            EXPECT_EQ(l->Edit2->text(), "2");
-            EXPECT_EQ(l->CurrencyEdit2->text(), "160.00");
-            EXPECT_EQ(l->Label8->text(), "100.00");
-            l->Edit2->setText("3");
-            leave(l->Edit2);
-            EXPECT_EQ(l->CurrencyEdit2->text(), "240.00");
-            l->BitBtn1->click();
+            EXPECT_EQ(find<QLabel>(l, "Label11")->text(), "合计金额：");
+            EXPECT_FALSE(find<QLineEdit>(l, "Edit1")->isVisible());
+            EXPECT_EQ(find<QLabel>(l, "Label5")->text(), "001");
+            EXPECT_EQ(find<QLineEdit>(l, "Edit2")->text(), "2");
+            EXPECT_EQ(find<QLineEdit>(l, "CurrencyEdit2")->text(), "160.00");
+            EXPECT_EQ(find<QLabel>(l, "Label8")->text(), "100.00");
+            find<QLineEdit>(l, "Edit2")->setText("3");
+            leave(find<QLineEdit>(l, "Edit2"));
+            EXPECT_EQ(find<QLineEdit>(l, "CurrencyEdit2")->text(), "240.00");
+            find<QPushButton>(l, "BitBtn1")->click();
         });
         d->DBGrid1DblClick();
         EXPECT_EQ(panel(d), "  由 2 项服务组成套餐，总价值 290 元");
@@ -375,15 +375,15 @@ TEST_F(PackagesTest, ChangeShowsCountsAndSavesOnlyTheLinesOfExistingServices)
     addPackageLine("T01", "999", 4, 10);   // its service is gone
     exec("update [套餐信息] set [禁用]=1, [备注]='备' where [套餐编号]='T01'");
     inList([&](TtcszForm* w) {
-        w->CheckBox1->click();   // show the disabled one
+        find<QCheckBox>(w, "CheckBox1")->click();   // show the disabled one
         ASSERT_EQ(listRows(w), 1);
         nextPackage([&](TtcxxForm* d) {
             EXPECT_EQ(d->windowTitle(), "修改套餐");
-            EXPECT_FALSE(d->Edit1->isEnabled());
-            EXPECT_FALSE(d->CheckBox1->isVisible());
-            EXPECT_EQ(d->Edit1->text(), "T01");
-            EXPECT_EQ(d->Edit3->text(), "30");
-            EXPECT_EQ(d->CurrencyEdit1->text(), "300.00");
+            EXPECT_FALSE(find<QLineEdit>(d, "Edit1")->isEnabled());
+            EXPECT_FALSE(find<QCheckBox>(d, "CheckBox1")->isVisible());
+            EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "T01");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit3")->text(), "30");
+            EXPECT_EQ(find<QLineEdit>(d, "CurrencyEdit1")->text(), "300.00");
             EXPECT_EQ(lineRows(d), 2);
             EXPECT_EQ(panel(d), "  由 2 项服务组成套餐，总价值 210 元");
             type(d, "Edit2", "改名套餐");
@@ -402,21 +402,21 @@ TEST_F(PackagesTest, SaveAndContinueProposesTheNextCode)
     exec("update [系统参数] set [套餐编号]=1, [套餐长度]=3");
     addPackage("007", "旧套餐", 100);
     nextPackage([&](TtcxxForm* d) {
-        EXPECT_EQ(d->Edit1->text(), "008");
-        EXPECT_TRUE(d->CheckBox1->isChecked());
+        EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "008");
+        EXPECT_TRUE(find<QCheckBox>(d, "CheckBox1")->isChecked());
         type(d, "Edit2", "甲");
         addLine(d, "推拿", 1);
         click(d, "BitBtn1");
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->Edit1->text(), "009");
-        EXPECT_EQ(d->Edit2->text(), "");
+        EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "009");
+        EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "");
         EXPECT_EQ(lineRows(d), 0);
         EXPECT_EQ(panel(d), "  由 0 项服务组成套餐，总价值 0 元");
         type(d, "Edit1", "T08");
         type(d, "Edit2", "乙");
         addLine(d, "足疗", 1);
         click(d, "BitBtn1");
-        EXPECT_EQ(d->Edit1->text(), "");
+        EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "");
         click(d, "BitBtn2");
     });
     registry::form<TtcszForm>("TtcszForm")->BitBtn1Click();
@@ -433,24 +433,24 @@ TEST_F(PackagesTest, ListFiltersByNameAndDisabledAndTogglesDisabled)
     addPackage("T03", "推拿套餐", 300, true);
     inList([&](TtcszForm* w) {
         EXPECT_EQ(listRows(w), 2);
-        EXPECT_TRUE(w->DBGrid1->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
-        w->Edit1->setText("'s");
+        EXPECT_TRUE(find<ui::DataGrid>(w, "DBGrid1")->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
+        find<QLineEdit>(w, "Edit1")->setText("'s");
         click(w, "BitBtn6");
         EXPECT_EQ(listRows(w), 1);
         EXPECT_EQ(dm_->ADODS_tcxx.asString("套餐编号"), "T02");
-        w->Edit1->setText("推拿");
+        find<QLineEdit>(w, "Edit1")->setText("推拿");
         click(w, "BitBtn6");
         EXPECT_EQ(listRows(w), 0);
-        w->CheckBox1->click();   // shows disabled ones and drops the name
+        find<QCheckBox>(w, "CheckBox1")->click();   // shows disabled ones and drops the name
         EXPECT_EQ(listRows(w), 3);
         click(w, "BitBtn6");     // the name again, disabled ones included
         EXPECT_EQ(listRows(w), 1);
-        w->CheckBox1->click();
+        find<QCheckBox>(w, "CheckBox1")->click();
         EXPECT_EQ(listRows(w), 2);
         ASSERT_TRUE(dm_->ADODS_tcxx.locate("套餐编号", "T01"));
-        w->N4->trigger();
+        find<QAction>(w, "N4")->trigger();
         EXPECT_EQ(listRows(w), 1);
-        EXPECT_TRUE(w->DBGrid1->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
+        EXPECT_TRUE(find<ui::DataGrid>(w, "DBGrid1")->isColumnHidden(dm_->ADODS_tcxx.fieldIndex("编号")));
         click(w, "BitBtn5");
         EXPECT_FALSE(dm_->ADODS_tcxx.isOpen());
         EXPECT_FALSE(dm_->ADODS_tcxx.filtered());
@@ -471,7 +471,7 @@ TEST_F(PackagesTest, DeletePackageRemovesItsLinesOnly)
         click(w, "BitBtn3");
         EXPECT_EQ(messages.last().text, "是否要删除该套餐？");
         EXPECT_EQ(listRows(w), 2);
-        w->N3->trigger();
+        find<QAction>(w, "N3")->trigger();
         EXPECT_EQ(listRows(w), 1);
     });
     EXPECT_EQ(scalar("select group_concat([套餐编号]) from [套餐明细]").toString(), "T02");
@@ -483,7 +483,7 @@ TEST_F(PackagesTest, EmptyListIgnoresChangeDeleteAndDisable)
     inList([&](TtcszForm* w) {
         click(w, "BitBtn2");
         click(w, "BitBtn3");
-        w->N4->trigger();
+        find<QAction>(w, "N4")->trigger();
     });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(modals.shown().size(), 1);
@@ -569,12 +569,12 @@ TEST_F(RenewalLinesTest, RenewalAddMergesOrAppendsAndAddsTheAmount)
 {
     dialog->PrepareRenewalAdd(500, 90);   // a package was added alone: 500 to pay
     EXPECT_EQ(dialog->windowTitle(), "添加服务项目");
-    keys(dialog->Edit1, "足疗");
-    dialog->BitBtn3->click();
-    dialog->Edit2->setText("2");
-    leave(dialog->Edit2);
-    keys(dialog->CurrencyEdit1, "90");
-    dialog->BitBtn1->click();
+    keys(find<QLineEdit>(dialog, "Edit1"), "足疗");
+    find<QPushButton>(dialog, "BitBtn3")->click();
+    find<QLineEdit>(dialog, "Edit2")->setText("2");
+    leave(find<QLineEdit>(dialog, "Edit2"));
+    keys(find<QLineEdit>(dialog, "CurrencyEdit1"), "90");
+    find<QPushButton>(dialog, "BitBtn1")->click();
     ASSERT_TRUE(dialog->Confirmed);
     EXPECT_EQ(dialog->RenewalTotal, 270);   // the lines' amounts from now on
     EXPECT_EQ(dialog->RenewalTotalSaved, 270);
@@ -585,9 +585,9 @@ TEST_F(RenewalLinesTest, RenewalAddMergesOrAppendsAndAddsTheAmount)
     EXPECT_EQ(b.asFloat("实收"), 180);
 
     dialog->PrepareRenewalAdd(dialog->RenewalTotal, dialog->RenewalTotalSaved);
-    keys(dialog->Edit1, "推拿");
-    dialog->BitBtn3->click();
-    dialog->BitBtn1->click();
+    keys(find<QLineEdit>(dialog, "Edit1"), "推拿");
+    find<QPushButton>(dialog, "BitBtn3")->click();
+    find<QPushButton>(dialog, "BitBtn1")->click();
     EXPECT_EQ(b.recordCount(), 2);
     EXPECT_EQ(b.asString("项目编号"), "002");
     EXPECT_EQ(b.asInt("剩余次数"), 0);
@@ -602,13 +602,13 @@ TEST_F(RenewalLinesTest, RenewalChangeReplacesTheLinesAmount)
     dm_->ADODS_tmptcxf.open();
     ASSERT_TRUE(dialog->PrepareRenewalChange(100, 100));
     EXPECT_EQ(dialog->windowTitle(), "套餐充值");
-    EXPECT_EQ(dialog->Label11->text(), "实收金额：");
+    EXPECT_EQ(find<QLabel>(dialog, "Label11")->text(), "实收金额：");
     EXPECT_EQ(dialog->OldRenewalLineTotal, 100);
-    dialog->Edit2->setText("5");
-    keys(dialog->CurrencyEdit1, "20");
-    EXPECT_EQ(dialog->CurrencyEdit2->text(), "100.00");
-    keys(dialog->CurrencyEdit2, "90");
-    dialog->BitBtn1->click();
+    find<QLineEdit>(dialog, "Edit2")->setText("5");
+    keys(find<QLineEdit>(dialog, "CurrencyEdit1"), "20");
+    EXPECT_EQ(find<QLineEdit>(dialog, "CurrencyEdit2")->text(), "100.00");
+    keys(find<QLineEdit>(dialog, "CurrencyEdit2"), "90");
+    find<QPushButton>(dialog, "BitBtn1")->click();
     EXPECT_EQ(dialog->RenewalTotal, 90);
     db::DataSet& b = dm_->ADODS_tmptcxf;
     EXPECT_EQ(b.asInt("本次(次)"), 5);
@@ -622,17 +622,17 @@ TEST_F(RenewalLinesTest, ReturnRefusesMoreThanTheRemainingUses)
     dm_->ADODS_tmpttc.open();
     ASSERT_TRUE(dialog->PrepareReturnChange(0));
     EXPECT_EQ(dialog->windowTitle(), "修改服务项目数量");
-    EXPECT_EQ(dialog->Label9->text(), "所退次数：");
-    EXPECT_EQ(dialog->Label11->text(), "合计金额：");
-    dialog->Edit2->setText("4");
-    leave(dialog->Edit2);
-    dialog->BitBtn1->click();
+    EXPECT_EQ(find<QLabel>(dialog, "Label9")->text(), "所退次数：");
+    EXPECT_EQ(find<QLabel>(dialog, "Label11")->text(), "合计金额：");
+    find<QLineEdit>(dialog, "Edit2")->setText("4");
+    leave(find<QLineEdit>(dialog, "Edit2"));
+    find<QPushButton>(dialog, "BitBtn1")->click();
     EXPECT_EQ(messages.last().text, "所退次数不能大于项目剩余次数！");
     EXPECT_FALSE(dialog->Confirmed);
     EXPECT_EQ(dm_->ADODS_tmpttc.asInt("本次所退次数"), 0);
-    dialog->Edit2->setText("3");   // all that is left may go back
-    leave(dialog->Edit2);
-    dialog->BitBtn1->click();
+    find<QLineEdit>(dialog, "Edit2")->setText("3");   // all that is left may go back
+    leave(find<QLineEdit>(dialog, "Edit2"));
+    find<QPushButton>(dialog, "BitBtn1")->click();
     EXPECT_TRUE(dialog->Confirmed);
     EXPECT_EQ(dialog->ReturnTotal, 240);
     EXPECT_EQ(dm_->ADODS_tmpttc.asInt("本次所退次数"), 3);

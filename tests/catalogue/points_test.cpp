@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using testenv::find;
+
 namespace {
 
 class PointsTest : public testenv::ProgramTest {
@@ -92,7 +94,7 @@ protected:
         auto& ds = dorvexDMForm->ADODS_tmpjfsz;
         for (int i = 0; i < ds.recordCount(); ++i)
             if (ds.valueAt(i, 1).toString() == code) {
-                f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(i, 2));
+                find<ui::DataGrid>(f, "DBGrid1")->setCurrentIndex(find<ui::DataGrid>(f, "DBGrid1")->model()->index(i, 2));
                 ASSERT_EQ(ds.asString("编号"), code);
                 return;
             }
@@ -113,13 +115,13 @@ TEST_F(PointsTest, OpeningListsEnabledServicesThenProductsWithTheirValues)
         EXPECT_EQ(f->windowTitle(), QStringLiteral("指定服务或产品积分设置"));
         EXPECT_EQ(listed(), QStringList({QStringLiteral("服务项目/S001"), QStringLiteral("服务项目/S002"),
                                          QStringLiteral("产品/P001"), QStringLiteral("产品/P002")}));
-        EXPECT_FALSE(f->Panel1->isVisible());
-        EXPECT_EQ(f->ComboBox1->currentText(), QStringLiteral("所有类型"));
-        EXPECT_TRUE(f->Edit1->text().isEmpty());
-        EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));
+        EXPECT_FALSE(find<QFrame>(f, "Panel1")->isVisible());
+        EXPECT_EQ(find<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("所有类型"));
+        EXPECT_TRUE(find<QLineEdit>(f, "Edit1")->text().isEmpty());
+        EXPECT_TRUE(find<ui::DataGrid>(f, "DBGrid1")->isColumnHidden(0));
         const QList<int> widths{90, 140, 80, 140, 50, 350};
         for (int c = 0; c < widths.size(); ++c)
-            EXPECT_EQ(f->DBGrid1->columnWidth(c + 1), widths[c]) << c;
+            EXPECT_EQ(find<ui::DataGrid>(f, "DBGrid1")->columnWidth(c + 1), widths[c]) << c;
     });
     // The list keeps, per item, its price (a product's sale price), points,
     // switch and note.
@@ -153,19 +155,19 @@ TEST_F(PointsTest, TypeListAndQueryNarrowTheList)
     };
     openWindow([&](TjfspszForm* f) {
         for (const Case& c : cases) {
-            f->ComboBox1->setCurrentIndex(c.type);
-            f->Edit1->setText(c.name);
-            f->BitBtn1->click();
+            find<QComboBox>(f, "ComboBox1")->setCurrentIndex(c.type);
+            find<QLineEdit>(f, "Edit1")->setText(c.name);
+            find<QPushButton>(f, "BitBtn1")->click();
             QStringList codes;
             for (const QString& s : listed()) codes << s.section('/', 1);
             EXPECT_EQ(codes, c.codes) << c.type << " " << c.name.toStdString();
         }
         // A change of type alone filters on the type and drops the name.
-        f->Edit1->setText(QStringLiteral("精油"));
-        f->BitBtn1->click();
-        f->ComboBox1->setCurrentIndex(2);
+        find<QLineEdit>(f, "Edit1")->setText(QStringLiteral("精油"));
+        find<QPushButton>(f, "BitBtn1")->click();
+        find<QComboBox>(f, "ComboBox1")->setCurrentIndex(2);
         EXPECT_EQ(listed(), QStringList({QStringLiteral("产品/P001"), QStringLiteral("产品/P002")}));
-        f->ComboBox1->setCurrentIndex(0);
+        find<QComboBox>(f, "ComboBox1")->setCurrentIndex(0);
         EXPECT_EQ(listed().size(), 5);
     });
     EXPECT_TRUE(messages.empty());
@@ -176,22 +178,22 @@ TEST_F(PointsTest, SavingGivesTheServiceItsOwnPoints)
     addCatalogue();
     openWindow([this](TjfspszForm* f) {
         selectRow(f, "S001");
-        f->BitBtn2->click();
-        ASSERT_TRUE(f->Panel1->isVisible());
-        EXPECT_EQ(f->Label3->text(), QStringLiteral("服务项目：全身推拿"));
-        EXPECT_FALSE(f->CheckBox1->isChecked());
-        EXPECT_EQ(f->Edit2->text(), "0");
-        EXPECT_FALSE(f->Edit2->isEnabled());
-        EXPECT_EQ(colour(f->Label4), QColor(128, 128, 128));
-        EXPECT_EQ(colour(f->Label5), QColor(128, 128, 128));
+        find<QPushButton>(f, "BitBtn2")->click();
+        ASSERT_TRUE(find<QFrame>(f, "Panel1")->isVisible());
+        EXPECT_EQ(find<QLabel>(f, "Label3")->text(), QStringLiteral("服务项目：全身推拿"));
+        EXPECT_FALSE(find<QCheckBox>(f, "CheckBox1")->isChecked());
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "0");
+        EXPECT_FALSE(find<QLineEdit>(f, "Edit2")->isEnabled());
+        EXPECT_EQ(colour(find<QLabel>(f, "Label4")), QColor(128, 128, 128));
+        EXPECT_EQ(colour(find<QLabel>(f, "Label5")), QColor(128, 128, 128));
 
-        f->CheckBox1->click();
-        EXPECT_TRUE(f->Edit2->isEnabled());
-        EXPECT_EQ(colour(f->Label4), QColor(Qt::black));
-        EXPECT_EQ(f->Edit2->text(), "0");  // ticking keeps the value
-        f->Edit2->setText("15");
-        f->BitBtn4->click();
-        EXPECT_FALSE(f->Panel1->isVisible());
+        find<QCheckBox>(f, "CheckBox1")->click();
+        EXPECT_TRUE(find<QLineEdit>(f, "Edit2")->isEnabled());
+        EXPECT_EQ(colour(find<QLabel>(f, "Label4")), QColor(Qt::black));
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "0");  // ticking keeps the value
+        find<QLineEdit>(f, "Edit2")->setText("15");
+        find<QPushButton>(f, "BitBtn4")->click();
+        EXPECT_FALSE(find<QFrame>(f, "Panel1")->isVisible());
         auto& ds = dorvexDMForm->ADODS_tmpjfsz;
         EXPECT_EQ(ds.asString("编号"), "S001");
         EXPECT_TRUE(ds.asBool("启用"));
@@ -214,16 +216,16 @@ TEST_F(PointsTest, ProductRowsUpdateTheProductOfTheSameCodeOnly)
     addService("001", QStringLiteral("面部护理"), 100);
     addProduct("001", QStringLiteral("洗面奶"), 45);
     openWindow([this](TjfspszForm* f) {
-        f->ComboBox1->setCurrentIndex(2);
+        find<QComboBox>(f, "ComboBox1")->setCurrentIndex(2);
         ASSERT_EQ(listed(), QStringList({QStringLiteral("产品/001")}));
-        f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(0, 2));
+        find<ui::DataGrid>(f, "DBGrid1")->setCurrentIndex(find<ui::DataGrid>(f, "DBGrid1")->model()->index(0, 2));
         // A double click opens the panel as "设置积分" does.
-        Q_EMIT f->DBGrid1->doubleClicked(f->DBGrid1->model()->index(0, 2));
-        ASSERT_TRUE(f->Panel1->isVisible());
-        EXPECT_EQ(f->Label3->text(), QStringLiteral("产品：洗面奶"));
-        f->CheckBox1->click();
-        f->Edit2->setText("2");
-        f->BitBtn4->click();
+        Q_EMIT find<ui::DataGrid>(f, "DBGrid1")->doubleClicked(find<ui::DataGrid>(f, "DBGrid1")->model()->index(0, 2));
+        ASSERT_TRUE(find<QFrame>(f, "Panel1")->isVisible());
+        EXPECT_EQ(find<QLabel>(f, "Label3")->text(), QStringLiteral("产品：洗面奶"));
+        find<QCheckBox>(f, "CheckBox1")->click();
+        find<QLineEdit>(f, "Edit2")->setText("2");
+        find<QPushButton>(f, "BitBtn4")->click();
     });
     EXPECT_EQ(scalar("select [启用积分]||'|'||[积分] from [产品信息] where [产品编号]='001'").toString(), "1|2");
     EXPECT_EQ(scalar("select [启用积分]||'|'||cast([积分] as integer) from [服务项目] where [项目编号]='001'").toString(),
@@ -236,21 +238,21 @@ TEST_F(PointsTest, UntickingSavesNoPointsAndAnEmptyEditSavesZero)
     addProduct("P001", QStringLiteral("按摩精油"), 66, false, true, 4);
     openWindow([this](TjfspszForm* f) {
         selectRow(f, "S001");
-        f->BitBtn2->click();
-        EXPECT_TRUE(f->CheckBox1->isChecked());
-        EXPECT_EQ(f->Edit2->text(), "6");
-        EXPECT_TRUE(f->Edit2->isEnabled());
-        f->CheckBox1->click();
-        EXPECT_EQ(f->Edit2->text(), "0");
-        EXPECT_FALSE(f->Edit2->isEnabled());
-        EXPECT_EQ(colour(f->Label5), QColor(128, 128, 128));
-        f->BitBtn4->click();
+        find<QPushButton>(f, "BitBtn2")->click();
+        EXPECT_TRUE(find<QCheckBox>(f, "CheckBox1")->isChecked());
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "6");
+        EXPECT_TRUE(find<QLineEdit>(f, "Edit2")->isEnabled());
+        find<QCheckBox>(f, "CheckBox1")->click();
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "0");
+        EXPECT_FALSE(find<QLineEdit>(f, "Edit2")->isEnabled());
+        EXPECT_EQ(colour(find<QLabel>(f, "Label5")), QColor(128, 128, 128));
+        find<QPushButton>(f, "BitBtn4")->click();
 
         selectRow(f, "P001");
-        f->BitBtn2->click();
-        f->Edit2->clear();
-        f->BitBtn4->click();
-        EXPECT_EQ(f->Edit2->text(), "0");
+        find<QPushButton>(f, "BitBtn2")->click();
+        find<QLineEdit>(f, "Edit2")->clear();
+        find<QPushButton>(f, "BitBtn4")->click();
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "0");
     });
     EXPECT_EQ(scalar("select [启用积分]||'|'||cast([积分] as integer) from [服务项目] where [项目编号]='S001'").toString(),
               "0|0");
@@ -261,22 +263,22 @@ TEST_F(PointsTest, UntickingSavesNoPointsAndAnEmptyEditSavesZero)
 TEST_F(PointsTest, CancelWritesNothingAndAnEmptyListOpensNoPanel)
 {
     openWindow([](TjfspszForm* f) {
-        f->BitBtn2->click();
-        EXPECT_FALSE(f->Panel1->isVisible());
+        find<QPushButton>(f, "BitBtn2")->click();
+        EXPECT_FALSE(find<QFrame>(f, "Panel1")->isVisible());
     });
     addService("S001", QStringLiteral("全身推拿"), 128);
     openWindow([](TjfspszForm* f) {
-        f->BitBtn2->click();
-        ASSERT_TRUE(f->Panel1->isVisible());
-        f->CheckBox1->click();
-        f->Edit2->setText("9");
-        f->BitBtn5->click();
-        EXPECT_FALSE(f->Panel1->isVisible());
+        find<QPushButton>(f, "BitBtn2")->click();
+        ASSERT_TRUE(find<QFrame>(f, "Panel1")->isVisible());
+        find<QCheckBox>(f, "CheckBox1")->click();
+        find<QLineEdit>(f, "Edit2")->setText("9");
+        find<QPushButton>(f, "BitBtn5")->click();
+        EXPECT_FALSE(find<QFrame>(f, "Panel1")->isVisible());
         // A filter that hides every row leaves nothing to set.
-        f->Edit1->setText(QStringLiteral("没有这个"));
-        f->BitBtn1->click();
-        f->BitBtn2->click();
-        EXPECT_FALSE(f->Panel1->isVisible());
+        find<QLineEdit>(f, "Edit1")->setText(QStringLiteral("没有这个"));
+        find<QPushButton>(f, "BitBtn1")->click();
+        find<QPushButton>(f, "BitBtn2")->click();
+        EXPECT_FALSE(find<QFrame>(f, "Panel1")->isVisible());
     });
     EXPECT_EQ(scalar("select [启用积分]||'|'||cast([积分] as integer) from [服务项目]").toString(), "0|0");
     EXPECT_EQ(scalar("select [启用]||'|'||[每消费一件可以积多少分] from [临时积分设置]").toString(), "0|0");
@@ -287,13 +289,13 @@ TEST_F(PointsTest, ExitClosesTheListAndReopeningStartsAfresh)
 {
     addCatalogue();
     openWindow([this](TjfspszForm* f) {
-        f->ComboBox1->setCurrentIndex(1);
-        f->Edit1->setText(QStringLiteral("足底"));
-        f->BitBtn1->click();
+        find<QComboBox>(f, "ComboBox1")->setCurrentIndex(1);
+        find<QLineEdit>(f, "Edit1")->setText(QStringLiteral("足底"));
+        find<QPushButton>(f, "BitBtn1")->click();
         ASSERT_EQ(listed().size(), 1);
         selectRow(f, "S002");
-        f->BitBtn2->click();
-        f->BitBtn3->click();
+        find<QPushButton>(f, "BitBtn2")->click();
+        find<QPushButton>(f, "BitBtn3")->click();
         EXPECT_FALSE(f->isVisible());
     });
     EXPECT_FALSE(dm_->ADODS_tmpjfsz.isOpen());
@@ -302,28 +304,28 @@ TEST_F(PointsTest, ExitClosesTheListAndReopeningStartsAfresh)
     exec("update [产品信息] set [启用积分]=1,[积分]=8 where [产品编号]='P002'");
     openWindow([this](TjfspszForm* f) {
         EXPECT_EQ(listed().size(), 4);
-        EXPECT_EQ(f->ComboBox1->currentText(), QStringLiteral("所有类型"));
-        EXPECT_TRUE(f->Edit1->text().isEmpty());
-        EXPECT_FALSE(f->Panel1->isVisible());
+        EXPECT_EQ(find<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("所有类型"));
+        EXPECT_TRUE(find<QLineEdit>(f, "Edit1")->text().isEmpty());
+        EXPECT_FALSE(find<QFrame>(f, "Panel1")->isVisible());
         selectRow(f, "P002");
-        f->BitBtn2->click();
-        EXPECT_TRUE(f->CheckBox1->isChecked());
-        EXPECT_EQ(f->Edit2->text(), "8");
+        find<QPushButton>(f, "BitBtn2")->click();
+        EXPECT_TRUE(find<QCheckBox>(f, "CheckBox1")->isChecked());
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "8");
     });
 }
 
 TEST_F(PointsTest, PointsEditTakesDigitsOnlyAndAtMostNine)
 {
     openWindow([](TjfspszForm* f) {
-        EXPECT_EQ(f->Edit2->maxLength(), 9);
-        f->Edit2->setEnabled(true);
-        f->Edit2->clear();
-        f->Edit2->setFocus();
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->maxLength(), 9);
+        find<QLineEdit>(f, "Edit2")->setEnabled(true);
+        find<QLineEdit>(f, "Edit2")->clear();
+        find<QLineEdit>(f, "Edit2")->setFocus();
         for (QChar c : QStringLiteral("1a2.-3")) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(f->Edit2, &press);
+            QCoreApplication::sendEvent(find<QLineEdit>(f, "Edit2"), &press);
         }
-        EXPECT_EQ(f->Edit2->text(), "123");
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "123");
     });
 }
 
@@ -334,18 +336,18 @@ TEST_F(PointsTest, PastedNonDigitsNeverReachTheSave)
     addCatalogue();
     openWindow([this](TjfspszForm* f) {
         selectRow(f, "S001");
-        f->BitBtn2->click();
-        f->CheckBox1->click();
-        f->Edit2->setText("7");
-        f->Edit2->selectAll();
+        find<QPushButton>(f, "BitBtn2")->click();
+        find<QCheckBox>(f, "CheckBox1")->click();
+        find<QLineEdit>(f, "Edit2")->setText("7");
+        find<QLineEdit>(f, "Edit2")->selectAll();
         QGuiApplication::clipboard()->setText("12abc");
-        f->Edit2->paste();
-        EXPECT_EQ(f->Edit2->text(), "7");
-        f->Edit2->selectAll();
+        find<QLineEdit>(f, "Edit2")->paste();
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "7");
+        find<QLineEdit>(f, "Edit2")->selectAll();
         QGuiApplication::clipboard()->setText("25");
-        f->Edit2->paste();
-        EXPECT_EQ(f->Edit2->text(), "25");
-        f->BitBtn4->click();
+        find<QLineEdit>(f, "Edit2")->paste();
+        EXPECT_EQ(find<QLineEdit>(f, "Edit2")->text(), "25");
+        find<QPushButton>(f, "BitBtn4")->click();
     });
     EXPECT_EQ(scalar("select cast([积分] as integer) from [服务项目] where [项目编号]='S001'").toInt(), 25);
 }

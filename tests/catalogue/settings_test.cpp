@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <functional>
 
+using testenv::find;
+
 namespace {
 
 const QString Saved = QStringLiteral("设置保存成功！");
@@ -59,7 +61,7 @@ protected:
     // Typing into a box and leaving it, as a user does with Tab.
     void typeAndLeave(QLineEdit* e, const QString& typed)
     {
-        w->PageControl1->setCurrentWidget(e->parentWidget());
+        find<QTabWidget>(w, "PageControl1")->setCurrentWidget(e->parentWidget());
         w->activateWindow();
         QApplication::processEvents();
         e->setFocus();
@@ -92,7 +94,7 @@ TEST_F(SettingsTest, DeliveredRowsOpenAsSeeded)
     EXPECT_EQ(scalar("select [消费短信]+[充值短信]+[预约短信] from [短信设置]").toInt(), 0);
 
     open([&] {
-        EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(find<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
         for (const char* n : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6",
                               "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12"})
             EXPECT_FALSE(box(n)->isChecked()) << n;
@@ -299,10 +301,10 @@ TEST_F(SettingsTest, LongStoredValuesAreShownWholeAndSavedUnchanged)
 TEST_F(SettingsTest, EachTabSavesOnlyItsOwnRowAndReopeningReloads)
 {
     open([&] {
-        w->PageControl1->setCurrentIndex(2);
+        find<QTabWidget>(w, "PageControl1")->setCurrentIndex(2);
         edit("Edit11")->setText("9");
         box("CheckBox1")->click();
-        w->PageControl1->setCurrentIndex(1);
+        find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
         box("CheckBox9")->click();
         button("BitBtn4")->click();
         button("BitBtn5")->click();   // close: the other tabs are lost
@@ -312,7 +314,7 @@ TEST_F(SettingsTest, EachTabSavesOnlyItsOwnRowAndReopeningReloads)
     EXPECT_EQ(row("系统参数", "服务编号").toInt(), 0);
     EXPECT_EQ(row("提醒设置", "会员生日提醒").toInt(), 3);
     open([&] {
-        EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(find<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
         EXPECT_FALSE(box("CheckBox1")->isChecked());
         EXPECT_EQ(edit("Edit11")->text(), "3");
         EXPECT_TRUE(box("CheckBox9")->isChecked());

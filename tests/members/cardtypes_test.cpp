@@ -62,7 +62,7 @@ protected:
         exec(QStringLiteral("insert into [会员信息]([会员卡号],[会员姓名],[会员类型]) values('%1','某人','%2')").arg(card, type));
     }
     void select(const QString& name) { ASSERT_TRUE(dm_->ADODS_hykxx.locate("会员卡名称", name)); }
-    int rows(ThykszForm* w) { return w->DBGrid1->model()->rowCount(); }
+    int rows(ThykszForm* w) { return find<ui::DataGrid>(w, "DBGrid1")->model()->rowCount(); }
 };
 
 TEST_F(CardTypesTest, OpenerListsEveryTypeWithTheLayout)
@@ -73,9 +73,9 @@ TEST_F(CardTypesTest, OpenerListsEveryTypeWithTheLayout)
         EXPECT_EQ(w->windowTitle(), "设置会员卡信息");
         EXPECT_EQ(rows(w), 2);   // disabled types are listed too
         const int id = dm_->ADODS_hykxx.fieldIndex("编号");
-        EXPECT_TRUE(w->DBGrid1->isColumnHidden(id));
-        EXPECT_EQ(w->DBGrid1->columnWidth(dm_->ADODS_hykxx.fieldIndex("备注")), 200);
-        EXPECT_EQ(w->DBGrid1->columnWidth(dm_->ADODS_hykxx.fieldIndex("禁用")), 50);
+        EXPECT_TRUE(find<ui::DataGrid>(w, "DBGrid1")->isColumnHidden(id));
+        EXPECT_EQ(find<ui::DataGrid>(w, "DBGrid1")->columnWidth(dm_->ADODS_hykxx.fieldIndex("备注")), 200);
+        EXPECT_EQ(find<ui::DataGrid>(w, "DBGrid1")->columnWidth(dm_->ADODS_hykxx.fieldIndex("禁用")), 50);
         click(w, "BitBtn4");
     });
     EXPECT_FALSE(dm_->ADODS_hykxx.isOpen());   // 退出 closes the list
@@ -86,9 +86,9 @@ TEST_F(CardTypesTest, AddWritesTheTrimmedTypeAndRefusesEmptyOrDuplicateNames)
     inList([&](ThykszForm* w) {
         nextDialog([&](ThykxxForm* d) {
             EXPECT_EQ(d->windowTitle(), "添加会员卡");
-            EXPECT_TRUE(d->Edit1->isEnabled());
-            EXPECT_EQ(d->Edit2->text(), "1");
-            EXPECT_EQ(d->Edit3->text(), "1");
+            EXPECT_TRUE(find<QLineEdit>(d, "Edit1")->isEnabled());
+            EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "1");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit3")->text(), "1");
             type(d, "Edit1", "   ");
             click(d, "BitBtn1");
             EXPECT_EQ(messages.last().text, "会员卡名称不能为空！");
@@ -124,9 +124,9 @@ TEST_F(CardTypesTest, DiscountBoxLeftKeepsAFactorUpToOne)
         {"1.5", "1"}, {"0", "0"}, {"", "1"}, {"0.85", "0.85"}, {"1..2", "1"}, {".", "1"}, {"1", "1"},
         {"-0.5", "1"}, {"-0", "1"}, {"1e-1", "1"}};
     for (const auto& [typed, left] : cases) {
-        d->Edit2->setText(typed);
-        d->DiscountExit(d->Edit2);
-        EXPECT_EQ(d->Edit2->text(), left) << typed.toStdString();
+        find<QLineEdit>(d, "Edit2")->setText(typed);
+        d->DiscountExit(find<QLineEdit>(d, "Edit2"));
+        EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), left) << typed.toStdString();
     }
 }
 
@@ -139,15 +139,15 @@ TEST_F(CardTypesTest, APastedNegativeDiscountIsNeverSaved)
             type(d, "Edit1", "铜卡");
             for (const char* pasted : {"-0.5", "abc", "1.5", "0.123"}) {
                 QApplication::clipboard()->setText(QString::fromUtf8(pasted));
-                d->Edit2->selectAll();
-                d->Edit2->paste();
-                EXPECT_EQ(d->Edit2->text(), "1") << pasted;
+                find<QLineEdit>(d, "Edit2")->selectAll();
+                find<QLineEdit>(d, "Edit2")->paste();
+                EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "1") << pasted;
             }
             QApplication::clipboard()->setText("0.75");
-            d->Edit2->selectAll();
-            d->Edit2->paste();
-            EXPECT_EQ(d->Edit2->text(), "0.75");
-            d->Edit3->setText("-0.5");
+            find<QLineEdit>(d, "Edit2")->selectAll();
+            find<QLineEdit>(d, "Edit2")->paste();
+            EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "0.75");
+            find<QLineEdit>(d, "Edit3")->setText("-0.5");
             click(d, "BitBtn1");
             EXPECT_FALSE(d->isVisible());
         });
@@ -164,11 +164,11 @@ TEST_F(CardTypesTest, EditKeepsTheNameAndUpdatesTheRest)
         select("银卡");
         nextDialog([&](ThykxxForm* d) {
             EXPECT_EQ(d->windowTitle(), "修改会员卡");
-            EXPECT_FALSE(d->Edit1->isEnabled());
-            EXPECT_EQ(d->Edit1->text(), "银卡");
-            EXPECT_EQ(d->Edit2->text(), "0.9");
-            EXPECT_EQ(d->Edit3->text(), "0.95");
-            EXPECT_EQ(d->CurrencyEdit1->text(), "500.00");
+            EXPECT_FALSE(find<QLineEdit>(d, "Edit1")->isEnabled());
+            EXPECT_EQ(find<QLineEdit>(d, "Edit1")->text(), "银卡");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit2")->text(), "0.9");
+            EXPECT_EQ(find<QLineEdit>(d, "Edit3")->text(), "0.95");
+            EXPECT_EQ(find<QLineEdit>(d, "CurrencyEdit1")->text(), "500.00");
             type(d, "CurrencyEdit2", "400");
             type(d, "Edit2", "");              // an empty discount is none
             click(d, "BitBtn1");
@@ -192,7 +192,7 @@ TEST_F(CardTypesTest, DeleteRefusesTheProspectTypeAndTypesInUse)
         EXPECT_EQ(messages.last().flags, ui::MB_EXCLAMATION);
 
         select("金卡");
-        w->N3->trigger();
+        find<QAction>(w, "N3")->trigger();
         EXPECT_EQ(messages.last().text, "有会员使用该会员卡，请先处理这些会员后进行删除！");
         EXPECT_EQ(messages.last().flags, ui::MB_EXCLAMATION);
 
@@ -213,10 +213,10 @@ TEST_F(CardTypesTest, DisableTogglesAnyTypeIncludingTheProspectType)
 {
     inList([&](ThykszForm* w) {
         select("意向会员");
-        w->N4->trigger();
+        find<QAction>(w, "N4")->trigger();
         EXPECT_TRUE(dm_->ADODS_hykxx.asBool("禁用"));
-        w->N4->trigger();
-        w->N4->trigger();
+        find<QAction>(w, "N4")->trigger();
+        find<QAction>(w, "N4")->trigger();
     });
     EXPECT_EQ(scalar("select [禁用] from [会员卡信息] where [会员卡名称]='意向会员'").toInt(), 1);
 }
@@ -227,7 +227,7 @@ TEST_F(CardTypesTest, EmptyListIgnoresEditDeleteAndDisable)
     inList([&](ThykszForm* w) {
         click(w, "BitBtn2");
         click(w, "BitBtn3");
-        w->N4->trigger();
+        find<QAction>(w, "N4")->trigger();
     });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(modals.shown().size(), 1);   // no dialog opened
@@ -244,12 +244,12 @@ TEST_F(CardTypesTest, TypeAddedFromTheMemberDialogFillsItAndLeavesTheList)
         ++calls;
     });
     d->PrepareAdd(2);
-    d->Edit1->setText(" 钻石卡 ");
-    d->CurrencyEdit1->setText("2000");
-    d->CurrencyEdit2->setText("1500");
-    d->Edit2->setText("0.7");
-    d->Edit3->setText("0.85");
-    d->Edit4->setText(" 活动 ");
+    find<QLineEdit>(d, "Edit1")->setText(" 钻石卡 ");
+    find<QLineEdit>(d, "CurrencyEdit1")->setText("2000");
+    find<QLineEdit>(d, "CurrencyEdit2")->setText("1500");
+    find<QLineEdit>(d, "Edit2")->setText("0.7");
+    find<QLineEdit>(d, "Edit3")->setText("0.85");
+    find<QLineEdit>(d, "Edit4")->setText(" 活动 ");
     d->BitBtn1Click();
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(got.name, "钻石卡");
@@ -270,6 +270,48 @@ TEST_F(CardTypesTest, MemberChoiceListLeavesOutOnlyTheProspectType)
     addType("银卡", 0, 0, 1, 1);
     exec("update [会员卡信息] set [禁用]=1 where [会员卡名称]='银卡'");
     EXPECT_EQ(members::CardTypeNamesForMember(), (QStringList{"钻石卡", "金卡", "银卡"}));
+}
+
+// A database that refuses every change to the types: the delete, "禁用"
+// and both saves show the refusal, the rows stay and the list still opens.
+TEST_F(CardTypesTest, RefusedChangesAreShownAndChangeNothing)
+{
+    addType("金卡", 1000, 800, 0.8, 0.9);
+    for (const char* op : {"insert", "update", "delete"})
+        exec(QStringLiteral("create trigger [refuse_%1] before %1 on [会员卡信息] "
+                            "begin select raise(abort, 'refused by test'); end").arg(QString::fromLatin1(op)));
+    const QString before = scalar("select group_concat([会员卡名称]||[禁用]||[卡内金额]) from [会员卡信息]").toString();
+    const std::function<void(ThykszForm*)> acts[] = {
+        [&](ThykszForm* w) { click(w, "BitBtn3"); },
+        [&](ThykszForm* w) { w->findChild<QAction*>("N4")->trigger(); },
+        [&](ThykszForm* w) {
+            nextDialog([](QDialog* d) {
+                type(d, "Edit1", "银卡");
+                click(d, "BitBtn1");
+                EXPECT_TRUE(d->isVisible());
+            });
+            click(w, "BitBtn1");
+        },
+        [&](ThykszForm* w) {
+            nextDialog([](QDialog* d) {
+                type(d, "CurrencyEdit1", "5");
+                click(d, "BitBtn1");
+                EXPECT_TRUE(d->isVisible());
+            });
+            click(w, "BitBtn2");
+        },
+    };
+    for (const auto& act : acts) {
+        messages.clear();
+        inList([&](ThykszForm* w) {
+            select("金卡");
+            act(w);
+        });
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_TRUE(messages.last().text.contains("refused by test")) << messages.last().text.toStdString();
+    }
+    EXPECT_EQ(scalar("select group_concat([会员卡名称]||[禁用]||[卡内金额]) from [会员卡信息]").toString(), before);
 }
 
 } // namespace

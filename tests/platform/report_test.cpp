@@ -11,7 +11,10 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QDir>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -497,4 +500,55 @@ TEST_F(ReportTest, PreviewFromModalDialogTakesInput)
     // The preview outlives the dialog that asked for it.
     dialog.hide();
     EXPECT_TRUE(w->isVisible());
+}
+
+namespace {
+// A page of a PDF as an image, read back by poppler's pdftoppm (installed
+// with the project's packages); null when it cannot be read.
+QImage pdfPage(const QString& pdf, int page, const QString& dir)
+{
+    const QString stem = QDir(dir).filePath(QStringLiteral("page%1").arg(page));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page), pdf, stem});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+}
+
+// A list of several thousand pages goes to PDF page after page; its first
+// and last pages look exactly as the engine drew them when it still held
+// every page at once (the reference images were made by that engine).
+TEST_F(ReportTest, ALongListRendersToPdfWithTheSamePagesAsBefore)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    {
+        db::Transaction t(conn_);
+        for (int i = 1; i <= 114000; ++i)
+            addRow(QString("%1").arg(i, 6, 10, QChar('0')), QString("项目%1").arg(i), 10 + i % 97 * 0.25,
+                   QString("2024-%1-05 10:11:12").arg(i % 12 + 1, 2, 10, QChar('0')));
+        t.commit();
+    }
+    Report r = serviceList();
+    r.setText("QRLabel2", "打印人：超级用户");
+    r.setText("QRLabel3", "打印日期：2024-03-05");
+    const Document d = render(r);
+    ASSERT_GT(d.pageCount(), 3000);
+    const QString pdf = dir_.filePath("long.pdf");
+    ASSERT_TRUE(report::renderToPdf(d, pdf));
+    const QString refDir = QStringLiteral(SORVIK_REPORT_REFERENCE_DIR);
+    for (int page : {1, d.pageCount()}) {
+        const QImage now = pdfPage(pdf, page, dir_.path());
+        ASSERT_FALSE(now.isNull()) << page;
+        const QString ref = QDir(refDir).filePath(QStringLiteral("longlist-%1.png").arg(page));
+        if (qEnvironmentVariableIsSet("SORVIK_WRITE_REPORT_REFERENCE")) {
+            now.save(ref);
+            continue;
+        }
+        const QImage before = QImage(ref).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(before.isNull()) << ref.toStdString();
+        EXPECT_TRUE(now == before) << "page " << page << " differs from " << ref.toStdString();
+    }
 }

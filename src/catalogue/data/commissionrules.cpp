@@ -176,6 +176,43 @@ QVector<TypeRule> readTypeRules(db::DataSet& list)
     return out;
 }
 
+StoredEditorRule ReadEditorRule(const QString& kind, const QString& number)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_change;
+    q.close();
+    q.setSql(QStringLiteral("select * from [销售提成设置] where [类别]=:lb and [编号]=:bh"));
+    q.setParam("lb", kind);
+    q.setParam("bh", number);
+    q.open();
+    StoredEditorRule s;
+    if (!q.isEmpty()) {
+        s.form = int(q.asInt("提成形式"));
+        s.position = int(q.asInt("提成结果"));
+        s.typed[0] = q.asFloat("轮单提成");
+        s.typed[1] = q.asFloat("点单提成");
+        s.typed[2] = q.asFloat("其它提成");
+    }
+    q.close();
+    return s;
+}
+
+void FillWorkingCopy(const QVector<TypeRule>& rules)
+{
+    TdorvexDMForm* dm = dorvexDMForm;
+    dm->ADODS_tmpxstc2.close();
+    db::Transaction t(dm->mainADOC);
+    dm->mainADOC.exec(QStringLiteral("delete from [临时销售提成2]"));
+    int counter = 0;
+    for (const TypeRule& r : rules) {
+        dm->mainADOC.exec(QStringLiteral("insert into [临时销售提成2] values(:xh,:yglx,:tcfs,:ldbl,:ldje,:ddbl,:ddje,:qtbl,:qtje)"),
+                          {{"xh", counter++}, {"yglx", r.employeeType}, {"tcfs", r.rule.method},
+                           {"ldbl", r.rule.percent[0]}, {"ldje", r.rule.amount[0]},
+                           {"ddbl", r.rule.percent[1]}, {"ddje", r.rule.amount[1]},
+                           {"qtbl", r.rule.percent[2]}, {"qtje", r.rule.amount[2]}});
+    }
+    t.commit();
+}
+
 void SaveItemRules(const QString& kind, const QString& number, double price, const EditorRules& rules,
                    bool allOfKind)
 {

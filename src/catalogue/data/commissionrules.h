@@ -39,6 +39,20 @@ struct TypeRule {
 // The rows of an open 临时销售提成1 or 临时销售提成2, in order.
 QVector<TypeRule> readTypeRules(db::DataSet& list);
 
+// The editor's own settings of an item as saved last: the form (1 every
+// type alike, 2 per type), the method's position and the three numbers
+// typed; form 1, position 0 and zeros when the item has no rule.
+struct StoredEditorRule {
+    int form = 1;
+    int position = 0;
+    double typed[3] = {0, 0, 0};
+};
+StoredEditorRule ReadEditorRule(const QString& kind, const QString& number);
+
+// Refills 临时销售提成2, the editor's working copy, with the rows in their
+// order, all or nothing; ADODS_tmpxstc2 is closed first and left closed.
+void FillWorkingCopy(const QVector<TypeRule>& rules);
+
 // What the rule editor saves.
 struct EditorRules {
     // 1: every employee type alike, from method and given; 2: per type.

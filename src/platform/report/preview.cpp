@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace report {
 
@@ -392,7 +395,17 @@ TVornPreview::TVornPreview(std::shared_ptr<const report::Document> doc, QWidget*
     }
 }
 
-TVornPreview::~TVornPreview() = default;
+TVornPreview::~TVornPreview()
+{
+    // The pages of a long report were many small allocations; the memory
+    // they held goes back to the system with the window, not only to the
+    // allocator.
+    QRPreview1->setDocument(nullptr);
+    doc_.reset();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 int TVornPreview::currentPage() const { return QRPreview1->pageNumber(); }
 int TVornPreview::pageCount() const { return QRPreview1->pageCount(); }

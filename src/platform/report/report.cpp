@@ -463,51 +463,119 @@ double wrappedHeight(const Item& i, const QString& text)
     return br.height() / pxPerMm;
 }
 
+} // namespace
+
+// The part of a report a document keeps: its layout and slot texts, the
+// texts of the detail fields row by row in one buffer, the sums, and where
+// each page starts.
+struct Document::Source {
+    Report report;                 // its data set pointer is cleared
+    int rows = 0;
+    // Detail band items that show a row's field, in item order, and the
+    // texts of those fields: row r, field j at offsets[r * perRow + j].
+    QVector<int> fieldItems;
+    int perRow = 0;
+    QString cells;
+    QVector<quint32> offsets;
+    QHash<QString, QString> sums;  // Sum items by field and format
+    QVector<int> firstRow;         // per page
+    int summaryPage = -1;
+    double top = 0, bottom = 0;
+
+    QString cell(int row, int j) const
+    {
+        const qsizetype at = qsizetype(row) * perRow + j;
+        return cells.mid(offsets[at], offsets[at + 1] - offsets[at]);
+    }
+};
+
+namespace {
+
+QString sumKey(const Item& i) { return i.field + QChar(0x1f) + QString::number(int(i.format)); }
+
+QString sumOf(const db::DataSet* ds, int rows, const Item& i)
+{
+    double total = 0;
+    const int f = ds ? ds->fieldIndex(i.field) : -1;
+    if (f >= 0) {
+        for (int row = 0; row < rows; ++row) {
+            const QVariant v = ds->valueAt(row, f);
+            if (v.isNull())
+                continue;
+            bool ok = false;
+            const double d = v.metaType().id() == QMetaType::QString
+                ? text::toDouble(v.toString(), &ok) : v.toDouble(&ok);
+            if (ok)
+                total += d;
+        }
+    } else if (ds) {
+        qWarning("report: the data set has no field %s", qPrintable(i.field));
+    }
+    switch (i.format) {
+    case Format::Money: return text::formatMoney(text::roundCents(total));
+    case Format::Integer: return QString::number(qint64(std::llround(total)));
+    default: return text::formatNumber(total);
+    }
+}
+
+// Lays out pages of a document's source: the page breaks once, and the
+// operations of one page when it is asked for.
 class Layout {
 public:
-    explicit Layout(const Report& r) : r_(r)
-    {
-        ds_ = r.dataSet();
-        rows_ = (ds_ && ds_->isOpen()) ? ds_->recordCount() : 0;
-        top_ = r.margins().top();
-        bottom_ = r.pageSizeMm().height() - r.margins().bottom();
-        const Band& pf = r.band(BandType::PageFooter);
-        if (pf.present())
-            bottom_ -= pf.height;
-    }
+    explicit Layout(const Document::Source& s) : s_(s), r_(s.report) {}
 
-    QVector<Document::Page> run()
+    // Finds where each page starts; the same walk as placing every band,
+    // with heights only.
+    void paginate(Document::Source& out)
     {
-        startPage();
         const Band& detail = r_.band(BandType::Detail);
+        const Band& summary = r_.band(BandType::Summary);
+        double y = 0, bodyTop = 0;
+        auto startPage = [&](int row) {
+            out.firstRow.append(row);
+            y = s_.top;
+            const Band& ph = r_.band(BandType::PageHeader);
+            if (ph.present())
+                y += bandHeight(ph, -1);
+            if (out.firstRow.size() == 1) {
+                const Band& t = r_.band(BandType::Title);
+                if (t.present())
+                    y += bandHeight(t, -1);
+            }
+            const Band& ch = r_.band(BandType::ColumnHeader);
+            if (ch.present())
+                y += bandHeight(ch, -1);
+            bodyTop = y;
+        };
+        startPage(0);
         if (detail.present()) {
-            for (int row = 0; row < rows_; ++row) {
-                const double h = bandHeight(detail, row);
-                if (y_ + h > bottom_ + 1e-9 && y_ > bodyTop_ + 1e-9)
-                    startPage();
-                place(detail, row);
+            const bool grows = wraps(detail);
+            const double fixed = grows ? 0 : bandHeight(detail, 0);
+            for (int row = 0; row < s_.rows; ++row) {
+                const double h = grows ? bandHeight(detail, row) : fixed;
+                if (y + h > s_.bottom + 1e-9 && y > bodyTop + 1e-9)
+                    startPage(row);
+                y += h;
             }
         }
-        const Band& summary = r_.band(BandType::Summary);
         if (summary.present()) {
             const double h = bandHeight(summary, -1);
-            if (y_ + h > bottom_ + 1e-9 && y_ > bodyTop_ + 1e-9)
-                startPage();
-            place(summary, -1);
+            if (y + h > s_.bottom + 1e-9 && y > bodyTop + 1e-9)
+                startPage(s_.rows);
+            out.summaryPage = int(out.firstRow.size()) - 1;
         }
-        finishFooters();
-        return pages_;
     }
 
-private:
-    void startPage()
+    Document::Page page(int index)
     {
-        pages_.append(Document::Page());
-        y_ = top_;
+        page_ = Document::Page();
+        index_ = index;
+        count_ = int(s_.firstRow.size());
+        y_ = s_.top;
         const Band& ph = r_.band(BandType::PageHeader);
         if (ph.present())
             place(ph, -1);
-        if (pages_.size() == 1) {
+        if (index == 0) {
             const Band& t = r_.band(BandType::Title);
             if (t.present())
                 place(t, -1);
@@ -515,92 +583,61 @@ private:
         const Band& ch = r_.band(BandType::ColumnHeader);
         if (ch.present())
             place(ch, -1);
-        bodyTop_ = y_;
-    }
-
-    void finishFooters()
-    {
+        const Band& detail = r_.band(BandType::Detail);
+        if (detail.present()) {
+            const int end = index + 1 < count_ ? s_.firstRow[index + 1] : s_.rows;
+            for (int row = s_.firstRow[index]; row < end; ++row)
+                place(detail, row);
+        }
+        if (index == s_.summaryPage)
+            place(r_.band(BandType::Summary), -1);
         const Band& pf = r_.band(BandType::PageFooter);
-        const int count = int(pages_.size());
-        for (int p = 0; p < count; ++p) {
-            if (pf.present()) {
-                current_ = p;
-                y_ = r_.pageSizeMm().height() - r_.margins().bottom() - pf.height;
-                place(pf, -1);
-            }
-            for (const auto& [opIndex, pattern] : pageNumbers_.value(p))
-                pages_[p][opIndex].text = QString(pattern).arg(p + 1).arg(count);
+        if (pf.present()) {
+            y_ = r_.pageSizeMm().height() - r_.margins().bottom() - pf.height;
+            place(pf, -1);
         }
+        return std::move(page_);
     }
 
-    QString fieldText(const Item& i, int row) const
+private:
+    static bool wraps(const Band& b)
     {
-        if (!ds_ || row < 0)
-            return {};
-        const int f = ds_->fieldIndex(i.field);
-        if (f < 0) {
-            qWarning("report: the data set has no field %s", qPrintable(i.field));
-            return {};
-        }
-        return formatValue(ds_->valueAt(row, f), i.format);
+        for (const Item& i : b.items)
+            if (i.wrap && i.kind != Item::Kind::Line && i.kind != Item::Kind::Frame)
+                return true;
+        return false;
     }
 
-    QString sumText(const Item& i)
-    {
-        const QString key = i.field + QChar(0x1f) + QString::number(int(i.format));
-        const auto hit = sums_.constFind(key);
-        if (hit != sums_.constEnd())
-            return hit.value();
-        double total = 0;
-        const int f = ds_ ? ds_->fieldIndex(i.field) : -1;
-        if (f >= 0) {
-            for (int row = 0; row < rows_; ++row) {
-                const QVariant v = ds_->valueAt(row, f);
-                if (v.isNull())
-                    continue;
-                bool ok = false;
-                const double d = v.metaType().id() == QMetaType::QString
-                    ? text::toDouble(v.toString(), &ok) : v.toDouble(&ok);
-                if (ok)
-                    total += d;
-            }
-        } else if (ds_) {
-            qWarning("report: the data set has no field %s", qPrintable(i.field));
-        }
-        QString s;
-        switch (i.format) {
-        case Format::Money: s = text::formatMoney(text::roundCents(total)); break;
-        case Format::Integer: s = QString::number(qint64(std::llround(total))); break;
-        default: s = text::formatNumber(total); break;
-        }
-        sums_.insert(key, s);
-        return s;
-    }
-
-    QString itemText(const Item& i, int row)
+    QString itemText(const Item& i, int row, int itemIndex, const Band& b) const
     {
         switch (i.kind) {
         case Item::Kind::Label:
             return i.name.isEmpty() ? i.text : r_.text(i.name);
-        case Item::Kind::Field:
-            return i.text + fieldText(i, row);
+        case Item::Kind::Field: {
+            if (row < 0 || &b != &r_.band(BandType::Detail))
+                return i.text;
+            const int j = s_.fieldItems.indexOf(itemIndex);
+            return j < 0 ? i.text : i.text + s_.cell(row, j);
+        }
         case Item::Kind::Sum:
-            return i.text + sumText(i);
+            return i.text + s_.sums.value(sumKey(i));
         case Item::Kind::Count:
-            return i.text + QString::number(rows_);
+            return i.text + QString::number(s_.rows);
         case Item::Kind::PageNumber:
-            return i.text;
+            return QString(i.text).arg(index_ + 1).arg(count_);
         default:
             return {};
         }
     }
 
-    double bandHeight(const Band& b, int row)
+    double bandHeight(const Band& b, int row) const
     {
         double h = b.height;
-        for (const Item& i : b.items)
+        for (int k = 0; k < b.items.size(); ++k) {
+            const Item& i = b.items[k];
             if (i.wrap && i.kind != Item::Kind::Line && i.kind != Item::Kind::Frame)
-                h = std::max(h, i.rect.y() + std::max(i.rect.height(), wrappedHeight(i, itemText(i, row))));
+                h = std::max(h, i.rect.y() + std::max(i.rect.height(), wrappedHeight(i, itemText(i, row, k, b))));
+        }
         return h;
     }
 
@@ -608,8 +645,8 @@ private:
     {
         const double h = bandHeight(b, row);
         const QPointF origin(r_.margins().left(), y_);
-        Document::Page& page = pages_[current()];
-        for (const Item& i : b.items) {
+        for (int k = 0; k < b.items.size(); ++k) {
+            const Item& i = b.items[k];
             Document::Op op;
             op.rect = i.rect.translated(origin);
             op.pen = i.pen;
@@ -625,7 +662,7 @@ private:
                 break;
             default: {
                 op.kind = Document::Op::Kind::Text;
-                op.text = itemText(i, row);
+                op.text = itemText(i, row, k, b);
                 op.family = resolveFamily(i.font.family);
                 op.size = i.font.size;
                 op.bold = i.font.bold;
@@ -636,8 +673,6 @@ private:
                     if (need > op.rect.height())
                         op.rect.setHeight(need);
                 }
-                if (i.kind == Item::Kind::PageNumber)
-                    pageNumbers_[current()].append({int(page.size()), i.text});
                 break;
             }
             }
@@ -648,34 +683,92 @@ private:
             else if (op.kind == Document::Op::Kind::Line && std::abs(i.rect.top() - b.height) < 1e-9
                      && std::abs(i.rect.bottom() - b.height) < 1e-9)
                 op.rect.moveTop(y_ + h);
-            page.append(op);
+            page_.append(std::move(op));
         }
         y_ += h;
     }
 
-    int current() const { return current_ >= 0 ? current_ : int(pages_.size()) - 1; }
-
+    const Document::Source& s_;
     const Report& r_;
-    const db::DataSet* ds_ = nullptr;
-    int rows_ = 0;
-    double top_ = 0, bottom_ = 0, y_ = 0, bodyTop_ = 0;
-    int current_ = -1;   // set while the footers are added afterwards
-    QVector<Document::Page> pages_;
-    QHash<int, QVector<QPair<int, QString>>> pageNumbers_;
-    QHash<QString, QString> sums_;
+    Document::Page page_;
+    int index_ = 0, count_ = 0;
+    double y_ = 0;
 };
 
 } // namespace
 
 Document render(const Report& r)
 {
+    auto s = std::make_shared<Document::Source>();
+    s->report = r;
+    s->report.setDataSet(nullptr);
+    const db::DataSet* ds = r.dataSet();
+    s->rows = (ds && ds->isOpen()) ? ds->recordCount() : 0;
+    s->top = r.margins().top();
+    s->bottom = r.pageSizeMm().height() - r.margins().bottom();
+    const Band& pf = r.band(BandType::PageFooter);
+    if (pf.present())
+        s->bottom -= pf.height;
+
+    // The texts of the detail fields, taken now: the data set may change
+    // or close while the document is still shown.
+    const Band& detail = r.band(BandType::Detail);
+    QVector<int> fields;
+    QVector<Format> formats;
+    for (int k = 0; k < detail.items.size(); ++k) {
+        const Item& i = detail.items[k];
+        if (i.kind != Item::Kind::Field)
+            continue;
+        s->fieldItems.append(k);
+        const int f = ds ? ds->fieldIndex(i.field) : -1;
+        if (f < 0 && ds && s->rows > 0)
+            qWarning("report: the data set has no field %s", qPrintable(i.field));
+        fields.append(f);
+        formats.append(i.format);
+    }
+    s->perRow = int(s->fieldItems.size());
+    if (detail.present() && s->perRow > 0) {
+        s->offsets.reserve(qsizetype(s->rows) * s->perRow + 1);
+        s->offsets.append(0);
+        for (int row = 0; row < s->rows; ++row)
+            for (int j = 0; j < s->perRow; ++j) {
+                if (fields[j] >= 0)
+                    s->cells += formatValue(ds->valueAt(row, fields[j]), formats[j]);
+                s->offsets.append(quint32(s->cells.size()));
+            }
+        s->cells.squeeze();
+    } else {
+        s->perRow = 0;
+        s->fieldItems.clear();
+    }
+    for (const Band& b : {r.band(BandType::PageHeader), r.band(BandType::Title), r.band(BandType::ColumnHeader),
+                          r.band(BandType::Detail), r.band(BandType::Summary), r.band(BandType::PageFooter)})
+        for (const Item& i : b.items)
+            if (i.kind == Item::Kind::Sum && !s->sums.contains(sumKey(i)))
+                s->sums.insert(sumKey(i), sumOf(ds, s->rows, i));
+
+    Layout(*s).paginate(*s);
     Document d;
     d.size_ = r.pageSizeMm();
-    d.pages_ = Layout(r).run();
+    d.source_ = std::move(s);
     return d;
 }
 
 // ---------------------------------------------------------------- document
+
+Document::Document() = default;
+Document::~Document() = default;
+Document::Document(const Document&) = default;
+Document& Document::operator=(const Document&) = default;
+
+int Document::pageCount() const { return source_ ? int(source_->firstRow.size()) : 0; }
+
+Document::Page Document::page(int index) const
+{
+    if (!source_ || index < 0 || index >= pageCount())
+        return {};
+    return Layout(*source_).page(index);
+}
 
 QPageLayout Document::pageLayout() const
 {
@@ -688,7 +781,7 @@ QPageLayout Document::pageLayout() const
 QStringList Document::pageTexts(int index) const
 {
     QStringList out;
-    for (const Op& op : pages_.at(index))
+    for (const Op& op : page(index))
         if (op.kind == Op::Kind::Text && !op.text.isEmpty())
             out.append(op.text);
     return out;
@@ -697,14 +790,14 @@ QStringList Document::pageTexts(int index) const
 QStringList Document::texts() const
 {
     QStringList out;
-    for (int i = 0; i < pages_.size(); ++i)
+    for (int i = 0; i < pageCount(); ++i)
         out += pageTexts(i);
     return out;
 }
 
 void Document::paintPage(int index, QPainter& p, const QRectF& target) const
 {
-    if (index < 0 || index >= pages_.size() || size_.isEmpty())
+    if (index < 0 || index >= pageCount() || size_.isEmpty())
         return;
     const double sx = target.width() / size_.width();
     const double sy = target.height() / size_.height();
@@ -716,17 +809,36 @@ void Document::paintPage(int index, QPainter& p, const QRectF& target) const
     };
     const double dpi = p.device() ? p.device()->logicalDpiY() : 96.0;
 
+    // A page sets few distinct fonts and pens: each is made once and set
+    // only when it changes. Text is drawn in the pen's colour alone, so the
+    // black pen of the grid lines serves the texts too, and a page of cells
+    // and lines does not switch pens at every cell.
+    QHash<QString, QFont> fonts;
+    QString fontNow;
+    bool blackPen = false;
+    double lineWidthNow = -1;
+
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBrush(Qt::NoBrush);
-    for (const Op& op : pages_.at(index)) {
+    for (const Op& op : page(index)) {
         switch (op.kind) {
         case Op::Kind::Text: {
             if (op.text.isEmpty())
                 break;
-            p.setPen(Qt::black);
-            p.setFont(deviceFont(op.family, op.size, op.bold, sy, dpi));
+            if (!blackPen) {
+                p.setPen(Qt::black);
+                blackPen = true;
+            }
+            const QString key = op.family + QChar(0x1f) + QString::number(op.size) + (op.bold ? u'b' : u'r');
+            if (key != fontNow) {
+                auto f = fonts.constFind(key);
+                if (f == fonts.constEnd())
+                    f = fonts.insert(key, deviceFont(op.family, op.size, op.bold, sy, dpi));
+                p.setFont(f.value());
+                fontNow = key;
+            }
             const QRectF r = map(op.rect);
             if (op.flags & Qt::TextWordWrap) {
                 // The band grew to the wrapped height; the cell's edges hold.
@@ -741,10 +853,10 @@ void Document::paintPage(int index, QPainter& p, const QRectF& target) const
                 p.drawText(at, op.text, o);
                 p.restore();
             } else if (op.clip) {
-                p.save();
-                p.setClipRect(r, Qt::IntersectClip);
+                // Without TextDontClip the painter cuts the text at the
+                // cell only where it runs over, so the many cells that fit
+                // cost no clip of their own.
                 p.drawText(r, op.flags, op.text);
-                p.restore();
             } else {
                 p.drawText(r, op.flags | Qt::TextDontClip, op.text);
             }
@@ -753,9 +865,13 @@ void Document::paintPage(int index, QPainter& p, const QRectF& target) const
         case Op::Kind::Line:
         case Op::Kind::Frame: {
             const double w = op.pen * sx;
-            QPen pen(Qt::black, w < 1.0 ? 0.0 : w);  // hairline below one pixel
-            pen.setCapStyle(Qt::SquareCap);
-            p.setPen(pen);
+            if (w != lineWidthNow) {
+                QPen pen(Qt::black, w < 1.0 ? 0.0 : w);  // hairline below one pixel
+                pen.setCapStyle(Qt::SquareCap);
+                p.setPen(pen);
+                blackPen = true;
+                lineWidthNow = w;
+            }
             const QRectF r = map(op.rect);
             if (op.kind == Op::Kind::Line)
                 p.drawLine(r.topLeft(), r.bottomRight());

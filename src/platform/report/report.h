@@ -20,6 +20,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 class QPainter;
 class QPrinter;
 class QImage;
@@ -182,6 +184,11 @@ private:
 
 // Generated pages: fixed drawing operations in millimetres on the page,
 // independent of any device, drawn at whatever scale the target needs.
+// A document keeps what its pages need (the layout, the texts of the rows
+// and where each page starts), not the pages themselves: a page's
+// operations are laid out when it is asked for, so a report of thousands
+// of pages holds little more than its texts, and the first page is ready
+// as soon as the page breaks are known.
 class Document {
 public:
     struct Op {
@@ -198,9 +205,15 @@ public:
     };
     using Page = QVector<Op>;
 
+    Document();
+    ~Document();
+    Document(const Document&);
+    Document& operator=(const Document&);
+
     QSizeF pageSizeMm() const { return size_; }
-    int pageCount() const { return int(pages_.size()); }
-    const Page& page(int index) const { return pages_.at(index); }
+    int pageCount() const;
+    // The operations of page `index` (0-based), laid out now.
+    Page page(int index) const;
     QPageLayout pageLayout() const;
 
     // Every text printed, page by page, in the order drawn.
@@ -212,10 +225,12 @@ public:
     void paintPage(int index, QPainter& p, const QRectF& target) const;
     QImage pageImage(int index, double dpi) const;
 
+    struct Source;
+
 private:
     friend Document render(const Report& r);
     QSizeF size_{210, 297};
-    QVector<Page> pages_;
+    std::shared_ptr<const Source> source_;
 };
 
 Document render(const Report& r);

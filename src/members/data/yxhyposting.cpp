@@ -1,5 +1,5 @@
-#include "members/yxhyposting.h"
-#include "members/hykxx.h"
+#include "members/data/yxhyposting.h"
+#include "members/data/cardtypes.h"
 #include "members/data/membersave.h"
 #include "members/data/memberupkeep.h"
 #include "platform/db/db.h"
@@ -20,6 +20,20 @@ const char* const ConversionTables[][2] = {
     {"商品寄存", "卡号"}, {"商品取出", "卡号"}, {"事件提醒", "会员卡号"}, {"预约信息", "会员卡号"},
 };
 } // namespace
+
+Prospect prospectAt(const db::DataSet& list)
+{
+    Prospect p;
+    p.number = list.asString("编号");
+    p.name = list.asString("会员姓名");
+    p.sex = list.asString("性别");
+    p.birthday = list.asString("会员生日");
+    p.phone = list.asString("联系电话");
+    p.adviser = list.asString("跟踪顾问");
+    p.deposit = list.asFloat("意向订金");
+    p.note = list.asString("备注");
+    return p;
+}
 
 bool addProspect(db::Connection& c, const Prospect& p)
 {
@@ -59,6 +73,7 @@ void deleteProspect(db::Connection& c, const QString& number)
 ConversionFault convertProspect(db::Connection& c, const Conversion& v)
 {
     if (v.cardNo.isEmpty()) return ConversionFault::Empty;
+    if (isReservedCardNo(v.cardNo)) return ConversionFault::Reserved;
     db::Transaction tx(c);
     if (v.cardNo != v.prospectNo) {
         if (numberTaken(c, v.cardNo)) return ConversionFault::Exists;

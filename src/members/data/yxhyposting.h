@@ -4,7 +4,7 @@
 #pragma once
 #include <QString>
 
-namespace db { class Connection; }
+namespace db { class Connection; class DataSet; }
 
 namespace members {
 
@@ -18,6 +18,9 @@ struct Prospect {
     double deposit = 0; // 卡内余额
     QString note;       // 备注, trimmed
 };
+
+// The current row of the prospect list (the data module's ADOQ_yxhy).
+Prospect prospectAt(const db::DataSet& list);
 
 // False (nothing written) when a member or prospect has the number.
 bool addProspect(db::Connection& c, const Prospect& p);
@@ -38,6 +41,7 @@ enum class ConversionFault {
     None,
     Empty,    // no card number
     Exists,   // a new number that a member or prospect already has
+    Reserved, // the number empty lists open with (isReservedCardNo)
 };
 // Turns the prospect into a member; a new number carries the prospect's
 // rows over. Throws db::Error.
