@@ -26,6 +26,7 @@
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 
 using testenv::find;
 
@@ -190,7 +191,10 @@ TEST_F(ConsoleTest, TheBillsGridShowsEveryTextWhole)
     typeCard("HY001");
     ui::DataGrid* g = grid("DBGrid1");
     ASSERT_EQ(cell(g, 0, "消费单号"), QStringLiteral("XF202612260001"));
-    const QFontMetrics fm(g->font());
+    // What the grid's cell drawing needs for each text, margins included.
+    QStyleOptionViewItem opt;
+    opt.initFrom(g);
+    opt.font = g->font();
     QAbstractItemModel* m = g->model();
     for (int col = 0; col < m->columnCount(); ++col) {
         if (g->isColumnHidden(col)) continue;
@@ -198,8 +202,9 @@ TEST_F(ConsoleTest, TheBillsGridShowsEveryTextWhole)
         EXPECT_GE(g->columnWidth(col), QFontMetrics(g->horizontalHeader()->font()).horizontalAdvance(title))
             << title.toStdString();
         for (int row = 0; row < m->rowCount(); ++row) {
-            const QString t = m->index(row, col).data().toString();
-            EXPECT_GT(g->columnWidth(col), fm.horizontalAdvance(t)) << title.toStdString() << ": " << t.toStdString();
+            const QModelIndex i = m->index(row, col);
+            EXPECT_GE(g->columnWidth(col), g->itemDelegate()->sizeHint(opt, i).width())
+                << title.toStdString() << ": " << i.data().toString().toStdString();
         }
     }
 }

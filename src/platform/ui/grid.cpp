@@ -384,20 +384,17 @@ void WidenColumnsToText(DataGrid* grid)
 {
     QAbstractItemModel* m = grid->model();
     QHeaderView* header = grid->horizontalHeader();
-    const QFontMetrics fm(grid->font());
-    // The margins the item delegate leaves on either side of a cell's
-    // text, and the grid line.
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
-    const int rows = m->rowCount();
+    // Every row is measured, not only the first thousand.
+    const int precision = header->resizeContentsPrecision();
+    header->setResizeContentsPrecision(-1);
     for (int c = 0; c < m->columnCount(); ++c) {
         if (grid->isColumnHidden(c)) continue;
-        int widest = header->sectionSizeHint(c);
-        for (int r = 0; r < rows; ++r) {
-            const QString t = m->data(m->index(r, c), Qt::DisplayRole).toString();
-            if (!t.isEmpty()) widest = qMax(widest, fm.horizontalAdvance(t) + margin);
-        }
+        // What the cells' own delegate needs to draw each text whole, with
+        // its margins, and the title's.
+        const int widest = qMax(header->sectionSizeHint(c), grid->columnTextWidth(c));
         if (widest > grid->columnWidth(c)) grid->setColumnWidth(c, widest);
     }
+    header->setResizeContentsPrecision(precision);
 }
 
 // ---------------------------------------------------------------- filter

@@ -80,6 +80,9 @@ public:
     // Whole-row selection (the current row is drawn selected in every cell).
     void setRowSelect(bool on);
     bool rowSelect() const { return rowSelect_; }
+    // The width the cells of a column need to draw every row's text whole
+    // (the delegate's own measure, margins and grid line included).
+    int columnTextWidth(int column) const { return sizeHintForColumn(column); }
     // Field name of a view column ("" when out of range).
     QString fieldAt(int column) const;
     // Puts the grid's current cell on the data set's current row (keeping
