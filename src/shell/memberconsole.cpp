@@ -496,6 +496,7 @@ void TmemberConsole::SpeedButton1Click()
         db::DataSet& list = dm().ADODS_xfhy;
         list.close();
         list.open();
+        ui::PrepareTextFilter(list, SearchColumns);
         layoutGrid(ui_->DBGrid7);
         {
             const QSignalBlocker quiet(ui_->Edit2);

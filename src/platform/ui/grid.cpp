@@ -422,6 +422,17 @@ void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QLineEdi
     ApplyTextFilter(ds, columns, box ? box->text() : QString(), std::move(fixed));
 }
 
+void PrepareTextFilter(db::DataSet& ds, const QStringList& columns)
+{
+    if (!ds.isOpen()) return;
+    // One search over the columns folds their text, which the data set
+    // keeps until its rows change; a character no text holds finds
+    // nothing, and the filter goes off again at once.
+    ds.setFilter({}, db::TextSearch{columns, QString(QChar(0x1)), cellText});
+    ds.setFiltered(true);
+    ds.setFiltered(false);
+}
+
 // ---------------------------------------------------------------- detail
 
 void OpenDetailOrEmpty(db::DataSet& detail, const QString& param, db::DataSet& master,

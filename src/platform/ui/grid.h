@@ -127,6 +127,10 @@ void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QString&
                      db::RowFilter fixed = {});
 void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QLineEdit* box,
                      db::RowFilter fixed = {});
+// Prepares the columns' text for ApplyTextFilter now, where the rows are
+// opened, so that the first keystroke costs what the others do. Leaves
+// the data set unfiltered.
+void PrepareTextFilter(db::DataSet& ds, const QStringList& columns);
 
 // A key that matches no row, so that a detail opens empty.
 inline const QString NoMatchKey = QStringLiteral("XXXYYYZZZ");
