@@ -43,16 +43,6 @@ endif()
 
 # Window units whose statements still wait to move into data units.
 set(sql_pending
-  care/hytx.cpp
-  care/hyyy.cpp
-  checkout/basket.cpp
-  checkout/posting.cpp
-  checkout/tjcpxf.cpp
-  checkout/tjfwxf.cpp
-  checkout/tjtcxf.cpp
-  checkout/tjxf.cpp
-  checkout/tjygtc.cpp
-  checkout/xfdjreport.cpp
 )
 
 function(is_data_path path out)
