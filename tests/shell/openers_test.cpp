@@ -15,17 +15,7 @@ namespace {
 
 // Opened by name somewhere, but their windows are not built yet. A name
 // here that now has an opener fails the test: take it off the list.
-const QStringList NotBuiltYet = {
-    // held bills and repayment, package renewal and return
-    "TgdForm", "ThkForm", "TtcxfForm", "TtcxfForm.list", "TttcForm",
-    // products and stock, deposits
-    "TcpglForm", "TkctjForm", "TcprkForm", "TcpckForm", "TrkcxForm", "TckcxForm", "TspjcForm",
-    // statistics and the shift's
-    "ThyxftjForm", "ThyjftjForm", "TxffxForm", "TjblscxForm", "TygtctjForm", "TjfdhtjForm",
-    "TjbtjForm", "TzhtjForm",
-    // promotions
-    "TcxfaglForm",
-};
+const QStringList NotBuiltYet = {};
 
 class OpenersTest : public testenv::ProgramTest {
 protected:
