@@ -245,11 +245,20 @@ Parlour& parlour()
 struct Desk {
     QWidget page;
     TmemberConsole* console = nullptr;
+    // The controls the cases drive, found by name.
+    QLineEdit* edit1 = nullptr;     // card number
+    QLineEdit* edit2 = nullptr;     // search text
+    ui::DataGrid* bills = nullptr;  // DBGrid1
+    ui::DataGrid* found = nullptr;  // DBGrid7, the search list
     Desk()
     {
         parlour();
         page.resize(1000, 600);
         console = createMemberConsole(&page);
+        edit1 = console->findChild<QLineEdit*>("Edit1");
+        edit2 = console->findChild<QLineEdit*>("Edit2");
+        bills = console->findChild<ui::DataGrid*>("DBGrid1");
+        found = console->findChild<ui::DataGrid*>("DBGrid7");
         page.show();
     }
 };
@@ -366,11 +375,11 @@ void Load_Console(benchmark::State& st)
     Desk& d = desk();
     int i = 0;
     for (auto _ : st) {
-        d.console->Edit1->setText(cardNo(pick(i++)));
+        d.edit1->setText(cardNo(pick(i++)));
         d.console->Edit1KeyPress();
-        benchmark::DoNotOptimize(d.console->DBGrid1->model()->rowCount());
+        benchmark::DoNotOptimize(d.bills->model()->rowCount());
     }
-    if (d.console->DBGrid1->model()->rowCount() != BillsPerMember) st.SkipWithError("bills not loaded");
+    if (d.bills->model()->rowCount() != BillsPerMember) st.SkipWithError("bills not loaded");
 }
 
 // The data layer's share of a load: the same statements through data
@@ -422,12 +431,12 @@ constexpr int TypedCount = int(sizeof Typed / sizeof *Typed);
 void Search_Console(benchmark::State& st)
 {
     Desk& d = desk();
-    d.console->Edit1->clear();
+    d.edit1->clear();
     d.console->SpeedButton1Click();  // "查询": the list of all members
     int i = 0;
     for (auto _ : st) {
-        d.console->Edit2->setText(QString::fromUtf8(Typed[i++ % TypedCount]));
-        benchmark::DoNotOptimize(d.console->DBGrid7->model()->rowCount());
+        d.edit2->setText(QString::fromUtf8(Typed[i++ % TypedCount]));
+        benchmark::DoNotOptimize(d.found->model()->rowCount());
     }
     d.console->SpeedButton22Click();
 }
@@ -504,10 +513,10 @@ void Search_RawInMemory(benchmark::State& st)
 void SearchOpen_Console(benchmark::State& st)
 {
     Desk& d = desk();
-    d.console->Edit1->clear();
+    d.edit1->clear();
     for (auto _ : st) {
         d.console->SpeedButton1Click();
-        benchmark::DoNotOptimize(d.console->DBGrid7->model()->rowCount());
+        benchmark::DoNotOptimize(d.found->model()->rowCount());
         st.PauseTiming();
         d.console->SpeedButton22Click();
         st.ResumeTiming();
@@ -865,15 +874,15 @@ void Post_Raw(benchmark::State& st)
 void SearchFirstKey_Console(benchmark::State& st)
 {
     Desk& d = desk();
-    d.console->Edit1->clear();
+    d.edit1->clear();
     int i = 0;
     for (auto _ : st) {
         st.PauseTiming();
         d.console->SpeedButton22Click();
         d.console->SpeedButton1Click();
         st.ResumeTiming();
-        d.console->Edit2->setText(QString::fromUtf8(Typed[i++ % TypedCount]));
-        benchmark::DoNotOptimize(d.console->DBGrid7->model()->rowCount());
+        d.edit2->setText(QString::fromUtf8(Typed[i++ % TypedCount]));
+        benchmark::DoNotOptimize(d.found->model()->rowCount());
     }
     d.console->SpeedButton22Click();
 }
@@ -1000,11 +1009,12 @@ void signIn(benchmark::State& st, bool daily)
         login->show();
         QApplication::processEvents();
         st.ResumeTiming();
-        const int i = login->ComboBox1->findText(session::SuperUser);
-        login->ComboBox1->setCurrentIndex(i);
-        emit login->ComboBox1->activated(i);
-        login->Edit1->setText(QStringLiteral("admin"));
-        login->BitBtn1->click();
+        auto* operators = login->findChild<QComboBox*>("ComboBox1");
+        const int i = operators->findText(session::SuperUser);
+        operators->setCurrentIndex(i);
+        emit operators->activated(i);
+        login->findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("admin"));
+        login->findChild<QPushButton*>("BitBtn1")->click();
         QApplication::processEvents();
         if (!forms().mainForm->isVisible()) {
             st.SkipWithError("the front desk did not come up");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (the program folder is build/program).
+# Configures and builds into build/ (the program folder is build/program):
+# the targets named (scripts/build.sh sorvik makedb), else all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$PWD/scripts/setup.sh"
@@ -11,4 +12,8 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build -- -j"$(nproc)"
+targets=()
+if [ "$#" -gt 0 ]; then
+  targets=(--target "$@")
+fi
+cmake --build build "${targets[@]}" -- -j"$(nproc)"

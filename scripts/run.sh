@@ -4,7 +4,8 @@
 # once), and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+# Only what runs here: the program and the database maker, not the tests.
+scripts/build.sh sorvik makedb
 # Only a fresh program folder gets a new database: with either file there
 # the program starts and says what is missing, so the key of an
 # installation (which reads its backups) is never replaced.

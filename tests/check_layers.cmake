@@ -43,9 +43,6 @@ endif()
 
 # Window units whose statements still wait to move into data units.
 set(sql_pending
-  shell/login.cpp
-  shell/memberconsole.cpp
-  shell/relogin.cpp
 )
 
 function(is_data_path path out)

@@ -34,21 +34,17 @@ const char* const Terms =
     "六、安装或使用本软件即表示您同意本协议的全部条款。";
 }
 
-TbqxxForm::TbqxxForm(QWidget* parent) : QDialog(parent)
+TbqxxForm::TbqxxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TbqxxForm>())
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    Ui::TbqxxForm form;
-    form.setupUi(this);
-    Image1 = form.Image1;
-    Label5 = form.Label5;
-    Label6 = form.Label6;
-    Label7 = form.Label7;
-    Memo1 = form.Memo1;
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    Image1->setPixmap(icons::emblem(120));
-    Label5->setTarget(QUrl("http://www.sorvik.example/"));
-    Label6->setTarget(QUrl("mailto:service@sorvik.example"));
-    Label7->setTarget(QUrl("mailto:sales@sorvik.example"));
-    Memo1->setPlainText(QString::fromUtf8(Terms));
+    ui_->Image1->setPixmap(icons::emblem(120));
+    ui_->Label5->setTarget(QUrl("http://www.sorvik.example/"));
+    ui_->Label6->setTarget(QUrl("mailto:service@sorvik.example"));
+    ui_->Label7->setTarget(QUrl("mailto:sales@sorvik.example"));
+    ui_->Memo1->setPlainText(QString::fromUtf8(Terms));
 }
+
+TbqxxForm::~TbqxxForm() = default;

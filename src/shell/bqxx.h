@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <QDialog>
 #include <QLabel>
 #include <QUrl>
 class QPlainTextEdit;
+
+namespace Ui { class TbqxxForm; }
 
 // A line of text that opens an address when clicked.
 class TLinkLabel : public QLabel {
@@ -22,9 +25,6 @@ class TbqxxForm : public QDialog {
     Q_OBJECT
 public:
     explicit TbqxxForm(QWidget* parent = nullptr);
-    QLabel* Image1;
-    TLinkLabel* Label5;     // web address
-    TLinkLabel* Label6;     // service mail
-    TLinkLabel* Label7;     // sales mail
-    QPlainTextEdit* Memo1;  // terms of use
+    ~TbqxxForm() override;
+    std::unique_ptr<Ui::TbqxxForm> ui_;
 };

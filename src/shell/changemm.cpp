@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -12,32 +13,34 @@
 
 #include "ui_changemm.h"
 
-TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
+TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TchangemmForm>())
 {
-    Ui::TchangemmForm form;
-    form.setupUi(this);
-    Edit1 = form.Edit1;
-    Edit2 = form.Edit2;
-    Edit3 = form.Edit3;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    for (QPushButton* b : {BitBtn1, BitBtn2}) ui::fitSmallButton(b, {80, 28});
-    for (QLineEdit* box : {Edit1, Edit2, Edit3}) ui::maskWithStars(box);
+    ui_->setupUi(this);
+    for (QPushButton* b : {ui_->BitBtn1, ui_->BitBtn2}) ui::fitSmallButton(b, {80, 28});
+    for (QLineEdit* box : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) ui::maskWithStars(box);
 
     ui::installEnterAsTab(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);
 }
+
+TchangemmForm::~TchangemmForm() = default;
 
 void TchangemmForm::prepare()
 {
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
-    Edit1->setFocus();
+    ui_->Edit1->clear();
+    ui_->Edit2->clear();
+    ui_->Edit3->clear();
+    ui_->Edit1->setFocus();
 }
 
 void TchangemmForm::BitBtn1Click()
+{
+    ui::guarded([&] { confirm(); });
+}
+
+// The checks and the posting of "确定".
+void TchangemmForm::confirm()
 {
     auto& q = dorvexDMForm->ADOQ_findsamery;
     q.close();
@@ -46,23 +49,23 @@ void TchangemmForm::BitBtn1Click()
     const QVariant stored = q.isEmpty() ? QVariant() : q.value("操作密码");
     q.close();
     // The old password counts exactly as typed, blanks included.
-    if (!crypto::passwordMatches(Edit1->text(), stored)) {
+    if (!crypto::passwordMatches(ui_->Edit1->text(), stored)) {
         ui::messageBox(QStringLiteral("原密码不正确！"), ui::MB_ERROR);
-        Edit1->clear();
-        Edit1->setFocus();
+        ui_->Edit1->clear();
+        ui_->Edit1->setFocus();
         return;
     }
-    const QString password = text::trimmed(Edit2->text());
+    const QString password = text::trimmed(ui_->Edit2->text());
     if (password.isEmpty()) {
         ui::messageBox(QStringLiteral("操作密码不能为空！"), ui::MB_ERROR);
-        Edit2->setFocus();
+        ui_->Edit2->setFocus();
         return;
     }
-    if (password != text::trimmed(Edit3->text())) {
+    if (password != text::trimmed(ui_->Edit3->text())) {
         ui::messageBox(QStringLiteral("两次密码不同，请重新输入！"), ui::MB_EXCLAMATION);
-        Edit2->clear();
-        Edit3->clear();
-        Edit2->setFocus();
+        ui_->Edit2->clear();
+        ui_->Edit3->clear();
+        ui_->Edit2->setFocus();
         return;
     }
     operators::setPassword(OperatorName, password);

@@ -5,6 +5,7 @@
 #include "core/rights.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include <QHeaderView>
@@ -19,46 +20,43 @@ const QList<int> OperatorColumns = {ui::Hidden, 72, ui::Hidden, 72};
 const QList<int> RightsColumns = {ui::Hidden, 121, 150, 80};
 }
 
-TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
+TczszForm::TczszForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TczszForm>())
 {
-    Ui::TczszForm form;
-    form.setupUi(this);
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    for (QPushButton* b : {BitBtn1, BitBtn2}) ui::fitSmallButton(b, {75, 28});
-    DBGrid1 = form.DBGrid1;
-    DBGrid2 = form.DBGrid2;
+    ui_->setupUi(this);
+    for (QPushButton* b : {ui_->BitBtn1, ui_->BitBtn2}) ui::fitSmallButton(b, {75, 28});
 
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setDataSet(&dorvexDMForm->ADODS_gzry);
-    DBGrid1->installEventFilter(this);
-    DBGrid2->setDataSet(&dorvexDMForm->ADOQ_czqx);
-    DBGrid2->setBoolColumns({QStringLiteral("操作权限")});
-    for (ui::DataGrid* g : {DBGrid1, DBGrid2}) {
+    ui_->DBGrid1->setRowSelect(true);
+    ui_->DBGrid1->setDataSet(&dorvexDMForm->ADODS_gzry);
+    ui_->DBGrid1->installEventFilter(this);
+    ui_->DBGrid2->setDataSet(&dorvexDMForm->ADOQ_czqx);
+    ui_->DBGrid2->setBoolColumns({QStringLiteral("操作权限")});
+    for (ui::DataGrid* g : {ui_->DBGrid1, ui_->DBGrid2}) {
         g->verticalHeader()->hide();
         g->verticalHeader()->setDefaultSectionSize(22);
         g->setAlternatingRowColors(false);
     }
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
-    connect(DBGrid1, &ui::DataGrid::cellClicked, this, [this](int, const QString&) { DBGrid1CellClick(); });
-    connect(DBGrid2, &ui::DataGrid::cellClicked, this,
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellClicked, this, [this](int, const QString&) { DBGrid1CellClick(); });
+    connect(ui_->DBGrid2, &ui::DataGrid::cellClicked, this,
             [this](int, const QString& field) { DBGrid2CellClick(field); });
 }
+
+TczszForm::~TczszForm() = default;
 
 void TczszForm::openOperators()
 {
     auto& gzry = dorvexDMForm->ADODS_gzry;
     gzry.close();
     gzry.open();
-    ui::LayoutGridColumns(DBGrid1, OperatorColumns);
+    ui::LayoutGridColumns(ui_->DBGrid1, OperatorColumns);
 }
 
 void TczszForm::openRights()
 {
     ui::OpenDetailOrEmpty(dorvexDMForm->ADOQ_czqx, "czry", dorvexDMForm->ADODS_gzry, "操作人员",
-                          [this] { ui::LayoutGridColumns(DBGrid2, RightsColumns); });
+                          [this] { ui::LayoutGridColumns(ui_->DBGrid2, RightsColumns); });
 }
 
 void TczszForm::FormShow()
@@ -78,7 +76,7 @@ void TczszForm::FormClose()
 void TczszForm::done(int r)
 {
     // A failed write keeps the window open with the ticks still held.
-    FormClose();
+    if (!ui::guarded([&] { FormClose(); })) return;
     QDialog::done(r);
 }
 
@@ -88,8 +86,10 @@ void TczszForm::BitBtn1Click()
     if (!single) return;
     single->prepare();
     if (ui::showModal(single) != QDialog::Accepted) return;
-    openOperators();
-    openRights();
+    ui::guarded([&] {
+        openOperators();
+        openRights();
+    });
 }
 
 void TczszForm::BitBtn2Click()
@@ -97,9 +97,11 @@ void TczszForm::BitBtn2Click()
     auto& gzry = dorvexDMForm->ADODS_gzry;
     if (!gzry.isOpen() || gzry.isEmpty()) return;
     if (ui::messageBox(QStringLiteral("确定删除该操作人员吗？"), ui::MB_QUESTION) != ui::ID_OK) return;
-    operators::deleteCurrentOperator(gzry);
-    ui::LayoutGridColumns(DBGrid1, OperatorColumns);
-    openRights();
+    ui::guarded([&] {
+        operators::deleteCurrentOperator(gzry);
+        ui::LayoutGridColumns(ui_->DBGrid1, OperatorColumns);
+        openRights();
+    });
 }
 
 void TczszForm::DBGrid1CellClick()
@@ -107,17 +109,21 @@ void TczszForm::DBGrid1CellClick()
     auto& gzry = dorvexDMForm->ADODS_gzry;
     if (!gzry.isOpen() || gzry.isEmpty()) return;
     auto& czqx = dorvexDMForm->ADOQ_czqx;
-    if (czqx.isOpen()) czqx.updateBatch();
-    openRights();
+    ui::guarded([&] {
+        if (czqx.isOpen()) czqx.updateBatch();
+        openRights();
+    });
 }
 
 void TczszForm::DBGrid2CellClick(const QString& field)
 {
     auto& czqx = dorvexDMForm->ADOQ_czqx;
     if (field != QStringLiteral("操作权限") || !czqx.isOpen() || czqx.isEmpty()) return;
-    czqx.edit();
-    czqx.setValue("操作权限", !czqx.asBool("操作权限"));
-    czqx.post();
+    ui::guarded([&] {
+        czqx.edit();
+        czqx.setValue("操作权限", !czqx.asBool("操作权限"));
+        czqx.post();
+    });
 }
 
 bool TczszForm::eventFilter(QObject* o, QEvent* e)
@@ -125,7 +131,7 @@ bool TczszForm::eventFilter(QObject* o, QEvent* e)
     // Moving through the operators with the keyboard shows the rights of
     // the operator arrived at, as a click does; otherwise a delete would
     // drop the ticks of one operator while removing another.
-    if (o == DBGrid1 && e->type() == QEvent::KeyRelease) {
+    if (o == ui_->DBGrid1 && e->type() == QEvent::KeyRelease) {
         auto& gzry = dorvexDMForm->ADODS_gzry;
         auto& czqx = dorvexDMForm->ADOQ_czqx;
         if (gzry.isOpen() && !gzry.isEmpty() && gzry.recNo() >= 0

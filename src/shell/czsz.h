@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
 #include <QDialog>
 class QPushButton;
 namespace ui { class DataGrid; }
+
+namespace Ui { class TczszForm; }
 
 // "操作人员权限设置": the operators on the left, the rights of the chosen
 // one on the right. Ticks are held until another operator is chosen or
@@ -10,11 +13,7 @@ class TczszForm : public QDialog {
     Q_OBJECT
 public:
     explicit TczszForm(QWidget* parent = nullptr);
-
-    QPushButton* BitBtn1;     // 增加
-    QPushButton* BitBtn2;     // 删除
-    ui::DataGrid* DBGrid1;    // operators (ADODS_gzry)
-    ui::DataGrid* DBGrid2;    // rights (ADOQ_czqx)
+    ~TczszForm() override;
 
     // Opens the operator list and the rights of its current operator.
     void FormShow();
@@ -35,4 +34,5 @@ private:
     // Reopens the rights for the operator list's current row (held ticks
     // are dropped: the caller writes them first when they must stay).
     void openRights();
+    std::unique_ptr<Ui::TczszForm> ui_;
 };

@@ -3,6 +3,7 @@
 #include "shell/main.h"
 #include "shell/splash.h"
 #include "shell/userinfo.h"
+#include "shell/data/signin.h"
 #include "care/reminderwindows.h"
 #include "core/data/datamodule.h"
 #include "core/rights.h"
@@ -10,10 +11,9 @@
 #include "core/data/settings.h"
 #include "platform/ui/keys.h"
 #include "platform/text/clock.h"
-#include "platform/ui/app.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
-#include "platform/ui/formkit.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,40 +26,70 @@
 
 #include "ui_login.h"
 
-TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent)
+TLoginForm::TLoginForm(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TLoginForm>())
 {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    Ui::TLoginForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    ComboBox1 = form.ComboBox1;
-    Edit1 = form.Edit1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    ui::maskWithStars(Edit1);
+    ui::maskWithStars(ui_->Edit1);
 
-    connect(ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Select);
-    connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+    connect(ui_->ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Select);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     FormCreate();
 }
 
+TLoginForm::~TLoginForm() = default;
+
 void TLoginForm::FormCreate()
 {
-    ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [操作人员] from [操作人员] order by [编号]");
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
-    session::CurrentOperator() = ComboBox1->currentText();
-    Edit1->clear();
+    // Part of the start-up: a failure here ends it with its reason.
+    ui_->ComboBox1->clear();
+    ui_->ComboBox1->addItems(signin::operatorNames(dorvexDMForm->mainADOC));
+    ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->count() > 0 ? 0 : -1);
+    session::CurrentOperator() = ui_->ComboBox1->currentText();
+    ui_->Edit1->clear();
+}
+
+void TLoginForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The operator is usually the one picked already: the password is
+    // what is typed first.
+    ui_->Edit1->setFocus();
 }
 
 void TLoginForm::ComboBox1Select(int index)
 {
-    session::CurrentOperator() = ComboBox1->itemText(index);
-    Edit1->setFocus();
+    session::CurrentOperator() = ui_->ComboBox1->itemText(index);
+    ui_->Edit1->setFocus();
+}
+
+bool TLoginForm::signIn(QString& company, bool& reminders)
+{
+    QLineEdit* password = ui_->Edit1;
+    const operators::Credential c = operators::checkCredential(session::CurrentOperator(), password->text());
+    if (c.outcome == operators::Credential::UnknownOperator) {
+        ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
+        ui_->ComboBox1->setCurrentIndex(-1);
+        ui_->ComboBox1->setFocus();
+        return false;
+    }
+    if (c.outcome == operators::Credential::WrongPassword) {
+        ui::messageBox(QStringLiteral("您输入的密码不对，不能登录！"), ui::MB_ERROR);
+        password->clear();
+        password->setFocus();
+        return false;
+    }
+    operators::replacePlainPassword(session::CurrentOperator(), password->text(), c.stored);
+    company = settings::readUserInfo().name;
+    signin::startShift(dorvexDMForm->mainADOC, text::now());
+    reminders = settings::readReminderLeads().daily;
+    return true;
 }
 
 void TLoginForm::BitBtn1Click()
@@ -69,43 +99,10 @@ void TLoginForm::BitBtn1Click()
     // operator here, never without a window.
     QString company;
     bool reminders = false;
-    try {
-        const operators::Credential c = operators::checkCredential(session::CurrentOperator(), Edit1->text());
-        if (c.outcome == operators::Credential::UnknownOperator) {
-            ui::messageBox(QStringLiteral("查无此人！"), ui::MB_ERROR);
-            ComboBox1->setCurrentIndex(-1);
-            ComboBox1->setFocus();
-            return;
-        }
-        if (c.outcome == operators::Credential::WrongPassword) {
-            ui::messageBox(QStringLiteral("您输入的密码不对，不能登录！"), ui::MB_ERROR);
-            Edit1->clear();
-            Edit1->setFocus();
-            return;
-        }
-        operators::replacePlainPassword(session::CurrentOperator(), Edit1->text(), c.stored);
-        company = companyName();
-        startShift();
-        reminders = dailyRemindersOn();
-    } catch (const db::Error& e) {
-        ui::reportUnhandled(e);
-        return;
-    }
-    Edit1->clear();
+    bool signedIn = false;
+    if (!ui::guarded([&] { signedIn = signIn(company, reminders); }) || !signedIn) return;
+    ui_->Edit1->clear();
     EnterFrontDesk(company, reminders);
-}
-QString TLoginForm::companyName()
-{
-    return settings::readUserInfo().name;
-}
-
-void TLoginForm::startShift()
-{
-    auto& c = dorvexDMForm->ADOQ_change;
-    c.close();
-    c.setSql("update [当前时间] set [当前时间]=:dqsj");
-    c.setParam("dqsj", text::now());
-    c.execSql();
 }
 
 void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
@@ -123,19 +120,9 @@ void TLoginForm::EnterFrontDesk(const QString& company, bool dailyReminders)
 
     // The front desk is open now: a failure of the reminders is shown
     // and the front desk stays.
-    try {
-        if (dailyReminders) showDailyReminders();
-    } catch (const db::Error& e) {
-        ui::reportUnhandled(e);
-    }
+    if (dailyReminders) ui::guarded([] { showDailyReminders(); });
 
     desk->LayoutPictureButtons();
-}
-
-// 每日提醒 of the reminder settings.
-bool TLoginForm::dailyRemindersOn()
-{
-    return settings::readReminderLeads().daily;
 }
 
 void TLoginForm::BitBtn2Click()
@@ -148,7 +135,7 @@ void TLoginForm::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         // Enter presses the button that has the focus, else "用户登录".
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        (focused ? focused : BitBtn1)->click();
+        (focused ? focused : ui_->BitBtn1)->click();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -1,9 +1,8 @@
 #pragma once
 #include <QWidget>
-#include <QVariant>
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui { class TLoginForm; }
 
 // "欢迎使用Sorvik保健养生馆管理系统": the sign-in window. It is the
 // application's main window: closing it ends the program.
@@ -11,11 +10,7 @@ class TLoginForm : public QWidget {
     Q_OBJECT
 public:
     explicit TLoginForm(QWidget* parent = nullptr);
-
-    QComboBox* ComboBox1;   // 操作人员
-    QLineEdit* Edit1;       // 用户密码
-    QPushButton* BitBtn1;   // 用户登录
-    QPushButton* BitBtn2;   // 关闭系统
+    ~TLoginForm() override;
 
     void FormCreate();      // fills the operator list
     void ComboBox1Select(int index);
@@ -26,13 +21,14 @@ public:
     // the front desk opens.
     void EnterFrontDesk(const QString& company, bool dailyReminders);
 
-private:
-    QString companyName();
-    void startShift();
-    bool dailyRemindersOn();
-
 protected:
     void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
-};
+    void showEvent(QShowEvent*) override;
 
+private:
+    // The checks and postings of "用户登录"; false leaves the operator here.
+    bool signIn(QString& company, bool& reminders);
+
+    std::unique_ptr<Ui::TLoginForm> ui_;
+};

@@ -15,6 +15,7 @@
 #include "core/data/smsstate.h"
 #include "platform/ini/ini.h"
 #include "platform/text/clock.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -201,25 +202,18 @@ void PageSheet::paintEvent(QPaintEvent*)
     p.drawLine(20, 46, width() - 20, 46);
 }
 
-TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
+TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TmainForm>())
 {
-    Ui::TmainForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     setWindowTitle(frontDeskCaption(QString()));
-    Panel12 = form.Panel12;
-    Panel20 = form.Panel20;
-    Panel13 = form.Panel13;
-    Image5 = form.Image5;
-    PageControl2 = form.PageControl2;
-    PageSheet* sheets[5] = {form.TabSheet1, form.TabSheet2, form.TabSheet3, form.TabSheet4, form.TabSheet5};
+    PageSheet* sheets[5] = {ui_->TabSheet1, ui_->TabSheet2, ui_->TabSheet3, ui_->TabSheet4, ui_->TabSheet5};
     for (int page = 0; page < 5; ++page) {
         sheets[page]->setPage(page);
         TabSheet[page] = sheets[page];
     }
-    StatusBar1 = form.StatusBar1;
 
     buildMenus();
-    buildHeader(form.Image1, form.Panel14);
+    buildHeader(ui_->Image1, ui_->Panel14);
     buildStrip();
     buildPages();
     buildStatusBar();
@@ -228,6 +222,8 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     resize(1000, 666 + menuBar()->sizeHint().height());
     FormCreate();
 }
+
+TmainForm::~TmainForm() = default;
 
 void TmainForm::buildMenus()
 {
@@ -254,7 +250,7 @@ void TmainForm::buildMenus()
 void TmainForm::buildHeader(QLabel* logo, QWidget* toolbar)
 {
     logo->setPixmap(icons::logo(QSize(LogoWidth, HeaderHeight)));
-    static_cast<HeaderPanel*>(Panel12)->toolbar = toolbar;
+    static_cast<HeaderPanel*>(ui_->Panel12)->toolbar = toolbar;
 
     int i = 0;
     for (const Command& c : frontdesk::commands()) {
@@ -276,16 +272,16 @@ void TmainForm::buildHeader(QLabel* logo, QWidget* toolbar)
 
 void TmainForm::buildStrip()
 {
-    Image5->setAttribute(Qt::WA_TranslucentBackground);
-    Image5->installEventFilter(this);
+    ui_->Image5->setAttribute(Qt::WA_TranslucentBackground);
+    ui_->Image5->installEventFilter(this);
     QPixmap* strips[5] = {&Image11, &Image12, &Image13, &Image14, &Image15};
     for (int band = 0; band < 5; ++band) *strips[band] = icons::navigationStrip(stripLabels(), band);
 }
 
 void TmainForm::buildPages()
 {
-    Panel13->installEventFilter(this);
-    memberConsole = createMemberConsole(TabSheet[0]);
+    ui_->Panel13->installEventFilter(this);
+    memberConsole_ = createMemberConsole(TabSheet[0]);
 
     const int w = 162;
     const int left = (DesignedCentreWidth - 3 * w) / 2;
@@ -310,11 +306,11 @@ void TmainForm::buildStatusBar()
 {
     const int widths[3] = {400, 160, 300};
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(StatusBar1);
+        panels_[i] = new QLabel(ui_->StatusBar1);
         panels_[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         panels_[i]->setFixedWidth(widths[i]);
         panels_[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        StatusBar1->addWidget(panels_[i]);
+        ui_->StatusBar1->addWidget(panels_[i]);
     }
     panels_[0]->setText(QStringLiteral(" 欢迎使用Sorvik保健养生馆管理系统！"));
 }
@@ -383,8 +379,10 @@ void TmainForm::runCommand(const char* handler)
         openHelp();
         break;
     case Action::Open:
-        if (c->right && !CheckOperatorRight(QString::fromUtf8(c->right))) return;
-        registry::open(QString::fromLatin1(c->target));
+        ui::guarded([c] {
+            if (c->right && !CheckOperatorRight(QString::fromUtf8(c->right))) return;
+            registry::open(QString::fromLatin1(c->target));
+        });
         break;
     }
 }
@@ -451,12 +449,12 @@ void TmainForm::ExitBackup()
 
 bool TmainForm::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == Image5 && e->type() == QEvent::MouseButtonPress) {
+    if (watched == ui_->Image5 && e->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         Image5MouseDown(at.x(), at.y());
         return true;
     }
-    if (watched == Panel13 && e->type() == QEvent::Resize && laidOut_)
+    if (watched == ui_->Panel13 && e->type() == QEvent::Resize && laidOut_)
         LayoutPictureButtons();
     return QMainWindow::eventFilter(watched, e);
 }
@@ -481,14 +479,14 @@ const QPixmap& TmainForm::stripPicture(int band) const
 void TmainForm::setStripBand(int band)
 {
     stripBand_ = band;
-    Image5->setPixmap(stripPicture(band));
-    PageControl2->setCurrentIndex(band);
+    ui_->Image5->setPixmap(stripPicture(band));
+    ui_->PageControl2->setCurrentIndex(band);
 }
 
 void TmainForm::LayoutPictureButtons()
 {
     laidOut_ = true;
-    const int W = Panel13->width();
+    const int W = ui_->Panel13->width();
     const int w = PictureButtons[0]->width();
     const int left = (W - 3 * w) / 2;
     const int right = left + 2 * w;

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class TmemberConsole;
 
@@ -13,6 +14,7 @@ class QStatusBar;
 class QToolButton;
 
 namespace frontdesk { struct Command; }
+namespace Ui { class TmainForm; }
 
 // "Sorvik保健养生馆管理系统5.8版": the front-desk window, the hub every
 // other window opens from. Created hidden at start-up, shown by the
@@ -22,19 +24,10 @@ class TmainForm : public QMainWindow {
 public:
     explicit TmainForm(QWidget* parent = nullptr);
 
-    // Regions.
-    QWidget* Panel12 = nullptr;        // top: logo and toolbar
-    QWidget* Panel20 = nullptr;        // left: navigation strip
-    QWidget* Panel13 = nullptr;        // centre: the pages
-    QLabel* Image5 = nullptr;          // the navigation strip
-    // The strip with one band highlighted each (never shown themselves).
-    QPixmap Image11, Image12, Image13, Image14, Image15;
-    QStackedWidget* PageControl2 = nullptr;
-    TmemberConsole* memberConsole = nullptr;  // page 0
-    QWidget* TabSheet[5] = {};         // TabSheet1..TabSheet5
-    QToolButton* ToolButtons[9] = {};  // SpeedButton23..SpeedButton31
-    QAbstractButton* PictureButtons[28] = {};  // SpeedButton32..SpeedButton59
-    QStatusBar* StatusBar1 = nullptr;
+    ~TmainForm() override;
+
+    // The member console of page 0.
+    TmemberConsole* console() const { return memberConsole_; }
 
     void FormCreate();
     void FormShow();
@@ -155,6 +148,13 @@ private:
     void setStripBand(int band);
     QWidget* controlOf(const frontdesk::Command& c) const;
 
+    std::unique_ptr<Ui::TmainForm> ui_;
+    // The strip with one band highlighted each (never shown themselves).
+    QPixmap Image11, Image12, Image13, Image14, Image15;
+    TmemberConsole* memberConsole_ = nullptr;  // page 0
+    QWidget* TabSheet[5] = {};         // TabSheet1..TabSheet5
+    QToolButton* ToolButtons[9] = {};  // SpeedButton23..SpeedButton31
+    QAbstractButton* PictureButtons[28] = {};  // SpeedButton32..SpeedButton59
     QLabel* panels_[3] = {};
     int stripBand_ = 0;
     bool leaving_ = false;

@@ -1,4 +1,5 @@
 #include "shell/memberconsole.h"
+#include "shell/data/consolemember.h"
 #include "core/data/consoletext.h"
 #include "core/data/datamodule.h"
 #include "core/data/ledgers.h"
@@ -119,17 +120,17 @@ void setUpGrid(ui::DataGrid* g, db::DataSet* ds)
 }
 } // namespace
 
-TmemberConsole::TmemberConsole(QWidget* parent) : QWidget(parent)
+TmemberConsole::TmemberConsole(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TmemberConsole>())
 {
     setObjectName("memberConsole");
     build();
     // The empty console of the front desk's creation.
-    ComboBox1->setCurrentIndex(0);
+    ui_->ComboBox1->setCurrentIndex(0);
     setMemberButtonsVisible(true);
-    CheckBox1->setChecked(false);
+    ui_->CheckBox1->setChecked(false);
     guarded([&] { ClearMemberPanel(false); });
-    Panel11->hide();
-    PageControl1->setCurrentIndex(0);
+    ui_->Panel11->hide();
+    ui_->PageControl1->setCurrentIndex(0);
     UpdateCommandStates();
 }
 
@@ -158,115 +159,65 @@ private:
 
 void TmemberConsole::build()
 {
-    Ui::TmemberConsole form;
-    form.setupUi(this);
-    Edit1 = form.Edit1;
-    SpeedButton1 = form.SpeedButton1;
-    SpeedButton2 = form.SpeedButton2;
-    SpeedButton3 = form.SpeedButton3;
-    SpeedButton4 = form.SpeedButton4;
-    SpeedButton5 = form.SpeedButton5;
-    Label11 = form.Label11;
-    Label12 = form.Label12;
-    Label13 = form.Label13;
-    Label14 = form.Label14;
-    Label15 = form.Label15;
-    Label16 = form.Label16;
-    Label17 = form.Label17;
-    Label18 = form.Label18;
-    Label19 = form.Label19;
-    Label20 = form.Label20;
-    Label22 = form.Label22;
-    Image1 = form.Image1;
-    Image2 = form.Image2;
-    PageControl1 = form.PageControl1;
-    SpeedButton6 = form.SpeedButton6;
-    SpeedButton7 = form.SpeedButton7;
-    SpeedButton8 = form.SpeedButton8;
-    DBGrid1 = form.DBGrid1;
-    DBGrid2 = form.DBGrid2;
-    PopupMenu1 = form.PopupMenu1;
-    N46 = form.N46;
-    N48 = form.N48;
-    ComboBox1 = form.ComboBox1;
-    SpeedButton10 = form.SpeedButton10;
-    SpeedButton11 = form.SpeedButton11;
-    SpeedButton12 = form.SpeedButton12;
-    DBGrid3 = form.DBGrid3;
-    SpeedButton9 = form.SpeedButton9;
-    DBGrid6 = form.DBGrid6;
-    SpeedButton14 = form.SpeedButton14;
-    SpeedButton15 = form.SpeedButton15;
-    CheckBox1 = form.CheckBox1;
-    DBGrid4 = form.DBGrid4;
-    SpeedButton16 = form.SpeedButton16;
-    DBGrid5 = form.DBGrid5;
-    SpeedButton18 = form.SpeedButton18;
-    SpeedButton19 = form.SpeedButton19;
-    Memo1 = form.Memo1;
-    Panel11 = form.Panel11;
-    Edit2 = form.Edit2;
-    SpeedButton21 = form.SpeedButton21;
-    SpeedButton22 = form.SpeedButton22;
-    DBGrid7 = form.DBGrid7;
+    ui_->setupUi(this);
 
-    Image1->setPixmap(placeholderPicture());
-    Image1->installEventFilter(this);
-    Image2->installEventFilter(this);
-    for (QLabel* v : {Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19})
+    ui_->Image1->setPixmap(placeholderPicture());
+    ui_->Image1->installEventFilter(this);
+    ui_->Image2->installEventFilter(this);
+    for (QLabel* v : {ui_->Label11, ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16, ui_->Label17, ui_->Label18, ui_->Label19})
         new FullTextTip(v);
-    for (QLabel* v : {Label15, Label16, Label18}) v->installEventFilter(this);
+    for (QLabel* v : {ui_->Label15, ui_->Label16, ui_->Label18}) v->installEventFilter(this);
 
     const bool open = dorvexDMForm != nullptr;
     const std::pair<ui::DataGrid*, db::DataSet*> grids[] = {
-        {DBGrid1, open ? &dm().ADOQ_mainhyxf : nullptr}, {DBGrid2, open ? &dm().ADOQ_mainxfmx : nullptr},
-        {DBGrid3, open ? &dm().ADOQ_mainhyjf : nullptr}, {DBGrid6, open ? &dm().ADOQ_maintcmx : nullptr},
-        {DBGrid4, open ? &dm().ADOQ_mainjfgl : nullptr}, {DBGrid5, open ? &dm().ADOQ_mainyebd : nullptr},
-        {DBGrid7, open ? &dm().ADODS_xfhy : nullptr}};
+        {ui_->DBGrid1, open ? &dm().ADOQ_mainhyxf : nullptr}, {ui_->DBGrid2, open ? &dm().ADOQ_mainxfmx : nullptr},
+        {ui_->DBGrid3, open ? &dm().ADOQ_mainhyjf : nullptr}, {ui_->DBGrid6, open ? &dm().ADOQ_maintcmx : nullptr},
+        {ui_->DBGrid4, open ? &dm().ADOQ_mainjfgl : nullptr}, {ui_->DBGrid5, open ? &dm().ADOQ_mainyebd : nullptr},
+        {ui_->DBGrid7, open ? &dm().ADODS_xfhy : nullptr}};
     for (const auto& [grid, ds] : grids) setUpGrid(grid, ds);
-    form.Splitter1->setStretchFactor(0, 1);
-    form.Splitter1->setStretchFactor(1, 0);
-    form.Splitter1->setSizes({450, 350});
+    ui_->Splitter1->setStretchFactor(0, 1);
+    ui_->Splitter1->setStretchFactor(1, 0);
+    ui_->Splitter1->setSizes({450, 350});
     // The search list lies over the console, outside its layout.
-    Panel11->raise();
+    ui_->Panel11->raise();
 
-    connect(Edit1, &QLineEdit::returnPressed, this, &TmemberConsole::Edit1KeyPress);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TmemberConsole::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TmemberConsole::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TmemberConsole::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TmemberConsole::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TmemberConsole::SpeedButton5Click);
+    connect(ui_->Edit1, &QLineEdit::returnPressed, this, &TmemberConsole::Edit1KeyPress);
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TmemberConsole::SpeedButton1Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TmemberConsole::SpeedButton2Click);
+    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &TmemberConsole::SpeedButton3Click);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &TmemberConsole::SpeedButton4Click);
+    connect(ui_->SpeedButton5, &QToolButton::clicked, this, &TmemberConsole::SpeedButton5Click);
 
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
-    connect(SpeedButton6, &QToolButton::clicked, this, &TmemberConsole::SpeedButton6Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TmemberConsole::SpeedButton7Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TmemberConsole::SpeedButton8Click);
-    connect(N46, &QAction::triggered, this, &TmemberConsole::N46Click);
-    connect(N48, &QAction::triggered, this, &TmemberConsole::N48Click);
-    connect(DBGrid1, &ui::DataGrid::cellClicked, this, &TmemberConsole::DBGrid1CellClick);
+    connect(ui_->DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ui_->PopupMenu1->popup(ui_->DBGrid1->viewport()->mapToGlobal(at)); });
+    connect(ui_->SpeedButton6, &QToolButton::clicked, this, &TmemberConsole::SpeedButton6Click);
+    connect(ui_->SpeedButton7, &QToolButton::clicked, this, &TmemberConsole::SpeedButton7Click);
+    connect(ui_->SpeedButton8, &QToolButton::clicked, this, &TmemberConsole::SpeedButton8Click);
+    connect(ui_->N46, &QAction::triggered, this, &TmemberConsole::N46Click);
+    connect(ui_->N48, &QAction::triggered, this, &TmemberConsole::N48Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellClicked, this, &TmemberConsole::DBGrid1CellClick);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TmemberConsole::ComboBox1Change);
-    connect(SpeedButton10, &QToolButton::clicked, this, &TmemberConsole::SpeedButton10Click);
-    connect(SpeedButton11, &QToolButton::clicked, this, &TmemberConsole::SpeedButton11Click);
-    connect(SpeedButton12, &QToolButton::clicked, this, &TmemberConsole::SpeedButton12Click);
+    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TmemberConsole::ComboBox1Change);
+    connect(ui_->SpeedButton10, &QToolButton::clicked, this, &TmemberConsole::SpeedButton10Click);
+    connect(ui_->SpeedButton11, &QToolButton::clicked, this, &TmemberConsole::SpeedButton11Click);
+    connect(ui_->SpeedButton12, &QToolButton::clicked, this, &TmemberConsole::SpeedButton12Click);
 
-    connect(SpeedButton9, &QToolButton::clicked, this, &TmemberConsole::SpeedButton9Click);
+    connect(ui_->SpeedButton9, &QToolButton::clicked, this, &TmemberConsole::SpeedButton9Click);
 
-    connect(SpeedButton14, &QToolButton::clicked, this, &TmemberConsole::SpeedButton14Click);
-    connect(SpeedButton15, &QToolButton::clicked, this, &TmemberConsole::SpeedButton15Click);
+    connect(ui_->SpeedButton14, &QToolButton::clicked, this, &TmemberConsole::SpeedButton14Click);
+    connect(ui_->SpeedButton15, &QToolButton::clicked, this, &TmemberConsole::SpeedButton15Click);
     // Also when the box is cleared by the reset of the panel.
-    connect(CheckBox1, &QCheckBox::toggled, this, &TmemberConsole::CheckBox1Click);
+    connect(ui_->CheckBox1, &QCheckBox::toggled, this, &TmemberConsole::CheckBox1Click);
 
-    connect(SpeedButton16, &QToolButton::clicked, this, &TmemberConsole::SpeedButton16Click);
+    connect(ui_->SpeedButton16, &QToolButton::clicked, this, &TmemberConsole::SpeedButton16Click);
 
-    connect(SpeedButton18, &QToolButton::clicked, this, &TmemberConsole::SpeedButton18Click);
-    connect(SpeedButton19, &QToolButton::clicked, this, &TmemberConsole::SpeedButton19Click);
+    connect(ui_->SpeedButton18, &QToolButton::clicked, this, &TmemberConsole::SpeedButton18Click);
+    connect(ui_->SpeedButton19, &QToolButton::clicked, this, &TmemberConsole::SpeedButton19Click);
 
-    connect(Edit2, &QLineEdit::textChanged, this, &TmemberConsole::Edit2Change);
-    connect(SpeedButton21, &QToolButton::clicked, this, &TmemberConsole::SpeedButton21Click);
-    connect(SpeedButton22, &QToolButton::clicked, this, &TmemberConsole::SpeedButton22Click);
-    connect(DBGrid7, &ui::DataGrid::cellDoubleClicked, this, &TmemberConsole::DBGrid7DblClick);
+    connect(ui_->Edit2, &QLineEdit::textChanged, this, &TmemberConsole::Edit2Change);
+    connect(ui_->SpeedButton21, &QToolButton::clicked, this, &TmemberConsole::SpeedButton21Click);
+    connect(ui_->SpeedButton22, &QToolButton::clicked, this, &TmemberConsole::SpeedButton22Click);
+    connect(ui_->DBGrid7, &ui::DataGrid::cellDoubleClicked, this, &TmemberConsole::DBGrid7DblClick);
 }
 
 void TmemberConsole::layoutGrid(ui::DataGrid* grid)
@@ -276,12 +227,15 @@ void TmemberConsole::layoutGrid(ui::DataGrid* grid)
         {"DBGrid6", &PackageWidths}, {"DBGrid4", &PointsWidths}, {"DBGrid5", &BalanceWidths},
         {"DBGrid7", &SearchWidths}};
     if (const QList<int>* w = widths.value(grid->objectName())) ui::LayoutGridColumns(grid, *w);
+    // The bill number and the date are read whole at the counter: the
+    // widths above were made for another font.
+    if (grid == ui_->DBGrid1) ui::WidenColumnsToText(grid);
 }
 
 void TmemberConsole::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    Panel11->raise();
+    ui_->Panel11->raise();
 }
 
 void TmemberConsole::showEvent(QShowEvent* e)
@@ -293,13 +247,13 @@ void TmemberConsole::showEvent(QShowEvent* e)
 bool TmemberConsole::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        if (watched == Label15) Label15Click();
-        else if (watched == Label16) Label16Click();
-        else if (watched == Label18) Label18Click();
+        if (watched == ui_->Label15) Label15Click();
+        else if (watched == ui_->Label16) Label16Click();
+        else if (watched == ui_->Label18) Label18Click();
     }
     // The photo lies over the placeholder; either takes the double-click,
     // which then finds out whether there is a photo.
-    if (e->type() == QEvent::MouseButtonDblClick && (watched == Image2 || watched == Image1)) {
+    if (e->type() == QEvent::MouseButtonDblClick && (watched == ui_->Image2 || watched == ui_->Image1)) {
         Image2DblClick();
         return true;
     }
@@ -308,12 +262,14 @@ bool TmemberConsole::eventFilter(QObject* watched, QEvent* e)
 
 QLabel* TmemberConsole::labelNamed(const QString& name) const
 {
-    QLabel* const all[] = {Label11, Label12, Label13, Label14, Label15, Label16,
-                           Label17, Label18, Label19, Label20, Label22};
+    QLabel* const all[] = {ui_->Label11, ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16,
+                           ui_->Label17, ui_->Label18, ui_->Label19, ui_->Label20, ui_->Label22};
     for (QLabel* l : all)
         if (l->objectName() == name) return l;
     return nullptr;
 }
+
+QString TmemberConsole::note() const { return ui_->Memo1->toPlainText(); }
 
 QString TmemberConsole::label(const QString& name) const
 {
@@ -343,7 +299,8 @@ void TmemberConsole::runCommand(const char* control)
     if (!c) return;
     guarded([&] {
         if (*c->right && !CheckOperatorRight(QString::fromUtf8(c->right))) return;
-        registry::open(QLatin1String(c->opener));
+        // The window opened is told the member shown here.
+        registry::open(QLatin1String(c->opener), ui_->Label11->text());
     });
 }
 
@@ -367,17 +324,17 @@ void TmemberConsole::N48Click() { runCommand("N48"); }
 
 void TmemberConsole::Edit1KeyPress()
 {
-    const QString k = text::trimmed(Edit1->text());
+    const QString k = text::trimmed(ui_->Edit1->text());
     if (k.isEmpty()) return;
     guarded([&] {
         if (!LoadConsoleMember(k, Origin::CardBox)) {
             ui::messageBox(QStringLiteral("会员卡号不存在！"), ui::MB_EXCLAMATION);
-            Edit1->clear();
-            Edit1->setFocus();
+            ui_->Edit1->clear();
+            ui_->Edit1->setFocus();
             return;
         }
-        Edit1->clear();
-        Edit1->setFocus();
+        ui_->Edit1->clear();
+        ui_->Edit1->setFocus();
     });
 }
 
@@ -392,29 +349,27 @@ bool TmemberConsole::LoadConsoleMember(const QString& cardNo, Origin origin)
 {
     // The member's own row, read here: the shared cursors stay as their
     // users left them.
-    db::DataSet q(&dm().mainADOC, QStringLiteral("select * from [会员信息] where [会员卡号]=:hykh"));
-    q.setParam(QStringLiteral("hykh"), cardNo);
-    q.open();
-    if (q.isEmpty()) return false;
+    const std::optional<console::MemberSummary> m = console::readMember(dm().mainADOC, cardNo);
+    if (!m) return false;
     // The stored spelling of the card number: the look-up ignores Latin
     // case, and every row written for this member must carry the key as
     // stored.
-    const QString card = q.asString("会员卡号");
-    Label11->setText(card);
-    Label12->setText(q.asString("会员姓名"));
-    Label13->setText(q.asString("会员类型"));
-    Label14->setText(q.asString("会员生日"));
-    Label15->setText(console::balanceText(q.asFloat("累计交费")));
-    Label16->setText(console::balanceText(q.asFloat("卡内余额")));
-    Label17->setText(q.asString("联系电话"));
-    Label18->setText(console::pointsLabelText(q.asInt("积分")));
-    Label19->setText(console::adviserText(q.asString("会员顾问")));
-    Label20->setText(console::consumptionTotalText(q.asFloat("已消费金额")));
-    Memo1->setPlainText(q.asString("备注"));
+    const QString card = m->card;
+    ui_->Label11->setText(card);
+    ui_->Label12->setText(m->name);
+    ui_->Label13->setText(m->type);
+    ui_->Label14->setText(m->birthday);
+    ui_->Label15->setText(console::balanceText(m->paidTotal));
+    ui_->Label16->setText(console::balanceText(m->balance));
+    ui_->Label17->setText(m->phone);
+    ui_->Label18->setText(console::pointsLabelText(m->points));
+    ui_->Label19->setText(console::adviserText(m->adviser));
+    ui_->Label20->setText(console::consumptionTotalText(m->consumed));
+    ui_->Memo1->setPlainText(m->note);
 
     if (origin != Origin::Dialog) setMemberButtonsVisible(card != WalkInCard);
 
-    Label22->setText(console::debtNoticeText(ledgers::memberDebt(dm().mainADOC, card)));
+    ui_->Label22->setText(console::debtNoticeText(ledgers::memberDebt(dm().mainADOC, card)));
 
     showPlaceholder();
     db::DataSet& photos = dm().ADOQ_hyzp;
@@ -426,9 +381,9 @@ bool TmemberConsole::LoadConsoleMember(const QString& cardNo, Origin origin)
     if (!MemberPhotoPath.isEmpty() && QFileInfo::exists(MemberPhotoPath)) {
         const QPixmap pm(MemberPhotoPath);
         if (!pm.isNull()) {
-            Image2->setPixmap(pm);
-            Image2->show();
-            Image1->hide();
+            ui_->Image2->setPixmap(pm);
+            ui_->Image2->show();
+            ui_->Image1->hide();
         }
     }
 
@@ -440,22 +395,27 @@ bool TmemberConsole::LoadConsoleMember(const QString& cardNo, Origin origin)
 void TmemberConsole::showPlaceholder()
 {
     MemberPhotoPath.clear();
-    Image2->clear();
-    Image2->hide();
-    Image1->show();
+    ui_->Image2->clear();
+    ui_->Image2->hide();
+    ui_->Image1->show();
 }
 
 void TmemberConsole::setMemberButtonsVisible(bool on)
 {
-    for (QToolButton* b : {SpeedButton10, SpeedButton11, SpeedButton14, SpeedButton15}) b->setVisible(on);
+    for (QToolButton* b : {ui_->SpeedButton10, ui_->SpeedButton11, ui_->SpeedButton14, ui_->SpeedButton15}) b->setVisible(on);
 }
 
 void TmemberConsole::ReopenMemberGrids(const QString& cardNo)
 {
+    openMemberGrids(cardNo);
+}
+
+void TmemberConsole::openMemberGrids(const QVariant& cardNo)
+{
     if (!databaseOpen()) return;
     const std::pair<db::DataSet*, ui::DataGrid*> grids[] = {
-        {&dm().ADOQ_mainhyxf, DBGrid1}, {&dm().ADOQ_mainhyjf, DBGrid3}, {&dm().ADOQ_maintcmx, DBGrid6},
-        {&dm().ADOQ_mainjfgl, DBGrid4}, {&dm().ADOQ_mainyebd, DBGrid5}};
+        {&dm().ADOQ_mainhyxf, ui_->DBGrid1}, {&dm().ADOQ_mainhyjf, ui_->DBGrid3}, {&dm().ADOQ_maintcmx, ui_->DBGrid6},
+        {&dm().ADOQ_mainjfgl, ui_->DBGrid4}, {&dm().ADOQ_mainyebd, ui_->DBGrid5}};
     for (const auto& [ds, grid] : grids) {
         ds->close();
         ds->setParam("hykh", cardNo);
@@ -467,9 +427,15 @@ void TmemberConsole::ReopenMemberGrids(const QString& cardNo)
 
 void TmemberConsole::openLines()
 {
-    // The newest bill is the current row right after opening.
-    ui::OpenDetailOrEmpty(dm().ADOQ_mainxfmx, "xfdh", dm().ADOQ_mainhyxf, "消费单号",
-                          [this] { layoutGrid(DBGrid2); });
+    // The newest bill is the current row right after opening; without a
+    // bill the lines open on a null key, which no bill number equals.
+    db::DataSet& bills = dm().ADOQ_mainhyxf;
+    db::DataSet& lines = dm().ADOQ_mainxfmx;
+    const bool current = bills.isOpen() && !bills.isEmpty() && bills.recNo() >= 0;
+    lines.close();
+    lines.setParam("xfdh", current ? bills.value("消费单号") : QVariant());
+    lines.open();
+    layoutGrid(ui_->DBGrid2);
 }
 
 void TmemberConsole::SpeedButton2Click()
@@ -477,22 +443,20 @@ void TmemberConsole::SpeedButton2Click()
     guarded([&] {
         closeSearchList();
         setMemberButtonsVisible(false);
-        db::DataSet q(&dm().mainADOC, QStringLiteral("select * from [会员信息] where [会员卡号]=:hykh"));
-        q.setParam(QStringLiteral("hykh"), WalkInCard);
-        q.open();
-        if (q.isEmpty()) return;
-        Label11->setText(WalkInCard);
-        Label12->setText(QStringLiteral("散客"));
-        Label13->setText(QStringLiteral("无"));
-        Label14->setText(QStringLiteral("00-00"));
-        Label15->setText(console::balanceText(0));
-        Label16->setText(console::balanceText(0));
-        Label17->clear();
-        Label18->setText(console::pointsLabelText(0));
-        Label19->setText(console::adviserText(QString()));
-        Label20->setText(console::consumptionTotalText(q.asFloat("已消费金额")));
-        Memo1->setPlainText(q.asString("备注"));
-        Label22->clear();
+        const std::optional<console::MemberSummary> walkIn = console::readMember(dm().mainADOC, WalkInCard);
+        if (!walkIn) return;
+        ui_->Label11->setText(WalkInCard);
+        ui_->Label12->setText(QStringLiteral("散客"));
+        ui_->Label13->setText(QStringLiteral("无"));
+        ui_->Label14->setText(QStringLiteral("00-00"));
+        ui_->Label15->setText(console::balanceText(0));
+        ui_->Label16->setText(console::balanceText(0));
+        ui_->Label17->clear();
+        ui_->Label18->setText(console::pointsLabelText(0));
+        ui_->Label19->setText(console::adviserText(QString()));
+        ui_->Label20->setText(console::consumptionTotalText(walkIn->consumed));
+        ui_->Memo1->setPlainText(walkIn->note);
+        ui_->Label22->clear();
         showPlaceholder();
         ReopenMemberGrids(WalkInCard);
     });
@@ -501,16 +465,17 @@ void TmemberConsole::SpeedButton2Click()
 void TmemberConsole::ClearMemberPanel(bool showMemberButtons)
 {
     showPlaceholder();
-    for (QLabel* l : {Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19}) l->clear();
-    Label20->setText(console::emptyConsumptionTotalText());
-    Label22->clear();
-    Edit1->clear();
-    Memo1->clear();
+    for (QLabel* l : {ui_->Label11, ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16, ui_->Label17, ui_->Label18, ui_->Label19}) l->clear();
+    ui_->Label20->setText(console::emptyConsumptionTotalText());
+    ui_->Label22->clear();
+    ui_->Edit1->clear();
+    ui_->Memo1->clear();
     if (showMemberButtons) {
         setMemberButtonsVisible(true);
-        CheckBox1->setChecked(false);
+        ui_->CheckBox1->setChecked(false);
     }
-    ReopenMemberGrids(ui::NoMatchKey);
+    // No member: a null key, which no stored card number equals.
+    openMemberGrids(QVariant());
 }
 
 void TmemberConsole::SpeedButton5Click()
@@ -522,7 +487,7 @@ void TmemberConsole::SpeedButton5Click()
 
 void TmemberConsole::Edit2Change()
 {
-    guarded([&] { ui::ApplyTextFilter(dm().ADODS_xfhy, SearchColumns, Edit2); });
+    guarded([&] { ui::ApplyTextFilter(dm().ADODS_xfhy, SearchColumns, ui_->Edit2); });
 }
 
 void TmemberConsole::SpeedButton1Click()
@@ -531,15 +496,16 @@ void TmemberConsole::SpeedButton1Click()
         db::DataSet& list = dm().ADODS_xfhy;
         list.close();
         list.open();
-        layoutGrid(DBGrid7);
+        ui::PrepareTextFilter(list, SearchColumns);
+        layoutGrid(ui_->DBGrid7);
         {
-            const QSignalBlocker quiet(Edit2);
-            Edit2->clear();
+            const QSignalBlocker quiet(ui_->Edit2);
+            ui_->Edit2->clear();
         }
         Edit2Change();
-        Panel11->show();
-        Panel11->raise();
-        Edit2->setFocus();
+        ui_->Panel11->show();
+        ui_->Panel11->raise();
+        ui_->Edit2->setFocus();
     });
 }
 
@@ -549,7 +515,7 @@ void TmemberConsole::closeSearchList()
     list.setFiltered(false);
     list.setFilter({});
     list.close();
-    Panel11->hide();
+    ui_->Panel11->hide();
 }
 
 void TmemberConsole::SpeedButton21Click()
@@ -580,8 +546,8 @@ void TmemberConsole::ComboBox1Change()
     if (!dorvexDMForm) return;
     db::DataSet& payments = dm().ADOQ_mainhyjf;
     payments.setFiltered(false);
-    if (ComboBox1->currentIndex() <= 0) return;
-    const QString kind = ComboBox1->currentText();
+    if (ui_->ComboBox1->currentIndex() <= 0) return;
+    const QString kind = ui_->ComboBox1->currentText();
     payments.setFilter([kind](const db::DataSet& d, const db::Row& row) {
         const int i = d.fieldIndex(QStringLiteral("交费类型"));
         return i >= 0 && i < row.size() && db::asText(row[i]) == kind;
@@ -594,7 +560,7 @@ void TmemberConsole::CheckBox1Click()
     if (!dorvexDMForm) return;
     db::DataSet& points = dm().ADOQ_mainjfgl;
     points.setFiltered(false);
-    if (!CheckBox1->isChecked()) return;
+    if (!ui_->CheckBox1->isChecked()) return;
     points.setFilter([](const db::DataSet& d, const db::Row& row) {
         const int i = d.fieldIndex(QStringLiteral("变动类型"));
         return i >= 0 && i < row.size() && db::asText(row[i]) == ledgers::PointsRedemption;
@@ -604,21 +570,19 @@ void TmemberConsole::CheckBox1Click()
 
 void TmemberConsole::SpeedButton18Click()
 {
-    const QString card = Label11->text();
+    const QString card = ui_->Label11->text();
     if (card.isEmpty()) return;
     guarded([&] {
-        const int written = dm().mainADOC.exec(
-            "update [会员信息] set [备注]=:bz where [会员卡号]=:hykh",
-            {{"bz", text::trimmed(Memo1->toPlainText())}, {"hykh", card}});
+        const int written = console::saveNote(dm().mainADOC, card, text::trimmed(ui_->Memo1->toPlainText()));
         // A member deleted meanwhile has no row to take the note.
         if (written > 0) ui::messageBox(QStringLiteral("备注信息保存成功！"), ui::MB_EXCLAMATION);
         else ui::messageBox(QStringLiteral("会员卡号不存在！"), ui::MB_EXCLAMATION);
     });
 }
 
-void TmemberConsole::Label15Click() { PageControl1->setCurrentIndex(1); }
-void TmemberConsole::Label16Click() { PageControl1->setCurrentIndex(4); }
-void TmemberConsole::Label18Click() { PageControl1->setCurrentIndex(3); }
+void TmemberConsole::Label15Click() { ui_->PageControl1->setCurrentIndex(1); }
+void TmemberConsole::Label16Click() { ui_->PageControl1->setCurrentIndex(4); }
+void TmemberConsole::Label18Click() { ui_->PageControl1->setCurrentIndex(3); }
 
 void TmemberConsole::Image2DblClick()
 {
@@ -658,5 +622,5 @@ void fillConsoleEntries(TmemberConsole* console)
     e.clearMemberPanel = [c](bool showButtons) {
         if (c) c->ClearMemberPanel(showButtons);
     };
-    e.consoleNote = [c] { return c ? c->Memo1->toPlainText() : QString(); };
+    e.consoleNote = [c] { return c ? c->note() : QString(); };
 }

@@ -1,18 +1,12 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QWidget>
+#include <memory>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QTabWidget;
-class QToolButton;
 namespace ui { class DataGrid; }
+namespace Ui { class TmemberConsole; }
 
 // "会员信息" console: page 0 of the front desk. The operator finds a
 // member by card number or in the search list, or takes the walk-in card,
@@ -28,61 +22,6 @@ public:
     // Where a load comes from: the origin decides which card number the
     // label shows and whether the member buttons are reset.
     enum class Origin { CardBox, SearchPanel, Dialog };
-
-    // The card-number row.
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;   // 查询
-    QToolButton* SpeedButton2 = nullptr;   // 散客
-    QToolButton* SpeedButton3 = nullptr;   // 添加会员
-    QToolButton* SpeedButton4 = nullptr;   // 修改会员
-    QToolButton* SpeedButton5 = nullptr;   // 清除会员
-    // Summary: Label11 the card number (the key) ... Label19 the adviser;
-    // Label20 and Label22 on the bills tab. Texts in consoletext.h's forms.
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Image1 = nullptr;              // placeholder picture
-    QLabel* Image2 = nullptr;              // the member's photo
-    // The member tabs.
-    QTabWidget* PageControl1 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;   // 添加消费
-    QToolButton* SpeedButton7 = nullptr;   // 解挂
-    QToolButton* SpeedButton8 = nullptr;   // 还款
-    ui::DataGrid* DBGrid1 = nullptr;       // bills
-    ui::DataGrid* DBGrid2 = nullptr;       // bill lines
-    QMenu* PopupMenu1 = nullptr;           // of the bills grid
-    QAction* N46 = nullptr;                // 本单还款
-    QAction* N48 = nullptr;                // 补打小票
-    QComboBox* ComboBox1 = nullptr;        // 交费类型：
-    QToolButton* SpeedButton10 = nullptr;  // 会员交费
-    QToolButton* SpeedButton11 = nullptr;  // 套餐续费
-    QToolButton* SpeedButton12 = nullptr;  // 打印 (payments)
-    ui::DataGrid* DBGrid3 = nullptr;       // payments
-    QToolButton* SpeedButton9 = nullptr;   // 打印 (packages)
-    ui::DataGrid* DBGrid6 = nullptr;       // packages
-    QToolButton* SpeedButton14 = nullptr;  // 增加兑换积分
-    QToolButton* SpeedButton15 = nullptr;  // 删除兑换积分
-    QCheckBox* CheckBox1 = nullptr;        // 只显示兑换积分记录
-    ui::DataGrid* DBGrid4 = nullptr;       // points
-    QToolButton* SpeedButton16 = nullptr;  // 打印 (balance)
-    ui::DataGrid* DBGrid5 = nullptr;       // balance changes
-    QToolButton* SpeedButton18 = nullptr;  // 保存 (note)
-    QToolButton* SpeedButton19 = nullptr;  // 打印 (note)
-    QPlainTextEdit* Memo1 = nullptr;       // the member's note
-    // The search panel, lying over the page.
-    QFrame* Panel11 = nullptr;
-    ui::DataGrid* DBGrid7 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QToolButton* SpeedButton21 = nullptr;  // 选中
-    QToolButton* SpeedButton22 = nullptr;  // 取消
 
     // The file of the member's first photo; empty when none.
     QString MemberPhotoPath;
@@ -100,6 +39,8 @@ public:
     // Enables each command whose window can be opened by now.
     void UpdateCommandStates();
 
+    // The member's note as it stands in the box.
+    QString note() const;
     // The summary labels by name ("Label11" ... "Label22").
     QString label(const QString& name) const;
     void setLabel(const QString& name, const QString& text);
@@ -149,8 +90,12 @@ private:
     void showPlaceholder();
     void closeSearchList();
     void openLines();
+    // A null key opens the grids empty.
+    void openMemberGrids(const QVariant& cardNo);
     void layoutGrid(ui::DataGrid* grid);
     QLabel* labelNamed(const QString& name) const;
+
+    std::unique_ptr<Ui::TmemberConsole> ui_;
 };
 
 // Builds the console into the front desk's page (a layout filling it).

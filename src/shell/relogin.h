@@ -1,25 +1,8 @@
 #pragma once
-#include <QDateTime>
 #include <QDialog>
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <memory>
 
-// What the outgoing operator hands over at a shift change.
-struct ShiftHandover {
-    QString start;          // "yyyy-mm-dd hh:nn:ss"
-    QString end;
-    double cash = 0;
-    double storedValue = 0;
-    double alipay = 0;
-    double wechat = 0;
-    double creditCard = 0;
-    double voucher = 0;
-};
-
-// Writes the outgoing operator's row into 交班信息 and starts the new
-// shift at now, in one transaction. Throws db::Error.
-void RecordShiftChange(const ShiftHandover& h, const QString& outgoingOperator, const QDateTime& now);
+namespace Ui { class TreloginForm; }
 
 // "换班登录": the incoming operator signs in at a shift change. The shift
 // statistics window fills the eight hand-over fields before it opens
@@ -37,6 +20,7 @@ class TreloginForm : public QDialog {
     Q_PROPERTY(double HandoverVoucher MEMBER HandoverVoucher)
 public:
     explicit TreloginForm(QWidget* parent = nullptr);
+    ~TreloginForm() override;
 
     QString ShiftStart;
     QString ShiftEnd;
@@ -47,11 +31,6 @@ public:
     double HandoverCreditCard = 0;
     double HandoverVoucher = 0;
 
-    QComboBox* ComboBox1;   // 操作人员：
-    QLineEdit* Edit1;       // 用户密码：
-    QPushButton* BitBtn1;   // 登录
-    QPushButton* BitBtn2;   // 取消
-
     // The opening: every operator listed, the first picked, no password.
     void FillOperators();
     void ComboBox1Select(int index);
@@ -59,4 +38,6 @@ public:
 
 private:
     void signInIncoming();
+
+    std::unique_ptr<Ui::TreloginForm> ui_;
 };

@@ -3,19 +3,24 @@
 #include "core/services.h"
 #include "core/data/paths.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 #include <QDir>
 #include <QFileDialog>
 
-TrestoreForm::TrestoreForm(QWidget* parent) : QDialog(parent)
+#include "ui_restore.h"
+
+TrestoreForm::TrestoreForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TrestoreForm>())
 {
-    setupUi(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TrestoreForm::BitBtn3Click);
+    ui_->setupUi(this);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &TrestoreForm::BitBtn3Click);
 }
 
-void TrestoreForm::FormOpen() { Edit1->setText(QDir::toNativeSeparators(paths::backupDir())); }
+TrestoreForm::~TrestoreForm() = default;
+
+void TrestoreForm::FormOpen() { ui_->Edit1->setText(QDir::toNativeSeparators(paths::backupDir())); }
 
 void TrestoreForm::BitBtn3Click()
 {
@@ -25,22 +30,28 @@ void TrestoreForm::BitBtn3Click()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (ui::showModal(&dialog) != QDialog::Accepted) return;
     const QString chosen = dialog.selectedFiles().value(0);
-    if (!chosen.isEmpty()) Edit1->setText(QDir::toNativeSeparators(chosen));
+    if (!chosen.isEmpty()) ui_->Edit1->setText(QDir::toNativeSeparators(chosen));
 }
 
 void TrestoreForm::BitBtn1Click()
 {
-    if (Edit1->text().trimmed().isEmpty()) {
+    if (ui_->Edit1->text().trimmed().isEmpty()) {
         ui::messageBox(QStringLiteral("恢复文件名称不能为空！"), ui::MB_ERROR);
-        Edit1->setFocus();
+        ui_->Edit1->setFocus();
         return;
     }
-    const QString failed = upkeep::restoreFrom(Edit1->text());
+    const upkeep::RestoreResult r = upkeep::restoreFrom(ui_->Edit1->text());
     // Whatever file is in place now, the member shown may not match it.
-    services::clearMemberPanel(true);
-    if (!failed.isEmpty()) {
-        ui::messageBox(QStringLiteral("恢复失败：") + failed + QStringLiteral("\n当前数据库没有改动。"), ui::MB_EXCLAMATION);
-        Edit1->setFocus();
+    ui::guarded([] { services::clearMemberPanel(true); });
+    if (!r.failed.isEmpty()) {
+        // Once the copy is in place the database has changed, even when it
+        // cannot be opened again.
+        const QString text = r.replaced
+            ? QStringLiteral("数据已经恢复，但无法打开恢复后的数据库：") + r.failed
+                  + QStringLiteral("\n请退出本系统后重新启动。")
+            : QStringLiteral("恢复失败：") + r.failed + QStringLiteral("\n当前数据库没有改动。");
+        ui::messageBox(text, ui::MB_EXCLAMATION);
+        ui_->Edit1->setFocus();
         return;
     }
     ui::messageBox(QStringLiteral("恭喜，您已经恢复数据成功！"), ui::MB_EXCLAMATION);

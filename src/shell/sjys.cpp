@@ -2,13 +2,18 @@
 #include "shell/data/upkeep.h"
 #include "shell/ysgc.h"
 #include "core/services.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 
-TsjysForm::TsjysForm(TysgcForm* progress, QWidget* parent) : QDialog(parent), progress_(progress)
+#include "ui_sjys.h"
+
+TsjysForm::TsjysForm(TysgcForm* progress, QWidget* parent) : QDialog(parent), progress_(progress), ui_(std::make_unique<Ui::TsjysForm>())
 {
-    setupUi(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
+    ui_->setupUi(this);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
 }
+
+TsjysForm::~TsjysForm() = default;
 
 void TsjysForm::BitBtn1Click()
 {
@@ -20,7 +25,7 @@ void TsjysForm::BitBtn1Click()
                        ui::MB_EXCLAMATION);
         return;
     }
-    services::clearMemberPanel(true);
+    ui::guarded([] { services::clearMemberPanel(true); });
     ui::messageBox(QStringLiteral("恭喜，您已经压缩数据成功！"), ui::MB_EXCLAMATION);
     accept();
 }

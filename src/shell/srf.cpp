@@ -26,22 +26,20 @@ namespace { QString& appliedName() { static QString n; return n; } }
 void ApplyInputMethod(const QString& name) { appliedName() = name; }
 QString appliedInputMethod() { return appliedName(); }
 
-TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
+TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TsrfForm>())
 {
-    Ui::TsrfForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    ComboBox1 = form.ComboBox1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    ComboBox1->addItems(installedInputMethods());
-    connect(BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->ComboBox1->addItems(installedInputMethods());
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TsrfForm::~TsrfForm() = default;
 
 void TsrfForm::BitBtn1Click()
 {
-    if (!ini::IniFile(paths::iniFile()).writeString("dorvex", "Input", text::trimmed(ComboBox1->currentText()))) {
+    if (!ini::IniFile(paths::iniFile()).writeString("dorvex", "Input", text::trimmed(ui_->ComboBox1->currentText()))) {
         ui::messageBox(QStringLiteral("无法保存输入法设置：") + paths::iniFile(), ui::MB_ERROR);
         return;
     }

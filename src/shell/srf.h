@@ -1,17 +1,20 @@
 #pragma once
+#include <memory>
 #include <QDialog>
 class QComboBox;
 class QPushButton;
+
+namespace Ui { class TsrfForm; }
 
 // "设置输入法": picks the input method the listed text fields switch to.
 class TsrfForm : public QDialog {
     Q_OBJECT
 public:
     explicit TsrfForm(QWidget* parent = nullptr);
-    QComboBox* ComboBox1;
-    QPushButton* BitBtn1;   // 确定
-    QPushButton* BitBtn2;   // 取消
+    ~TsrfForm() override;
     void BitBtn1Click();
+private:
+    std::unique_ptr<Ui::TsrfForm> ui_;
 };
 
 // The input methods the platform reports by name (possibly none).

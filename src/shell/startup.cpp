@@ -2,6 +2,7 @@
 #include "core/data/datamodule.h"
 #include "core/data/paths.h"
 #include "shell/windows.h"
+#include "shell/data/upkeep.h"
 #include "shell/login.h"
 #include "shell/splash.h"
 #include "shell/srf.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/msgbox.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -84,6 +86,12 @@ int StartProgram(TdorvexDMForm& dm, QLockFile& lock)
         ui::messageBox(refused, ui::MB_ERROR);
         return 2;
     }
+    // A restore or compaction killed midway left its copies behind; this
+    // program now holds the database alone, so they can go.
+    upkeep::removeLeftovers();
+    // Failures are shown by their cause; the whole text goes to the log
+    // beside the database.
+    db::setFailureLog(QFileInfo(paths::databaseFile()).absolutePath() + QStringLiteral("/dorv.log"));
     if (!OpenConnectionAtStart(dm)) {
         lock.unlock();
         return 1;

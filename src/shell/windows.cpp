@@ -28,7 +28,7 @@ void createShellForms()
     f.LoginForm = new TLoginForm;
     f.srfForm = new TsrfForm;
     f.mainForm = new TmainForm;
-    fillConsoleEntries(f.mainForm->memberConsole);
+    fillConsoleEntries(f.mainForm->console());
     f.userinfoForm = new TuserinfoForm;
     f.bqxxForm = new TbqxxForm;
     f.xtjsForm = new TxtjsForm;

@@ -24,16 +24,14 @@ const char* const Introduction =
     "退出系统时自动备份当天数据。";
 }
 
-TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
+TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TxtjsForm>())
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    Ui::TxtjsForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    Label1 = form.Label1;
-    Memo1 = form.Memo1;
-    BitBtn1 = form.BitBtn1;
-    Memo1->setPlainText(QString::fromUtf8(Introduction));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    ui_->Memo1->setPlainText(QString::fromUtf8(Introduction));
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+TxtjsForm::~TxtjsForm() = default;

@@ -2,15 +2,19 @@
 #include <QApplication>
 #include <QScreen>
 
-TysgcForm::TysgcForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+#include "ui_ysgc.h"
+
+TysgcForm::TysgcForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::TysgcForm>())
 {
-    setupUi(this);
+    ui_->setupUi(this);
 }
+
+TysgcForm::~TysgcForm() = default;
 
 void TysgcForm::ShowProgress(const QString& caption, const QString& text)
 {
     setWindowTitle(caption);
-    Panel1->setText(text);
+    ui_->Panel1->setText(text);
     adjustSize();
     if (const QScreen* s = QApplication::primaryScreen()) move(s->geometry().center() - rect().center());
     show();

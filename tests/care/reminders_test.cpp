@@ -67,10 +67,10 @@ protected:
     void signIn()
     {
         TLoginForm* login = forms().LoginForm;
-        login->ComboBox1->setCurrentIndex(login->ComboBox1->findText(session::SuperUser));
-        emit login->ComboBox1->activated(login->ComboBox1->currentIndex());
-        login->Edit1->setText(testenv::SuperPassword);
-        login->BitBtn1->click();
+        testenv::find<QComboBox>(login, "ComboBox1")->setCurrentIndex(testenv::find<QComboBox>(login, "ComboBox1")->findText(session::SuperUser));
+        emit testenv::find<QComboBox>(login, "ComboBox1")->activated(testenv::find<QComboBox>(login, "ComboBox1")->currentIndex());
+        testenv::find<QLineEdit>(login, "Edit1")->setText(testenv::SuperPassword);
+        testenv::find<QPushButton>(login, "BitBtn1")->click();
         QApplication::processEvents();
     }
 

@@ -1,6 +1,8 @@
 // The database layer over an encrypted file: opening, values, data sets
 // with filters, edits, batch edits and transactions.
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <limits>
 #include "platform/db/db.h"
 
@@ -309,15 +311,83 @@ TEST_F(DbTest, FailuresCarryLeadTextAndStatement)
         c.exec("insert into [无此表] values (1)");
         FAIL();
     } catch (const db::Error& e) {
-        EXPECT_TRUE(e.text().startsWith(QStringLiteral("数据库操作失败："))) << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains("no such table"));
-        EXPECT_TRUE(e.text().contains(QStringLiteral("[insert into [无此表] values (1)]")));
+        // The operator reads what went wrong; the detail is for the log.
+        EXPECT_EQ(e.text(), QStringLiteral("数据库操作失败"));
+        EXPECT_TRUE(e.detail().contains("no such table"));
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("[insert into [无此表] values (1)]")));
     }
     EXPECT_THROW(c.exec("delete from [会员]; delete from [权限]"), db::Error);
     EXPECT_EQ(c.scalar("select count(*) from [会员]").toLongLong(), 3);
     db::DataSet ds(&c, "select * from [无此表]");
     EXPECT_THROW(ds.open(), db::Error);
     EXPECT_FALSE(ds.isOpen());
+}
+
+// A failure is shown by its cause in plain words, never SQLite's English
+// or the statement; the whole of it goes to the owner-only log.
+TEST_F(DbTest, FailuresAreShownByCauseAndLoggedWhole)
+{
+    const QString log = dir.filePath("dorv.log");
+    db::setFailureLog(log);
+    db::Connection other;
+    other.open(path, Password);
+    struct Case {
+        const char* cause;
+        std::function<void()> setUp;
+        QString statement;
+        QString shown;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"disk full", [&] { c.exec("PRAGMA max_page_count = " + c.scalar("PRAGMA page_count").toString()); },
+         "insert into [会员]([会员姓名]) select printf('%.3000c', 'x') from [会员], [会员], [会员], [会员]",
+         QStringLiteral("磁盘已满，数据没有保存"), "full"},
+        {"locked by another program", [&] {
+             c.exec("PRAGMA max_page_count = 1073741823");
+             other.exec("begin immediate");
+             c.exec("PRAGMA busy_timeout = 0");
+         },
+         "update [会员] set [余额]=1", QStringLiteral("数据库正忙或被其他程序锁定，请稍后再试"), "locked"},
+        {"read-only", [&] { other.exec("rollback"); c.exec("PRAGMA query_only = 1"); },
+         "delete from [会员]", QStringLiteral("数据库文件只读，不能写入"), "readonly"},
+        {"a trigger's refusal", [&] {
+             c.exec("PRAGMA query_only = 0");
+             c.exec("create trigger [refuse] before delete on [权限] begin select raise(abort, '拒绝删除'); end");
+             c.exec("insert into [权限] values('甲','乙',1)");
+         },
+         "delete from [权限]", QStringLiteral("数据库操作失败：拒绝删除"), "拒绝删除"},
+        {"anything else", [] {}, "select [无此列] from [会员]", QStringLiteral("数据库操作失败"), "no such column"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cause);
+        k.setUp();
+        try {
+            c.exec(k.statement);
+            ADD_FAILURE() << "no failure";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.text(), k.shown);
+            EXPECT_TRUE(e.detail().contains(QString::fromUtf8(k.logged))) << e.detail().toStdString();
+        }
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString lastLine = QString::fromUtf8(f.readAll()).trimmed().split('\n').last();
+        EXPECT_TRUE(lastLine.contains(k.statement)) << lastLine.toStdString();
+        EXPECT_TRUE(lastLine.contains(QString::fromUtf8(k.logged))) << lastLine.toStdString();
+    }
+    EXPECT_EQ(QFile::permissions(log) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                         QFileDevice::WriteUser),
+              QFileDevice::Permissions());
+
+    // A full log is kept once as .1 and begun anew.
+    {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray(db::FailureLogLimit, 'o'));
+    }
+    EXPECT_THROW(c.exec("select [又无此列] from [会员]"), db::Error);
+    EXPECT_GT(QFileInfo(log + ".1").size(), db::FailureLogLimit);
+    EXPECT_LT(QFileInfo(log).size(), 1000);
+    db::setFailureLog({});
 }
 
 // ---------------------------------------------------------- navigation

@@ -9,6 +9,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/app.h"
+#include "platform/ui/guard.h"
 #include "support/drivers.h"
 
 #include <QApplication>
@@ -153,6 +154,22 @@ TEST(UiMessages, UnhandledErrorsShowTheirTextInAnErrorBox)
     EXPECT_EQ(rec.messages[0].text, QStringLiteral("数据库打开失败"));
     EXPECT_EQ(rec.messages[0].flags, ui::MB_ERROR);
     EXPECT_EQ(rec.messages[1].text, QStringLiteral("写入失败"));
+}
+
+// A handler's database failure reaches the operator as its cause, in
+// Chinese, without SQLite's English or the statement.
+TEST(UiMessages, TheGuardShowsAFailureByItsCause)
+{
+    QTemporaryDir dir;
+    db::Connection c;
+    c.create(dir.filePath("t.vqd"), QStringLiteral("Pw9sEcReT123"));
+    c.exec("create table [会员] ([会员卡号] text)");
+    c.exec("PRAGMA query_only = 1");
+    MessageRecorder rec;
+    EXPECT_FALSE(ui::guarded([&] { c.exec("insert into [会员] values(:k)", {{"k", "A1"}}); }));
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].text, QStringLiteral("数据库文件只读，不能写入"));
+    EXPECT_EQ(rec.messages[0].flags, ui::MB_ERROR);
 }
 
 // The real box: caption, Chinese buttons, and what closing it answers.

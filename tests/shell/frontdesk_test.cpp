@@ -114,12 +114,12 @@ protected:
     void signIn(const QString& name, const QString& password)
     {
         login->show();
-        const int i = login->ComboBox1->findText(name);
+        const int i = testenv::find<QComboBox>(login, "ComboBox1")->findText(name);
         ASSERT_GE(i, 0);
-        login->ComboBox1->setCurrentIndex(i);
-        emit login->ComboBox1->activated(i);
-        login->Edit1->setText(password);
-        login->BitBtn1->click();
+        testenv::find<QComboBox>(login, "ComboBox1")->setCurrentIndex(i);
+        emit testenv::find<QComboBox>(login, "ComboBox1")->activated(i);
+        testenv::find<QLineEdit>(login, "Edit1")->setText(password);
+        testenv::find<QPushButton>(login, "BitBtn1")->click();
         ASSERT_TRUE(desk->isVisible()) << messages.texts().join("|").toStdString();
         messages.clear();
     }
@@ -139,9 +139,9 @@ protected:
     void pressStrip(int x, int y)
     {
         const QPointF at(x, y);
-        QMouseEvent e(QEvent::MouseButtonPress, at, desk->Image5->mapToGlobal(at), Qt::LeftButton,
+        QMouseEvent e(QEvent::MouseButtonPress, at, testenv::find<QLabel>(desk, "Image5")->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(desk->Image5, &e);
+        QApplication::sendEvent(testenv::find<QLabel>(desk, "Image5"), &e);
     }
 
     TLoginForm* login = nullptr;
@@ -268,8 +268,8 @@ TEST_F(FrontDeskTest, MenusAndToolbarAsDesigned)
 
 TEST_F(FrontDeskTest, StripBandsSelectPages)
 {
-    ASSERT_EQ(desk->PageControl2->currentIndex(), 0);
-    EXPECT_EQ(desk->Image5->pixmap().toImage(), desk->Image11.toImage());
+    ASSERT_EQ(testenv::find<QStackedWidget>(desk, "PageControl2")->currentIndex(), 0);
+    EXPECT_EQ(testenv::find<QLabel>(desk, "Image5")->pixmap().toImage(), desk->stripPicture(0).toImage());
 
     struct Press {
         int x, y;
@@ -281,15 +281,15 @@ TEST_F(FrontDeskTest, StripBandsSelectPages)
         {100, 255, -1}, {100, 291, 3}, {100, 334, 3}, {100, 371, 4}, {100, 414, 4}, {100, 415, -1},
         {100, 440, -1},
     };
-    const QPixmap* strips[5] = {&desk->Image11, &desk->Image12, &desk->Image13, &desk->Image14, &desk->Image15};
+    const QPixmap* strips[5] = {&desk->stripPicture(0), &desk->stripPicture(1), &desk->stripPicture(2), &desk->stripPicture(3), &desk->stripPicture(4)};
     int page = 0;
     for (const Press& p : presses) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
         pressStrip(p.x, p.y);
         if (p.page >= 0) page = p.page;
-        EXPECT_EQ(desk->PageControl2->currentIndex(), page);
-        EXPECT_EQ(desk->PageControl2->currentWidget()->objectName(), QStringLiteral("TabSheet%1").arg(page + 1));
-        EXPECT_EQ(desk->Image5->pixmap().toImage(), strips[page]->toImage());
+        EXPECT_EQ(testenv::find<QStackedWidget>(desk, "PageControl2")->currentIndex(), page);
+        EXPECT_EQ(testenv::find<QStackedWidget>(desk, "PageControl2")->currentWidget()->objectName(), QStringLiteral("TabSheet%1").arg(page + 1));
+        EXPECT_EQ(testenv::find<QLabel>(desk, "Image5")->pixmap().toImage(), strips[page]->toImage());
     }
     // Each highlighted copy differs from the others.
     for (int a = 0; a < 5; ++a)
@@ -503,7 +503,7 @@ TEST_F(FrontDeskTest, CreationFillsTheSmsState)
     EXPECT_FALSE(s.SmsOnTopUp);
     EXPECT_TRUE(s.SmsOnAppointment);
     EXPECT_FALSE(fresh.isVisible());
-    EXPECT_EQ(fresh.PageControl2->currentIndex(), 0);
+    EXPECT_EQ(testenv::find<QStackedWidget>(&fresh, "PageControl2")->currentIndex(), 0);
 }
 
 }

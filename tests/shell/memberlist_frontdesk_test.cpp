@@ -25,13 +25,13 @@ protected:
         ProgramTest::SetUp();
         session::CurrentOperator() = session::SuperUser;
         createAllForms();
-        console = forms().mainForm->memberConsole;
+        console = forms().mainForm->console();
         // Shown as after the sign-in: the commands take their states.
         forms().mainForm->show();
         exec("insert into [会员信息]([会员卡号],[会员姓名],[会员类型],[卡内余额],[积分],[禁用],[套餐编号]) "
              "values('A1','王芳','金卡',300,120,0,'无'),('A2','李丽','金卡',0,0,0,'无')");
         services::loadConsoleMember("A1");
-        ASSERT_EQ(console->Label11->text(), "A1");
+        ASSERT_EQ(testenv::find<QLabel>(console, "Label11")->text(), "A1");
     }
     void TearDown() override
     {
@@ -67,15 +67,15 @@ TEST_F(MemberListFrontDeskTest, ConsoleFollowsARenumberedMember)
         });
         testenv::find<QAction>(l, "N7")->trigger();
     });
-    EXPECT_EQ(console->Label11->text(), "B1");
-    EXPECT_EQ(console->Label12->text(), "王芳");
+    EXPECT_EQ(testenv::find<QLabel>(console, "Label11")->text(), "B1");
+    EXPECT_EQ(testenv::find<QLabel>(console, "Label12")->text(), "王芳");
 }
 
 TEST_F(MemberListFrontDeskTest, ConsoleClearsWhenItsMemberIsDeleted)
 {
     inList([this](ThyxxForm* l) { testenv::find<QPushButton>(l, "ToolButton3")->click(); });
     EXPECT_EQ(messages.last().flags, ui::MB_QUESTION);
-    EXPECT_EQ(console->Label11->text(), "");
+    EXPECT_EQ(testenv::find<QLabel>(console, "Label11")->text(), "");
 }
 
 TEST_F(MemberListFrontDeskTest, ConsoleButtonsOfThisWorkAreEnabled)

@@ -108,7 +108,7 @@ protected:
             fillSingle(w, name, pw, pw);
             return 0;
         });
-        f->BitBtn1->click();
+        testenv::find<QPushButton>(f, "BitBtn1")->click();
     }
 
     QVariant right(const QString& op, const QString& function)
@@ -158,7 +158,7 @@ TEST_F(RightsTest, TheSigningLimitTakesOnlyAnAmount)
             EXPECT_FALSE(w->isVisible());
             return 0;
         });
-        f->BitBtn1->click();
+        testenv::find<QPushButton>(f, "BitBtn1")->click();
     });
     EXPECT_DOUBLE_EQ(dm_->mainADOC.scalar("select [签单额度] from [操作人员] where [操作人员]=:a", {{"a", Zhang}}).toDouble(), 12.5);
 }
@@ -205,12 +205,12 @@ TEST_F(RightsTest, AddingAnOperatorValidatesInOrderAndStartsWithEveryRightRefuse
             EXPECT_FALSE(w->isVisible());
             return 0;
         });
-        f->BitBtn1->click();
+        testenv::find<QPushButton>(f, "BitBtn1")->click();
         // The new operator is listed and its rights are shown.
         EXPECT_EQ(dm_->ADODS_gzry.recordCount(), 1);
         EXPECT_EQ(dm_->ADODS_gzry.asString("操作人员"), Zhang);
         EXPECT_EQ(shownOperator(), Zhang);
-        EXPECT_EQ(f->DBGrid2->model()->rowCount(), 45);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->model()->rowCount(), 45);
     });
 
     EXPECT_EQ(count("select count(*) from [操作人员] where [操作人员]=:a", Zhang), 1);
@@ -291,19 +291,19 @@ TEST_F(RightsTest, TheWindowListsOperatorsWithoutTheSuperUserInItsLayout)
     operators::addOperator(Li, "pw", 2);
     inRightsWindow([&](TczszForm* f) {
         EXPECT_EQ(f->windowTitle(), QStringLiteral("操作人员权限设置"));
-        EXPECT_EQ(f->DBGrid1->model()->rowCount(), 2);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid1")->model()->rowCount(), 2);
         EXPECT_EQ(dm_->ADODS_gzry.asString("操作人员"), Zhang);
         EXPECT_EQ(shownOperator(), Zhang);
 
         const QList<int> opWidths = {-1, 72, -1, 72};
         for (int c = 0; c < opWidths.size(); ++c) {
-            EXPECT_EQ(f->DBGrid1->isColumnHidden(c), opWidths[c] < 0) << c;
-            if (opWidths[c] > 0) EXPECT_EQ(f->DBGrid1->columnWidth(c), opWidths[c]);
+            EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid1")->isColumnHidden(c), opWidths[c] < 0) << c;
+            if (opWidths[c] > 0) EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid1")->columnWidth(c), opWidths[c]);
         }
         const QList<int> rightWidths = {-1, 121, 150, 80};
         for (int c = 0; c < rightWidths.size(); ++c) {
-            EXPECT_EQ(f->DBGrid2->isColumnHidden(c), rightWidths[c] < 0) << c;
-            if (rightWidths[c] > 0) EXPECT_EQ(f->DBGrid2->columnWidth(c), rightWidths[c]);
+            EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->isColumnHidden(c), rightWidths[c] < 0) << c;
+            if (rightWidths[c] > 0) EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->columnWidth(c), rightWidths[c]);
         }
         // The rights come in the template's order, so categories stay together.
         QStringList shown, templ;
@@ -316,14 +316,14 @@ TEST_F(RightsTest, TheWindowListsOperatorsWithoutTheSuperUserInItsLayout)
         EXPECT_EQ(templ.size(), 45);
         EXPECT_EQ(QSet<QString>(templ.begin(), templ.end()).size(), 45);
 
-        EXPECT_EQ(f->DBGrid1->dataSet()->fieldName(1), QStringLiteral("操作人员"));
-        EXPECT_EQ(f->DBGrid2->dataSet()->fieldName(3), QStringLiteral("操作权限"));
-        EXPECT_TRUE(f->DBGrid1->rowSelect());
-        EXPECT_FALSE(f->DBGrid2->rowSelect());
-        EXPECT_TRUE(f->DBGrid2->dataModel()->isBoolColumn(3));
-        EXPECT_EQ(f->DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
-        EXPECT_EQ(f->DBGrid2->editTriggers(), QAbstractItemView::NoEditTriggers);
-        EXPECT_EQ(f->DBGrid2->dataModel()->flags(f->DBGrid2->model()->index(0, 3)) & Qt::ItemIsEditable, 0);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid1")->dataSet()->fieldName(1), QStringLiteral("操作人员"));
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->dataSet()->fieldName(3), QStringLiteral("操作权限"));
+        EXPECT_TRUE(testenv::find<ui::DataGrid>(f, "DBGrid1")->rowSelect());
+        EXPECT_FALSE(testenv::find<ui::DataGrid>(f, "DBGrid2")->rowSelect());
+        EXPECT_TRUE(testenv::find<ui::DataGrid>(f, "DBGrid2")->dataModel()->isBoolColumn(3));
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid1")->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->editTriggers(), QAbstractItemView::NoEditTriggers);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->dataModel()->flags(testenv::find<ui::DataGrid>(f, "DBGrid2")->model()->index(0, 3)) & Qt::ItemIsEditable, 0);
     });
     // Closing leaves both lists closed.
     EXPECT_FALSE(dm_->ADOQ_czqx.isOpen());
@@ -335,22 +335,22 @@ TEST_F(RightsTest, TicksAreHeldUntilTheWindowClosesOrAnotherOperatorIsChosen)
     operators::addOperator(Zhang, "pw", 0.5);
     operators::addOperator(Li, "pw", 0.5);
     inRightsWindow([&](TczszForm* f) {
-        tick(f->DBGrid2, QStringLiteral("还款"));
-        tick(f->DBGrid2, QStringLiteral("退款"));
-        tick(f->DBGrid2, QStringLiteral("退款"));  // ticked and unticked again
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("还款"));
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("退款"));
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("退款"));  // ticked and unticked again
         // Clicks outside the rights column do nothing.
-        clickCell(f->DBGrid2, rightsRow(f->DBGrid2, QStringLiteral("解挂")), QStringLiteral("系统功能名称"));
+        clickCell(testenv::find<ui::DataGrid>(f, "DBGrid2"), rightsRow(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("解挂")), QStringLiteral("系统功能名称"));
         EXPECT_TRUE(dm_->ADOQ_czqx.asBool("操作权限") == false);
         EXPECT_EQ(grantedCount(Zhang), 0);  // held, not written
 
         // Choosing another operator writes the ticks and shows its rights.
-        clickCell(f->DBGrid1, 1, QStringLiteral("操作人员"));
+        clickCell(testenv::find<ui::DataGrid>(f, "DBGrid1"), 1, QStringLiteral("操作人员"));
         EXPECT_EQ(right(Zhang, QStringLiteral("还款")).toInt(), 1);
         EXPECT_EQ(grantedCount(Zhang), 1);
         EXPECT_EQ(shownOperator(), Li);
-        EXPECT_EQ(f->DBGrid2->model()->rowCount(), 45);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->model()->rowCount(), 45);
 
-        tick(f->DBGrid2, QStringLiteral("数据备份"));
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("数据备份"));
         EXPECT_EQ(grantedCount(Li), 0);
         f->reject();  // closing writes
         EXPECT_EQ(grantedCount(Li), 1);
@@ -367,7 +367,7 @@ TEST_F(RightsTest, TheWindowClosedByItsFrameButtonWritesTheTicks)
 {
     operators::addOperator(Zhang, "pw", 0.5);
     inRightsWindow([&](TczszForm* f) {
-        tick(f->DBGrid2, QStringLiteral("会员交费"));
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("会员交费"));
         f->close();
     });
     EXPECT_EQ(right(Zhang, QStringLiteral("会员交费")).toInt(), 1);
@@ -380,13 +380,13 @@ TEST_F(RightsTest, AddingAnOperatorDropsHeldTicksButACancelledAddKeepsThem)
 {
     operators::addOperator(Zhang, "pw", 0.5);
     inRightsWindow([&](TczszForm* f) {
-        tick(f->DBGrid2, QStringLiteral("添加会员"));
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("添加会员"));
         modals.next([](QWidget* w) {
             testenv::find<QLineEdit>(w, "Edit1")->setText(QStringLiteral("王五"));
             testenv::find<QPushButton>(w, "BitBtn2")->click();
             return 0;
         });
-        f->BitBtn1->click();
+        testenv::find<QPushButton>(f, "BitBtn1")->click();
         EXPECT_EQ(dm_->ADOQ_czqx.pendingChanges(), 1);  // cancelled: still held
 
         addThroughWindow(f, Li, "pw");
@@ -405,32 +405,32 @@ TEST_F(RightsTest, DeleteAsksThenRemovesTheOperatorWithItsRights)
     operators::addOperator(Zhang, "pw", 0.5);
     operators::addOperator(Li, "pw", 0.5);
     inRightsWindow([&](TczszForm* f) {
-        tick(f->DBGrid2, QStringLiteral("添加会员"));
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("添加会员"));
 
         messages.answerNext(ui::ID_CANCEL);
-        f->BitBtn2->click();
+        testenv::find<QPushButton>(f, "BitBtn2")->click();
         ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("确定删除该操作人员吗？")});
         EXPECT_EQ(messages.last().flags, ui::MB_QUESTION);
         EXPECT_EQ(count("select count(*) from [操作人员] where [操作人员]=:a", Zhang), 1);
         EXPECT_EQ(dm_->ADOQ_czqx.pendingChanges(), 1);
 
         messages.clear();
-        f->BitBtn2->click();  // OK
+        testenv::find<QPushButton>(f, "BitBtn2")->click();  // OK
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("确定删除该操作人员吗？")});
         EXPECT_EQ(count("select count(*) from [操作人员] where [操作人员]=:a", Zhang), 0);
         EXPECT_EQ(count("select count(*) from [工作人员操作权限] where [操作人员]=:a", Zhang), 0);
-        EXPECT_EQ(f->DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid1")->model()->rowCount(), 1);
         EXPECT_EQ(shownOperator(), Li);
-        EXPECT_EQ(f->DBGrid2->model()->rowCount(), 45);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->model()->rowCount(), 45);
 
-        f->BitBtn2->click();  // the last one
-        EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
+        testenv::find<QPushButton>(f, "BitBtn2")->click();  // the last one
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid1")->model()->rowCount(), 0);
         EXPECT_EQ(shownOperator(), ui::NoMatchKey);
-        EXPECT_EQ(f->DBGrid2->model()->rowCount(), 0);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(f, "DBGrid2")->model()->rowCount(), 0);
 
         // An empty list: delete, a click on the grids do nothing.
         messages.clear();
-        f->BitBtn2->click();
+        testenv::find<QPushButton>(f, "BitBtn2")->click();
         f->DBGrid1CellClick();
         f->DBGrid2CellClick(QStringLiteral("操作权限"));
         EXPECT_TRUE(messages.empty());
@@ -444,18 +444,18 @@ TEST_F(RightsTest, MovingThroughTheOperatorsByKeyboardFollowsTheRow)
     operators::addOperator(Zhang, "pw", 0.5);
     operators::addOperator(Li, "pw", 0.5);
     inRightsWindow([&](TczszForm* f) {
-        tick(f->DBGrid2, QStringLiteral("还款"));
-        f->DBGrid1->setFocus();
+        tick(testenv::find<ui::DataGrid>(f, "DBGrid2"), QStringLiteral("还款"));
+        testenv::find<ui::DataGrid>(f, "DBGrid1")->setFocus();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(f->DBGrid1, &down);
+        QApplication::sendEvent(testenv::find<ui::DataGrid>(f, "DBGrid1"), &down);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(f->DBGrid1, &up);
+        QApplication::sendEvent(testenv::find<ui::DataGrid>(f, "DBGrid1"), &up);
         EXPECT_EQ(dm_->ADODS_gzry.asString("操作人员"), Li);
         EXPECT_EQ(shownOperator(), Li);
         EXPECT_EQ(right(Zhang, QStringLiteral("还款")).toInt(), 1);
 
         // Deleting now removes the operator whose rights are shown.
-        f->BitBtn2->click();
+        testenv::find<QPushButton>(f, "BitBtn2")->click();
         EXPECT_EQ(count("select count(*) from [操作人员] where [操作人员]=:a", Li), 0);
         EXPECT_EQ(shownOperator(), Zhang);
     });
@@ -466,7 +466,7 @@ TEST_F(RightsTest, ChangingThePassword)
 {
     operators::addOperator(Zhang, "old", 0.5);
     session::CurrentOperator() = Zhang;
-    changemm->Edit1->setText("left over");
+    testenv::find<QLineEdit>(changemm, "Edit1")->setText("left over");
     changemm->OperatorName = "someone";
 
     struct Step {

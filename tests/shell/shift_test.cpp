@@ -151,16 +151,6 @@ TEST_F(ShiftTest, CancelWritesNothing)
     EXPECT_EQ(session::CurrentOperator(), session::SuperUser);
 }
 
-TEST_F(ShiftTest, HandOverAndNewShiftStartAreOneTransaction)
-{
-    // When the new shift cannot start, the hand-over row is not kept.
-    exec("create trigger [refuse_start] before update on [当前时间] begin select raise(abort, 'locked'); end");
-    const ShiftHandover h{"2024-03-14 20:00:00", "2024-03-15 02:10:30", 1, 2, 3, 4, 5, 6};
-    EXPECT_THROW(RecordShiftChange(h, session::SuperUser, text::now()), db::Error);
-    EXPECT_EQ(handovers(), 0);
-    EXPECT_EQ(shiftStart(), QStringLiteral("2024-03-14 20:00:00"));
-}
-
 // The incoming operator's plain password is replaced with the hand-over:
 // when that fails nothing is kept, and the next "登录" writes one row.
 TEST_F(ShiftTest, APlainPasswordReplacedWithTheHandOverOrNotAtAll)

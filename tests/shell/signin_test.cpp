@@ -57,17 +57,17 @@ protected:
 
     void pick(const QString& name)
     {
-        const int i = login->ComboBox1->findText(name);
+        const int i = testenv::find<QComboBox>(login, "ComboBox1")->findText(name);
         ASSERT_GE(i, 0) << name.toStdString();
-        login->ComboBox1->setCurrentIndex(i);
-        emit login->ComboBox1->activated(i);
+        testenv::find<QComboBox>(login, "ComboBox1")->setCurrentIndex(i);
+        emit testenv::find<QComboBox>(login, "ComboBox1")->activated(i);
     }
 
     void signIn(const QString& name, const QString& password)
     {
         pick(name);
-        login->Edit1->setText(password);
-        login->BitBtn1->click();
+        testenv::find<QLineEdit>(login, "Edit1")->setText(password);
+        testenv::find<QPushButton>(login, "BitBtn1")->click();
         QApplication::processEvents();
     }
 
@@ -96,7 +96,7 @@ TEST_F(SignInTest, MatchedPasswordOpensTheFrontDesk)
     EXPECT_TRUE(messages.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(forms().splashForm, nullptr);
     EXPECT_FALSE(login->isVisible());
-    EXPECT_TRUE(login->Edit1->text().isEmpty()) << "the password must not wait in the hidden window";
+    EXPECT_TRUE(testenv::find<QLineEdit>(login, "Edit1")->text().isEmpty()) << "the password must not wait in the hidden window";
     EXPECT_TRUE(desk->isVisible());
     EXPECT_EQ(session::CurrentOperator(), session::SuperUser);
     EXPECT_EQ(desk->windowTitle(), Caption + QStringLiteral("Sorvik保健养生馆"));
@@ -112,7 +112,7 @@ TEST_F(SignInTest, MatchedPasswordOpensTheFrontDesk)
 
     // Two centred columns: left = (W - 3w) / 2, right = left + 2w, each
     // page beginning on the left.
-    const int W = desk->Panel13->width();
+    const int W = testenv::find<QWidget>(desk, "Panel13")->width();
     const int left = (W - 3 * 162) / 2;
     const int right = left + 2 * 162;
     auto x = [&](int n) { return testenv::find<QAbstractButton>(desk, QStringLiteral("SpeedButton%1").arg(n))->x(); };
@@ -137,7 +137,7 @@ TEST_F(SignInTest, WrongPasswordAndUnknownOperatorAreRefused)
     ASSERT_EQ(messages.all().size(), 1u);
     EXPECT_EQ(messages.last().text, QStringLiteral("您输入的密码不对，不能登录！"));
     EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
-    EXPECT_TRUE(login->Edit1->text().isEmpty());
+    EXPECT_TRUE(testenv::find<QLineEdit>(login, "Edit1")->text().isEmpty());
     EXPECT_FALSE(desk->isVisible());
 
     // An operator deleted while the list shows it; pressing again without
@@ -145,12 +145,12 @@ TEST_F(SignInTest, WrongPasswordAndUnknownOperatorAreRefused)
     addOperator(QStringLiteral("王五"), crypto::hashPassword("pw"));
     pick(QStringLiteral("王五"));
     exec("delete from [操作人员] where [操作人员]='王五'");
-    login->Edit1->setText("pw");
-    login->BitBtn1->click();
+    testenv::find<QLineEdit>(login, "Edit1")->setText("pw");
+    testenv::find<QPushButton>(login, "BitBtn1")->click();
     EXPECT_EQ(messages.last().text, QStringLiteral("查无此人！"));
     EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
-    EXPECT_EQ(login->ComboBox1->currentIndex(), -1);
-    login->BitBtn1->click();
+    EXPECT_EQ(testenv::find<QComboBox>(login, "ComboBox1")->currentIndex(), -1);
+    testenv::find<QPushButton>(login, "BitBtn1")->click();
     EXPECT_EQ(messages.last().text, QStringLiteral("查无此人！"));
     EXPECT_EQ(messages.all().size(), 3u);
 
@@ -179,9 +179,9 @@ TEST_F(SignInTest, PlainPasswordMustBeTypedExactlyAndIsThenHashed)
 TEST_F(SignInTest, TypedPasswordShowsAsStars)
 {
     login->show();
-    QTest::keyClicks(login->Edit1, QStringLiteral("ab c"));
-    EXPECT_EQ(login->Edit1->text(), QStringLiteral("ab c"));
-    EXPECT_EQ(login->Edit1->displayText(), QStringLiteral("****"));
+    QTest::keyClicks(testenv::find<QLineEdit>(login, "Edit1"), QStringLiteral("ab c"));
+    EXPECT_EQ(testenv::find<QLineEdit>(login, "Edit1")->text(), QStringLiteral("ab c"));
+    EXPECT_EQ(testenv::find<QLineEdit>(login, "Edit1")->displayText(), QStringLiteral("****"));
 }
 
 TEST_F(SignInTest, NullPasswordNeverMatches)
@@ -220,8 +220,8 @@ TEST_F(SignInTest, AFailingReadOrWriteReturnsToTheSignInWindow)
         forms().splashForm = new TsplashForm;
         login->show();
         messages.clear();
-        login->Edit1->setText(testenv::SuperPassword);
-        EXPECT_NO_THROW(login->BitBtn1->click());
+        testenv::find<QLineEdit>(login, "Edit1")->setText(testenv::SuperPassword);
+        EXPECT_NO_THROW(testenv::find<QPushButton>(login, "BitBtn1")->click());
         ASSERT_EQ(messages.all().size(), 1u);
         EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
         EXPECT_TRUE(login->isVisible());
@@ -235,8 +235,8 @@ TEST_F(SignInTest, AFailingReadOrWriteReturnsToTheSignInWindow)
     EXPECT_TRUE(modals.shown().isEmpty());
     EXPECT_EQ(shiftStart(), QStringLiteral("2000-01-01 00:00:00"));
     // Once the database answers again, the same window signs in.
-    login->Edit1->setText(testenv::SuperPassword);
-    login->BitBtn1->click();
+    testenv::find<QLineEdit>(login, "Edit1")->setText(testenv::SuperPassword);
+    testenv::find<QPushButton>(login, "BitBtn1")->click();
     EXPECT_TRUE(desk->isVisible());
 }
 
@@ -244,12 +244,32 @@ TEST_F(SignInTest, EnterPressesTheButtonWithTheFocus)
 {
     login->show();
     login->activateWindow();
-    login->Edit1->setText(testenv::SuperPassword);
-    login->BitBtn2->setFocus();
-    QTest::keyClick(login->BitBtn2, Qt::Key_Return);
+    testenv::find<QLineEdit>(login, "Edit1")->setText(testenv::SuperPassword);
+    testenv::find<QPushButton>(login, "BitBtn2")->setFocus();
+    QTest::keyClick(testenv::find<QPushButton>(login, "BitBtn2"), Qt::Key_Return);
     EXPECT_FALSE(desk->isVisible()) << "Enter on 关闭系统 signed in";
     EXPECT_FALSE(login->isVisible());
     EXPECT_FALSE(dm_->mainADOC.isOpen());
 }
 
+}
+
+namespace {
+// The cashier types the password straight away and presses Enter: the
+// operator picked at the opening signs in.
+TEST_F(SignInTest, ThePasswordIsTypedFirst)
+{
+    modals.next([](QWidget*) { return 0; });  // the daily reminders
+    login->show();
+    login->activateWindow();
+    QApplication::processEvents();
+    QWidget* focused = login->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QStringLiteral("Edit1"));
+    QTest::keyClicks(focused, testenv::SuperPassword);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(desk->isVisible());
+}
 }

@@ -7,6 +7,7 @@
 #include "core/data/session.h"
 #include "shell/login.h"
 #include "shell/windows.h"
+#include "core/registry.h"
 #include "shell/startup.h"
 #include "platform/ui/msgbox.h"
 #include <QComboBox>
@@ -172,7 +173,7 @@ TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         };
-        stub("/scripts/build.sh", "exit 0");
+        stub("/scripts/build.sh", "printf '%s' \"$*\" > \"$(dirname \"$0\")/../build/built\"");
         QDir().mkpath(root + "/docs");
         {
             QFile manual(root + "/docs/readme.htm");
@@ -193,9 +194,55 @@ TEST(RunCommand, MakesTheDatabaseOnlyWithoutDatabaseAndKey)
         QFile ran(root + "/build/ran");
         ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
         EXPECT_EQ(ran.readAll(), QByteArray(c.ran));
+        // Only what it runs is built, not the test programs.
+        QFile built(root + "/build/built");
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+        EXPECT_EQ(built.readAll(), QByteArray("sorvik makedb"));
         QFile copied(root + "/build/program/readme.htm");
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_EQ(copied.readAll(), QByteArray("<html>手册</html>"));
+    }
+}
+
+// The build script builds the targets it is given, else everything.
+TEST(BuildCommand, BuildsTheNamedTargetsOnly)
+{
+    const struct {
+        QStringList args;
+        const char* build;
+    } cases[] = {
+        {{"sorvik", "makedb"}, "--build build --target sorvik makedb -- "},
+        {{}, "--build build -- "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QTemporaryDir tree;
+        const QString root = tree.path();
+        QDir().mkpath(root + "/scripts");
+        QDir().mkpath(root + "/bin");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SORVIK_SOURCE_DIR "/scripts/build.sh"), root + "/scripts/build.sh"));
+        auto stub = [&](const QString& path, const QByteArray& body) {
+            QFile f(root + path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n" + body + "\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        stub("/scripts/setup.sh", "exit 0");
+        // cmake records each call, one a line.
+        stub("/bin/cmake", "echo \"$*\" >> \"$(dirname \"$0\")/calls\"");
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", root + "/bin:" + env.value("PATH"));
+        run.setProcessEnvironment(env);
+        run.start("bash", QStringList{root + "/scripts/build.sh"} + c.args);
+        ASSERT_TRUE(run.waitForFinished(10000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile calls(root + "/bin/calls");
+        ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(calls.readAll()).trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[1].startsWith(QLatin1String(c.build))) << lines[1].toStdString();
     }
 }
 
@@ -240,7 +287,12 @@ TEST_F(ProgramTest, StartUpEndsWithTheReasonWhenWindowsCannotReadTheDatabase)
         EXPECT_NE(StartProgram(*dm_, lock), 0);
         ASSERT_EQ(messages.all().size(), 1u);
         EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
-        EXPECT_TRUE(messages.last().text.contains(QString::fromUtf8(table))) << messages.last().text.toStdString();
+        // The operator is told the cause; the log beside the database
+        // has SQLite's text with the table.
+        EXPECT_EQ(messages.last().text, QStringLiteral("数据库操作失败"));
+        QFile log(QFileInfo(paths::databaseFile()).absolutePath() + "/dorv.log");
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("no such table: ") + QString::fromUtf8(table)));
         EXPECT_EQ(forms().LoginForm, nullptr);
         EXPECT_FALSE(dm_->mainADOC.isOpen());
         EXPECT_FALSE(lock.isLocked());
@@ -275,6 +327,29 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDatabaseIsRefused)
     QLockFile next(paths::databaseLockFile());
     EXPECT_EQ(LockDatabase(next), QString());
     EXPECT_TRUE(next.isLocked());
+}
+
+// A restore or compaction killed midway leaves its copies in data/: the
+// next start removes them, and only them, once it holds the database.
+TEST_F(ProgramTest, StartUpRemovesWhatAKilledUpkeepLeft)
+{
+    dm_->closeDatabase();
+    const QString data = QFileInfo(paths::databaseFile()).absolutePath() + "/";
+    for (const char* name : {"dorv.vqd.part", "dorv1.vqd.part", "dorv1.vqd"}) {
+        QFile f(data + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    QLockFile lock(paths::databaseLockFile());
+    ASSERT_EQ(StartProgram(*dm_, lock), 0) << messages.texts().join("|").toStdString();
+    for (const char* name : {"dorv.vqd.part", "dorv1.vqd.part", "dorv1.vqd"})
+        EXPECT_FALSE(QFile::exists(data + name)) << name;
+    EXPECT_TRUE(dm_->mainADOC.isOpen());
+    EXPECT_GT(scalar("select count(*) from [操作人员]").toInt(), 0);
+    destroyAllForms();
+    registry::clear();
+    dm_->closeDatabase();
+    lock.unlock();
 }
 
 // Qt's own dialogs (print set-up, file dialog) and the calendar speak

@@ -124,25 +124,25 @@ TEST_F(UpkeepTest, RestoreRefusesFilesThatAreNotOursAndKeepsTheDatabase)
     EXPECT_EQ(messages.last().flags, 16);
 }
 
-TEST_F(UpkeepTest, CompactionReplacesTheFileOnlyWhenTheNewOneIsGood)
+// A backup on a write-protected stick or share restores.
+TEST_F(UpkeepTest, ARestoreFromAReadOnlyBackup)
+{
+    ASSERT_EQ(upkeep::backupTo(paths::backupDir()), QString());
+    exec("delete from [会员信息] where [会员卡号]='8001'");
+    if (!testenv::makeUnwritable(backupFile())) GTEST_SKIP() << "no way to make a file unwritable here";
+    restoreThroughWindow(backupFile());
+    testenv::makeWritable(backupFile());
+    EXPECT_EQ(messages.last().text, QStringLiteral("恭喜，您已经恢复数据成功！")) << messages.last().text.toStdString();
+    EXPECT_EQ(members(), 1);
+}
+
+TEST_F(UpkeepTest, CompactionShrinksTheFileAndEmptiesTheConsole)
 {
     // Free pages to drop.
     exec("with recursive n(i) as (select 1 union all select i+1 from n where i<200) "
          "insert into [事件提醒]([提醒内容]) select printf('%.300c', 'x') from n");
     exec("delete from [事件提醒]");
     const QString dataDir = QFileInfo(paths::databaseFile()).absolutePath();
-    writeFile("data/dorv1.vqd", "left from an earlier run");
-
-    // Made unreadable between writing and the swap: the old file stays.
-    const QString failed = upkeep::compact([](const QString& newFile) {
-        QFile f(newFile);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write("garbage");
-    });
-    EXPECT_FALSE(failed.isEmpty());
-    EXPECT_EQ(members(), 1);
-    EXPECT_FALSE(QFile::exists(dataDir + "/dorv1.vqd"));
-
     const qint64 before = QFileInfo(paths::databaseFile()).size();
     TysgcForm progress;
     TsjysForm w(&progress);

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,9 +43,9 @@ sqlite3* openTarget(const QString& path, const QString& password)
     const QByteArray key = password.toUtf8();
     if (sqlite3_key(h, key.constData(), int(key.size())) != SQLITE_OK
         || sqlite3_exec(h, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString m = sqliteMessage(h);
+        const Error e = failureOf(h);
         sqlite3_close_v2(h);
-        throw Error(m);
+        throw e;
     }
     return h;
 }
@@ -53,9 +55,9 @@ void backupPages(Connection& from, const QString& part, const QString& password)
     sqlite3* target = openTarget(part, password);
     sqlite3_backup* b = sqlite3_backup_init(target, "main", from.handle(), "main");
     if (!b) {
-        const QString m = sqliteMessage(target);
+        const Error e = failureOf(target);
         sqlite3_close_v2(target);
-        throw Error(m);
+        throw e;
     }
     // One step copies every page under one read lock of the source; a
     // writer of another process that holds the lock makes it wait for the
@@ -66,9 +68,12 @@ void backupPages(Connection& from, const QString& part, const QString& password)
         rc = sqlite3_backup_step(b, -1);
     }
     sqlite3_backup_finish(b);
-    const QString m = sqliteMessage(target);
+    if (rc != SQLITE_DONE) {
+        const Error e = failureOf(target);
+        sqlite3_close_v2(target);
+        throw e;
+    }
     sqlite3_close_v2(target);
-    if (rc != SQLITE_DONE) throw Error(m);
 }
 
 void exportCompacted(Connection& from, const QString& part, const QString& password)
@@ -108,6 +113,35 @@ bool syncAndRename(const QString& written, const QString& to)
     return true;
 }
 
+SoleUse::SoleUse(const QString& path)
+{
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        // Nothing there to be in use.
+        held_ = errno == ENOENT;
+        return;
+    }
+    // A process that opens the file while the lease is held breaks it;
+    // the signal that tells the holder so must not end the program.
+    ::fcntl(fd_, F_SETSIG, SIGURG);
+    if (::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0) {
+        held_ = true;
+        return;
+    }
+    held_ = errno != EAGAIN && errno != EBUSY;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+SoleUse::~SoleUse()
+{
+    if (fd_ < 0) return;
+    ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+    ::close(fd_);
+}
+
+QString fileInUseText() { return QStringLiteral("数据库文件正被其他程序使用"); }
+
 void copyDatabase(Connection& from, const QString& path, const QString& password, CopyKind kind)
 {
     if (!from.isOpen()) throw Error(QStringLiteral("数据库没有打开"));
@@ -132,7 +166,8 @@ QString checkDatabaseFile(const QString& path, const QString& password, const QS
 {
     Connection c;
     try {
-        c.open(path, password);
+        // Only read: a backup on a write-protected medium is checked too.
+        c.openReadOnly(path, password);
         const QString verdict = c.scalar("PRAGMA integrity_check").toString();
         if (verdict != QLatin1String("ok")) return QStringLiteral("文件已损坏（") + verdict + QStringLiteral("）");
         for (const QString& t : tables) {

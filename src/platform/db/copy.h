@@ -29,4 +29,25 @@ QString checkDatabaseFile(const QString& path, const QString& password, const QS
 // (the written file is removed then).
 bool syncAndRename(const QString& written, const QString& to);
 
+// The file in sole use of this process: a write lease (Linux), which the
+// kernel grants only while no other open descriptor, of this process or
+// another, refers to the file. Held from construction until destruction,
+// so that replacing the file under it replaces it under nobody. On a file
+// system without leases nothing can be told and held() is true.
+class SoleUse {
+public:
+    explicit SoleUse(const QString& path);
+    ~SoleUse();
+    SoleUse(const SoleUse&) = delete;
+    SoleUse& operator=(const SoleUse&) = delete;
+    // False when another descriptor has the file open.
+    bool held() const { return held_; }
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// The text of a refusal because another program has the file open.
+QString fileInUseText();
+
 } // namespace db

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTime>
 #include <QtEndian>
@@ -17,6 +18,10 @@
 #include <limits>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace db {
 
 namespace {
@@ -26,33 +31,88 @@ QString lastMessage(sqlite3* h)
     return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
 }
 
-// Statements shown in an error never carry a key clause's secret.
-QString shownSql(const QString& sql)
+// Statements written to the log never carry a key clause's secret.
+QString maskedSql(const QString& sql)
 {
     static const QRegularExpression keyClause(QStringLiteral("(\\bkey\\s*=?\\s*)('[^']*'|\"[^\"]*\"|x'[^']*')"),
                                               QRegularExpression::CaseInsensitiveOption);
     QString s = sql;
     s.replace(keyClause, QStringLiteral("\\1'***'"));
-    if (s.size() > 400) s = s.left(400) + QStringLiteral("…");
     return s;
-}
-
-Error failure(const QString& message, const QString& sql)
-{
-    return Error(QStringLiteral("数据库操作失败：") + message + QStringLiteral(" [") + shownSql(sql) + QStringLiteral("]"));
 }
 
 const QString DamagedFile = QStringLiteral("数据库文件已损坏");
 const QString WrongKey = QStringLiteral("密码错误或不是数据库文件");
 
+// What the operator is told, by the cause SQLite gives. A trigger's own
+// refusal says what it refuses.
+QString causeText(int extended, const QString& message)
+{
+    switch (extended & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("磁盘已满，数据没有保存");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("数据库正忙或被其他程序锁定，请稍后再试");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return DamagedFile;
+    case SQLITE_READONLY:
+        return QStringLiteral("数据库文件只读，不能写入");
+    case SQLITE_CONSTRAINT:
+        if (extended == SQLITE_CONSTRAINT_TRIGGER) return QStringLiteral("数据库操作失败：") + message;
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("数据库操作失败");
+}
+
+QMutex logLock;
+QString& logFile()
+{
+    static QString f;
+    return f;
+}
+
+void writeLog(const QString& line)
+{
+    const QMutexLocker hold(&logLock);
+    const QString file = logFile();
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).size() > FailureLogLimit) {
+        QFile::remove(file + QStringLiteral(".1"));
+        QFile::rename(file, file + QStringLiteral(".1"));
+    }
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    ::fchmod(fd, 0600);
+    const QByteArray bytes =
+        (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + line + QLatin1Char('\n')).toUtf8();
+    [[maybe_unused]] const ssize_t n = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    ::close(fd);
+}
+
+Error failure(sqlite3* h, const QString& message, const QString& sql)
+{
+    const int code = h ? sqlite3_extended_errcode(h) : SQLITE_NOMEM;
+    QString detail = message;
+    if (!sql.isEmpty()) detail += QStringLiteral(" [") + maskedSql(sql) + QStringLiteral("]");
+    writeLog(detail);
+    return Error(causeText(code, message), detail);
+}
+
 Error failure(sqlite3* h, const QString& sql)
 {
-    // A page that fails its check or its structure is damage of the file,
-    // not a fault of the statement.
-    const int primary = h ? (sqlite3_extended_errcode(h) & 0xff) : 0;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        return failure(DamagedFile + QStringLiteral("（") + lastMessage(h) + QStringLiteral("）"), sql);
-    return failure(lastMessage(h), sql);
+    return failure(h, lastMessage(h), sql);
+}
+
+// A refusal of the layer itself, not of SQLite: its own words are shown.
+Error failure(const QString& message, const QString& sql)
+{
+    const QString detail = message + QStringLiteral(" [") + maskedSql(sql) + QStringLiteral("]");
+    writeLog(detail);
+    return Error(QStringLiteral("数据库操作失败：") + message, detail);
 }
 
 // PBKDF2 with HMAC-SHA1, the key derivation of the file format.
@@ -548,6 +608,20 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
+Error failureOf(sqlite3* h, const QString& statement) { return failure(h, lastMessage(h), statement); }
+
+void setFailureLog(const QString& file)
+{
+    const QMutexLocker hold(&logLock);
+    logFile() = file;
+}
+
+QString failureLog()
+{
+    const QMutexLocker hold(&logLock);
+    return logFile();
+}
+
 // ------------------------------------------------------------ connection
 
 Connection::Connection() = default;
@@ -559,7 +633,7 @@ void Connection::run(const char* sql)
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString m = err ? QString::fromUtf8(err) : lastMessage(db_);
         sqlite3_free(err);
-        throw failure(m, QString::fromUtf8(sql));
+        throw failure(db_, m, QString::fromUtf8(sql));
     }
 }
 
@@ -599,7 +673,11 @@ void Connection::verify()
     throw Error(lastMessage(db_));
 }
 
-void Connection::open(const QString& path, const QString& password)
+void Connection::open(const QString& path, const QString& password) { openWith(path, password, false); }
+
+void Connection::openReadOnly(const QString& path, const QString& password) { openWith(path, password, true); }
+
+void Connection::openWith(const QString& path, const QString& password, bool readOnly)
 {
     close();
     const QFileInfo fi(path);
@@ -610,7 +688,8 @@ void Connection::open(const QString& path, const QString& password)
 
     sqlite3* h = nullptr;
     const QByteArray name = path.toUtf8();
-    if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &h, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
         const QString m = lastMessage(h);
         sqlite3_close_v2(h);
         throw openFailure(path, m);
@@ -618,7 +697,7 @@ void Connection::open(const QString& path, const QString& password)
     db_ = h;
     try {
         configure(password);
-        if (sqlite3_db_readonly(db_, "main") == 1) throw Error(QStringLiteral("文件只读，不能写入"));
+        if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) throw Error(QStringLiteral("文件只读，不能写入"));
     } catch (const Error& e) {
         close();
         if (e.text() == WrongKey && passwordFitsALaterPage(path, password))
@@ -672,7 +751,7 @@ void Connection::execScript(const QString& sql)
     if (sqlite3_exec(db_, u.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString m = err ? QString::fromUtf8(err) : lastMessage(db_);
         sqlite3_free(err);
-        throw failure(m, sql);
+        throw failure(db_, m, sql);
     }
 }
 

@@ -19,16 +19,36 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
+class Error;
 
-// Every failure of the database layer is thrown as Error; the text is
-// the one shown to the user (SQLite's own text is appended).
+// Every failure of the database layer is thrown as Error. Its text is the
+// one shown to the user: for a failed statement the cause in plain words
+// (disk full, busy or locked, damaged, read-only, else "数据库操作失败");
+// the detail adds SQLite's own text and the statement, for the log.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    explicit Error(const QString& text) : Error(text, text) {}
+    Error(const QString& text, const QString& detail)
+        : std::runtime_error(text.toStdString()), text_(text), detail_(detail) {}
     const QString& text() const { return text_; }
+    const QString& detail() const { return detail_; }
 private:
     QString text_;
+    QString detail_;
 };
+
+// The failure of the last call on SQLite's handle h, as an Error by its
+// cause; its detail (SQLite's text, and the statement when given) is
+// written to the failure log.
+Error failureOf(sqlite3* h, const QString& statement = {});
+
+// The log file of failures: each failed statement is appended with its
+// time, SQLite's text and the statement (secrets masked). Owner-only;
+// when it outgrows FailureLogLimit it is kept as <file>.1 and begun anew.
+// Empty (the default): nothing is written.
+void setFailureLog(const QString& file);
+QString failureLog();
+inline constexpr qint64 FailureLogLimit = 1 << 20;
 
 class Connection {
 public:
@@ -41,6 +61,9 @@ public:
     // The file is read once, so a wrong password or a foreign file fails
     // here and not at the first query. Throws Error.
     void open(const QString& path, const QString& password);
+    // The same for reading only: a file on a write-protected medium opens,
+    // and nothing is ever written to it.
+    void openReadOnly(const QString& path, const QString& password);
     // Creates a new encrypted database (used by the database maker and
     // tests). Throws Error when the file exists.
     void create(const QString& path, const QString& password);
@@ -66,6 +89,7 @@ public:
 private:
     friend class Statement;
     struct Cache;
+    void openWith(const QString& path, const QString& password, bool readOnly);
     void configure(const QString& password);
     void verify();
     void run(const char* sql);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <memory>
 
 namespace ui {
@@ -379,6 +380,23 @@ void LayoutGridColumns(DataGrid* grid, const QList<QPair<QString, int>>& widths)
     grid->syncFromDataSet();
 }
 
+void WidenColumnsToText(DataGrid* grid)
+{
+    QAbstractItemModel* m = grid->model();
+    QHeaderView* header = grid->horizontalHeader();
+    // Every row is measured, not only the first thousand.
+    const int precision = header->resizeContentsPrecision();
+    header->setResizeContentsPrecision(-1);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        // What the cells' own delegate needs to draw each text whole, with
+        // its margins, and the title's.
+        const int widest = qMax(header->sectionSizeHint(c), grid->columnTextWidth(c));
+        if (widest > grid->columnWidth(c)) grid->setColumnWidth(c, widest);
+    }
+    header->setResizeContentsPrecision(precision);
+}
+
 // ---------------------------------------------------------------- filter
 
 void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QString& typed, db::RowFilter fixed)
@@ -402,6 +420,17 @@ void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QString&
 void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QLineEdit* box, db::RowFilter fixed)
 {
     ApplyTextFilter(ds, columns, box ? box->text() : QString(), std::move(fixed));
+}
+
+void PrepareTextFilter(db::DataSet& ds, const QStringList& columns)
+{
+    if (!ds.isOpen()) return;
+    // One search over the columns folds their text, which the data set
+    // keeps until its rows change; a character no text holds finds
+    // nothing, and the filter goes off again at once.
+    ds.setFilter({}, db::TextSearch{columns, QString(QChar(0x1)), cellText});
+    ds.setFiltered(true);
+    ds.setFiltered(false);
 }
 
 // ---------------------------------------------------------------- detail

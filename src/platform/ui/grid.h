@@ -80,6 +80,9 @@ public:
     // Whole-row selection (the current row is drawn selected in every cell).
     void setRowSelect(bool on);
     bool rowSelect() const { return rowSelect_; }
+    // The width the cells of a column need to draw every row's text whole
+    // (the delegate's own measure, margins and grid line included).
+    int columnTextWidth(int column) const { return sizeHintForColumn(column); }
     // Field name of a view column ("" when out of range).
     QString fieldAt(int column) const;
     // Puts the grid's current cell on the data set's current row (keeping
@@ -111,6 +114,10 @@ inline constexpr int Hidden = -1;
 void LayoutGridColumns(DataGrid* grid, const QList<int>& widths);
 // The same by field name; fields not named keep the default width.
 void LayoutGridColumns(DataGrid* grid, const QList<QPair<QString, int>>& widths);
+// Widens each shown column to its widest text, its title's and every
+// row's, in the grid's own fonts; a column is never made narrower. For
+// grids of a few rows: it reads every row.
+void WidenColumnsToText(DataGrid* grid);
 
 // ApplyTextFilter: the rows in which one of the columns contains the
 // trimmed search text, literally, Latin letters in any case; and the fixed
@@ -120,6 +127,10 @@ void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QString&
                      db::RowFilter fixed = {});
 void ApplyTextFilter(db::DataSet& ds, const QStringList& columns, const QLineEdit* box,
                      db::RowFilter fixed = {});
+// Prepares the columns' text for ApplyTextFilter now, where the rows are
+// opened, so that the first keystroke costs what the others do. Leaves
+// the data set unfiltered.
+void PrepareTextFilter(db::DataSet& ds, const QStringList& columns);
 
 // A key that matches no row, so that a detail opens empty.
 inline const QString NoMatchKey = QStringLiteral("XXXYYYZZZ");

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace exitbackup {
 
 QDate fileCreationDate(const QFileInfo& file)
@@ -35,6 +37,9 @@ bool makeExitBackup(const QString& root, db::Connection& database, const QString
     if (!rootDir.exists("qzbak") && !rootDir.mkdir("qzbak")) return false;
     const QDir folder(rootDir.filePath("qzbak"));
     if (!folder.exists()) return false;
+    // The copies hold the whole database: only the owner may list them,
+    // whatever the umask made of the folder.
+    ::chmod(QFile::encodeName(folder.path()).constData(), S_IRWXU);
 
     // The online backup of the open connection: a consistent copy, synced
     // and renamed over the day's earlier one only when it is whole.

@@ -59,39 +59,67 @@ QString backupTo(const QString& folder)
     return {};
 }
 
-QString restoreFrom(const QString& file)
+namespace {
+// The file a restore or compaction writes before it takes the place of
+// the database.
+QString replacementFile() { return QFileInfo(paths::databaseFile()).absolutePath() + QStringLiteral("/dorv1.vqd"); }
+
+// Closes the connection and, only when no other program has the file
+// open, renames the replacement over it while holding it alone; the
+// replacement is removed otherwise. Throws db::Error.
+void swapIn(const QString& replacement)
 {
-    if (!QFileInfo(file).isFile()) return QStringLiteral("恢复文件不存在：") + file;
+    const QString target = paths::databaseFile();
+    dorvexDMForm->closeDatabase();
+    const db::SoleUse alone(target);
+    if (!alone.held()) throw db::Error(db::fileInUseText());
+    if (!db::syncAndRename(replacement, target)) throw db::Error(QStringLiteral("无法替换数据库文件"));
+}
+}
+
+RestoreResult restoreFrom(const QString& file, const std::function<void()>& afterSwap)
+{
+    RestoreResult r;
+    if (!QFileInfo(file).isFile()) {
+        r.failed = QStringLiteral("恢复文件不存在：") + file;
+        return r;
+    }
     QString password;
     try {
         password = paths::readDatabasePassword();
     } catch (const db::Error& e) {
-        return e.text();
+        r.failed = e.text();
+        return r;
     }
     const QString refused = db::checkDatabaseFile(file, password, systemTables());
-    if (!refused.isEmpty()) return QStringLiteral("所选文件不能用于恢复：") + refused;
+    if (!refused.isEmpty()) {
+        r.failed = QStringLiteral("所选文件不能用于恢复：") + refused;
+        return r;
+    }
 
-    db::Connection source;
+    const QString replacement = replacementFile();
     try {
-        source.open(file, password);
+        // The chosen file is only read: a backup on a write-protected
+        // stick or share restores as well.
+        db::Connection source;
+        source.openReadOnly(file, password);
+        QFile::remove(replacement);
+        db::copyDatabase(source, replacement, password);
+        source.close();
+        swapIn(replacement);
+        r.replaced = true;
+        if (afterSwap) afterSwap();
     } catch (const db::Error& e) {
-        return e.text();
+        r.failed = e.text();
+        QFile::remove(replacement);
     }
-    dorvexDMForm->closeDatabase();
-    QString failed;
-    try {
-        db::copyDatabase(source, paths::databaseFile(), password);
-    } catch (const db::Error& e) {
-        failed = e.text();
-    }
-    source.close();
-    return joined(failed, reopen());
+    if (!dorvexDMForm->mainADOC.isOpen()) r.failed = joined(r.failed, reopen());
+    return r;
 }
 
 QString compact(const std::function<void(const QString& newFile)>& beforeSwap)
 {
-    const QString target = paths::databaseFile();
-    const QString compacted = QFileInfo(target).absolutePath() + QStringLiteral("/dorv1.vqd");
+    const QString compacted = replacementFile();
     QString failed;
     try {
         const QString password = paths::readDatabasePassword();
@@ -103,14 +131,20 @@ QString compact(const std::function<void(const QString& newFile)>& beforeSwap)
         if (beforeSwap) beforeSwap(compacted);
         const QString refused = db::checkDatabaseFile(compacted, password, systemTables());
         if (!refused.isEmpty()) throw db::Error(refused);
-        dorvexDMForm->closeDatabase();
-        if (!db::syncAndRename(compacted, target)) throw db::Error(QStringLiteral("无法替换数据库文件"));
+        swapIn(compacted);
     } catch (const db::Error& e) {
         failed = e.text();
         QFile::remove(compacted);
     }
     if (!dorvexDMForm->mainADOC.isOpen()) failed = joined(failed, reopen());
     return failed;
+}
+
+void removeLeftovers()
+{
+    const QString data = QFileInfo(paths::databaseFile()).absolutePath() + QLatin1Char('/');
+    for (const char* name : {"dorv.vqd.part", "dorv1.vqd.part", "dorv1.vqd"})
+        QFile::remove(data + QLatin1String(name));
 }
 
 QString cleanUp()

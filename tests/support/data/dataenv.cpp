@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace testenv {
 namespace {
 QTemporaryDir* templateFolder = nullptr;
@@ -53,6 +58,7 @@ void DataTest::SetUp()
 void DataTest::TearDown()
 {
     dm_.reset();
+    db::setFailureLog({});
     text::clearFixedNow();
     paths::setProgramDir({});
     dir_.reset();
@@ -62,4 +68,37 @@ QString DataTest::programDir() const { return paths::programDir(); }
 
 QVariant DataTest::scalar(const QString& sql) { return dm_->mainADOC.scalar(sql); }
 void DataTest::exec(const QString& sql) { dm_->mainADOC.exec(sql); }
+
+bool makeUnwritable(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    if (::access(name.constData(), W_OK) != 0) return true;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (set) {
+        flags |= FS_IMMUTABLE_FL;
+        set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    if (!set) return false;
+    const int w = ::open(name.constData(), O_WRONLY);
+    if (w >= 0) ::close(w);
+    return w < 0;
+}
+
+void makeWritable(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
 }

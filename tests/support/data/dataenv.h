@@ -19,6 +19,12 @@ inline const QString SuperPassword = QStringLiteral("admin");
 // The folder of the template database, made once per run.
 QString templateDir();
 
+// Makes the file unwritable as a write-protected medium is: by its
+// permissions, and for root by the immutable flag. False when neither
+// holds here. makeWritable undoes it.
+bool makeUnwritable(const QString& path);
+void makeWritable(const QString& path);
+
 // A test with its own program folder and open database.
 class DataTest : public ::testing::Test {
 protected:

@@ -10,10 +10,12 @@
 #include "core/data/paths.h"
 #include "platform/db/db.h"
 #include "platform/ini/ini.h"
+#include "support/data/dataenv.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,10 +24,11 @@ const QString Password = QStringLiteral("Key4Backup99");
 
 QDate modifiedDate(const QFileInfo& f) { return f.lastModified().toUTC().date(); }
 
-class ExitBackupTest : public ::testing::Test {
+class ExitBackupTest : public testenv::DataTest {
 protected:
     void SetUp() override
     {
+        DataTest::SetUp();
         database = work.filePath("dorv.vqd");
         c.create(database, Password);
         c.exec("create table [备忘] ([内容] text)");
@@ -86,6 +89,10 @@ TEST_F(ExitBackupTest, OneOwnerOnlyCopyADayTheLastExitWins)
     EXPECT_TRUE(perms.testFlag(QFileDevice::ReadOwner) && perms.testFlag(QFileDevice::WriteOwner));
     EXPECT_FALSE(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                           QFileDevice::WriteOther));
+    // The folder too: another user cannot even list the copies.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 
     // Copied from the open connection: what another connection has not
     // committed yet is not in it.
@@ -142,15 +149,12 @@ TEST_F(ExitBackupTest, FailedCopyKeepsEveryEarlierBackup)
 
 TEST_F(ExitBackupTest, RootIsAnInstallationSetting)
 {
-    QTemporaryDir program;
-    paths::setProgramDir(program.path());
     EXPECT_EQ(exitbackup::backupRoot(), QDir::homePath());
     ini::IniFile(paths::iniFile()).writeString("install", "ExitBackupRoot", QStringLiteral("/srv/备份"));
     EXPECT_EQ(exitbackup::backupRoot(), QStringLiteral("/srv/备份"));  // written in code page 936
     // Written by hand in UTF-8, as an editor here does.
     writeFile(paths::iniFile(), QStringLiteral("[install]\r\nExitBackupRoot=/srv/备份\r\n").toUtf8());
     EXPECT_EQ(exitbackup::backupRoot(), QStringLiteral("/srv/备份"));
-    paths::setProgramDir({});
 }
 
 }
