@@ -41,10 +41,6 @@ if(QT_INCLUDE)
   endif()
 endif()
 
-# Window units whose statements still wait to move into data units.
-set(sql_pending
-)
-
 function(is_data_path path out)
   if(path MATCHES "^platform/(db|text|ini|crypto|net)/" OR path MATCHES "^[^/]+/data/")
     set(${out} TRUE PARENT_SCOPE)
@@ -65,8 +61,7 @@ foreach(f ${files})
   endif()
   is_data_path("${f}" data_unit)
   set(check_sql FALSE)
-  if(NOT data_unit AND NOT owner STREQUAL "platform" AND NOT owner STREQUAL "app"
-     AND NOT f IN_LIST sql_pending)
+  if(NOT data_unit AND NOT owner STREQUAL "platform" AND NOT owner STREQUAL "app")
     set(check_sql TRUE)
   endif()
   # One list element per line: characters a CMake list treats specially
