@@ -14,9 +14,13 @@
 // in any other target it compiles to nothing.
 #ifdef SORVIK_CONSOLE_BENCH
 
-#include "checkout/posting.h"
+#include "checkout/data/posting.h"
+#include "checkout/tjxf.h"
 #include "shell/memberconsole.h"
 #include "care/reminderwindows.h"
+#include "care/appointmentwindows.h"
+#include "care/hyyy.h"
+#include "care/data/appointments.h"
 #include "care/data/reminders.h"
 #include "care/carereports.h"
 #include "members/hyxxreport.h"
@@ -24,6 +28,8 @@
 #include "platform/report/report.h"
 #include "members/hyxx.h"
 #include "members/windows.h"
+#include "stock/data/notes.h"
+#include "stock/windows.h"
 #include "core/registry.h"
 #include "core/data/datamodule.h"
 #include "core/data/ledgers.h"
@@ -48,6 +54,7 @@
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -60,6 +67,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -79,6 +87,8 @@ QString stamp(int day, int minute)
         .arg(9 + minute / 60 % 12, 2, 10, QLatin1Char('0'))
         .arg(minute % 60, 2, 10, QLatin1Char('0'));
 }
+
+void fillStock(db::Connection& c);
 
 // The program folder with the delivered schema, filled once.
 struct Parlour {
@@ -179,11 +189,44 @@ struct Parlour {
                 c.exec("insert into [会员照片]([会员卡号],[序号],[照片路径]) values(:k,1,:p)",
                        {{"k", k}, {"p", QStringLiteral("/nonexistent/photo%1.jpg").arg(i)}});
         }
+        fillStock(c);
         c.exec("update [提醒设置] set [会员生日提醒]=7,[会员到期提醒]=30,[会员回访提醒]=7,[会员护理提醒]=7,[每日提醒]=1");
         tx.commit();
         c.exec("analyze");
     }
 };
+
+// 500 products and a year of their stock notes: 1,200 notes of ten lines,
+// two in three stock-in, spread over 2025.
+constexpr int Products = 500;
+constexpr int StockNotes = 1200;
+constexpr int LinesPerNote = 10;
+void fillStock(db::Connection& c)
+{
+    for (int p = 0; p < Products; ++p)
+        c.exec("insert into [产品信息]([产品编号],[产品名称],[类别],[条码],[单位],[规格],[进价],[售价],[成本价],[库存数量],"
+               "[库存总价],[禁用],[套装组合]) values(:b,:n,:lb,:tm,'瓶','100ml',:jj,:sj,:jj,:sl,:zj,:jy,0)",
+               {{"b", QStringLiteral("CP%1").arg(p, 4, 10, QLatin1Char('0'))}, {"n", QStringLiteral("护理产品%1").arg(p)},
+                {"lb", p % 2 ? QStringLiteral("精油类") : QStringLiteral("护肤类")},
+                {"tm", QStringLiteral("69%1").arg(p, 8, 10, QLatin1Char('0'))}, {"jj", 20.0 + p % 30},
+                {"sj", 50.0 + p % 40}, {"sl", 100.0}, {"zj", 2000.0}, {"jy", p % 25 == 0 ? 1 : 0}});
+    c.exec("insert into [产品类别]([类别名称]) values('精油类'),('护肤类')");
+    for (int n = 0; n < StockNotes; ++n) {
+        const bool in = n % 3 != 2;
+        const QString no = QStringLiteral("%1%2").arg(in ? "RK" : "CK").arg(n, 12, 10, QLatin1Char('0'));
+        c.exec("insert into [单据汇总]([单据号],[日期],[应付金额],[实付金额],[出入类型],[业务类型],[操作员],[备注]) "
+               "values(:no,:d,500,500,:lx,:yw,'超级用户','')",
+               {{"no", no}, {"d", stamp(n * 336 / StockNotes, n)}, {"lx", in ? QStringLiteral("产品进货") : QStringLiteral("产品报损")},
+                {"yw", in ? QStringLiteral("产品入库") : QStringLiteral("产品出库")}});
+        for (int l = 0; l < LinesPerNote; ++l) {
+            const int p = (n * 7 + l * 53) % Products;
+            c.exec("insert into [单据明细]([单据号],[产品编号],[产品名称],[单位],[规格],[单价],[数量],[金额],[备注],[变动前库存]) "
+                   "values(:no,:b,:n,'瓶','100ml',25,2,50,'',100)",
+                   {{"no", no}, {"b", QStringLiteral("CP%1").arg(p, 4, 10, QLatin1Char('0'))},
+                    {"n", QStringLiteral("护理产品%1").arg(p)}});
+        }
+    }
+}
 
 // Made on first use and freed before the application ends (widgets and
 // the data module must not outlive it).
@@ -497,8 +540,9 @@ void MemberList_Open(benchmark::State& st)
     int rows = 0;
     const ui::ModalHook before = ui::setModalHook([&rows](QWidget* w) {
         auto* shown = qobject_cast<ThyxxForm*>(w);
-        rows = shown ? shown->DBGrid1->model()->rowCount() : 0;
-        if (shown) shown->ToolButton10->click();
+        auto* grid = shown ? shown->findChild<ui::DataGrid*>(QStringLiteral("DBGrid1")) : nullptr;
+        rows = grid ? grid->model()->rowCount() : 0;
+        if (auto* close = shown ? shown->findChild<QPushButton*>(QStringLiteral("ToolButton10")) : nullptr) close->click();
         return 0;
     });
     for (auto _ : st) {
@@ -530,6 +574,103 @@ void MemberList_Raw(benchmark::State& st)
         benchmark::DoNotOptimize(n);
     }
     for (sqlite3_stmt* s : {list, types, packages}) sqlite3_finalize(s);
+}
+
+// ---------------------------------------------------------------- stock
+
+void stockWindows()
+{
+    desk();
+    if (!registry::form("TkctjForm")) stock::createForms();
+}
+
+// "库存统计": the stock list opened on every product (categories, list,
+// filter, grid layout) and closed again.
+void StockList_Open(benchmark::State& st)
+{
+    stockWindows();
+    int rows = 0;
+    const ui::ModalHook before = ui::setModalHook([&rows](QWidget* w) {
+        if (auto* g = w->findChild<ui::DataGrid*>("DBGrid1")) rows = g->model()->rowCount();
+        return 0;
+    });
+    for (auto _ : st) {
+        registry::open(QStringLiteral("TkctjForm"));
+        benchmark::DoNotOptimize(rows);
+        registry::form("TkctjForm")->findChild<QPushButton*>("SpeedButton4")->click();
+        // What the event loop does after each opening (layout requests of
+        // the lists refilled); without it they pile up and every later
+        // post scans them all.
+        QCoreApplication::sendPostedEvents();
+    }
+    ui::setModalHook(before);
+    if (rows != Products - Products / 25) st.SkipWithError("stock list not shown");
+}
+
+void StockList_Raw(benchmark::State& st)
+{
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* list = prepare(h, "select * from [产品信息] order by [产品编号]");
+    sqlite3_stmt* categories = prepare(h, "select * from [产品类别]");
+    for (auto _ : st) {
+        size_t n = 0;
+        while (sqlite3_step(categories) == SQLITE_ROW) n += touchColumns(categories);
+        sqlite3_reset(categories);
+        while (sqlite3_step(list) == SQLITE_ROW) n += touchColumns(list);
+        sqlite3_reset(list);
+        benchmark::DoNotOptimize(n);
+    }
+    for (sqlite3_stmt* s : {list, categories}) sqlite3_finalize(s);
+}
+
+// The change log of a year in the products window: "查询" over 2025, the
+// log rebuilt from every note line and shown in the grid.
+void StockChangeYear_Window(benchmark::State& st)
+{
+    stockWindows();
+    QWidget* w = registry::form("TcpglForm");
+    w->findChild<QDateEdit*>("DateEdit1")->setDate(QDate(2025, 1, 1));
+    w->findChild<QDateEdit*>("DateEdit2")->setDate(QDate(2025, 12, 31));
+    auto* grid = w->findChild<ui::DataGrid*>("DBGrid2");
+    for (auto _ : st) {
+        w->findChild<QPushButton*>("BitBtn2")->click();
+        benchmark::DoNotOptimize(grid->model()->rowCount());
+        QCoreApplication::sendPostedEvents();
+    }
+    if (grid->model()->rowCount() != StockNotes * LinesPerNote) st.SkipWithError("change log not shown");
+    parlour().dm->ADODS_kcbdmx.close();
+}
+
+void StockChangeYear_Raw(benchmark::State& st)
+{
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* begin = prepare(h, "begin");
+    sqlite3_stmt* commit = prepare(h, "commit");
+    sqlite3_stmt* clear = prepare(h, "delete from [库存变动明细]");
+    sqlite3_stmt* fill = prepare(h,
+        "insert into [库存变动明细]([日期],[产品编号],[产品名称],[单位],[规格],[变动说明],[业务类型],[增加库存],[减少库存],"
+        "[变动前库存],[备注]) select [日期],[产品编号],[产品名称],[单位],[规格],[出入类型],[业务类型],"
+        "case when [业务类型]='产品入库' then [数量] else 0 end,case when [业务类型]='产品入库' then 0 else [数量] end,"
+        "[变动前库存],[单据明细].[备注] from [单据汇总],[单据明细] where [单据汇总].[单据号]=[单据明细].[单据号] "
+        "and [日期]>=?1 and [日期]<=?2 order by [日期],[产品编号]");
+    sqlite3_stmt* read = prepare(h, "select * from [库存变动明细]");
+    for (auto _ : st) {
+        size_t n = 0;
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        sqlite3_step(clear);
+        sqlite3_reset(clear);
+        sqlite3_bind_text(fill, 1, "2025-01-01 00:00:00", -1, SQLITE_STATIC);
+        sqlite3_bind_text(fill, 2, "2025-12-31 23:59:59", -1, SQLITE_STATIC);
+        sqlite3_step(fill);
+        sqlite3_reset(fill);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+        while (sqlite3_step(read) == SQLITE_ROW) n += touchColumns(read);
+        sqlite3_reset(read);
+        benchmark::DoNotOptimize(n);
+    }
+    for (sqlite3_stmt* s : {begin, commit, clear, fill, read}) sqlite3_finalize(s);
 }
 
 // ---------------------------------------------------------------- (4) posting
@@ -735,6 +876,71 @@ void SearchFirstKey_Console(benchmark::State& st)
         benchmark::DoNotOptimize(d.console->DBGrid7->model()->rowCount());
     }
     d.console->SpeedButton22Click();
+}
+
+// (4b) The sale's service picker: the first key typed into a sale window
+// just opened ("项目编号或名称"), the list opened, filtered, dropped down
+// and painted.
+const char* const PickerKeys[] = {"1", "护", "5", "F"};
+// The big parlour's 200 services: the parlour's own and the rest added
+// once, after them.
+void pickerServices()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::Connection& c = parlour().dm->mainADOC;
+    db::Transaction tx(c);
+    for (int s = Services; s < 200; ++s)
+        c.exec("insert into [服务项目]([项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)]) values(:b,:n,'护理',:p,60)",
+               {{"b", QStringLiteral("F%1").arg(s, 3, 10, QLatin1Char('0'))},
+                {"n", QStringLiteral("护理项目%1").arg(s)}, {"p", 80.0 + s}});
+    tx.commit();
+}
+
+void PickerFirstKey_Sale(benchmark::State& st)
+{
+    pickerServices();
+    int i = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto w = std::make_unique<TtjxfForm>();
+        w->show();
+        QApplication::processEvents();
+        auto* box = w->findChild<QLineEdit*>("Edit1");
+        st.ResumeTiming();
+        box->setText(QString::fromUtf8(PickerKeys[i++ % 4]));
+        w->Edit1Change();
+        QApplication::processEvents();
+        st.PauseTiming();
+        w->reject();
+        w.reset();
+        st.ResumeTiming();
+    }
+}
+
+// The same look-up done the plainest way: the enabled services read
+// straight from the C API and matched by number or name.
+void PickerFirstKey_Raw(benchmark::State& st)
+{
+    pickerServices();
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    sqlite3_stmt* s = prepare(h, "select [项目编号],[项目名称],[所属类别],[单价],[服务时间(分钟)],[几天护理一次],"
+                                 "[启用积分],[积分],[几天后回访],[底价] from [服务项目] where [禁用]=0 order by [项目编号]");
+    int i = 0;
+    for (auto _ : st) {
+        const QString key = QString::fromUtf8(PickerKeys[i++ % 4]);
+        int shown = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            touchColumns(s);
+            const QString no = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            if (no.contains(key, Qt::CaseInsensitive) || name.contains(key, Qt::CaseInsensitive)) ++shown;
+        }
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(shown);
+    }
+    sqlite3_finalize(s);
 }
 
 // (5) The reminder lists rebuilt as the sign-in does, with the parlour's
@@ -974,6 +1180,159 @@ void ReportPdf100k_Raw(benchmark::State& st) { rawPdf(st, MemberRows, false); }
 void ReportPdfYearFollowUps(benchmark::State& st) { reportPdf(st, FollowUpRows, followUpReport); }
 void ReportPdfYearFollowUps_Raw(benchmark::State& st) { rawPdf(st, FollowUpRows, true); }
 
+// (9) The appointments console "会员预约" over 50 technicians, 20 beds and
+// 1,000 appointments (about a hundred today): its opening (empty member
+// lists and both boards of today), the rebuild of one board, and a
+// member found by card number; beside the same statements on the C API.
+constexpr int Technicians = 50, Beds = 20, Appointments = 1000;
+
+void appointmentsOnce()
+{
+    static bool made = false;
+    if (made) return;
+    made = true;
+    db::Connection& c = parlour().dm->mainADOC;
+    const QDate today = text::today();
+    db::Transaction tx(c);
+    for (int e = 0; e < Technicians; ++e)
+        c.exec("insert into [员工信息]([员工编号],[员工姓名],[禁用]) values(:b,:n,0)",
+               {{"b", QStringLiteral("E%1").arg(e, 2, 10, QLatin1Char('0'))}, {"n", QStringLiteral("技师%1").arg(e)}});
+    for (int b = 0; b < Beds; ++b)
+        c.exec("insert into [床位信息]([座号]) values(:s)", {{"s", QStringLiteral("B%1").arg(b, 2, 10, QLatin1Char('0'))}});
+    for (int a = 0; a < Appointments; ++a) {
+        care::Appointment x;
+        x.card = cardNo(pick(a));
+        x.technician = QStringLiteral("E%1").arg(a % Technicians, 2, 10, QLatin1Char('0'));
+        x.item = QStringLiteral("F%1").arg(a % Services, 3, 10, QLatin1Char('0'));
+        x.date = text::dateText(today.addDays(a / 100 - 5));
+        x.start = QStringLiteral("%1:%2:00").arg(9 + a % 100 / Technicians * 2 + a % 3, 2, 10, QLatin1Char('0'))
+                      .arg(a % 2 * 30, 2, 10, QLatin1Char('0'));
+        x.end = care::addMinutes(x.start, 60);
+        x.bed = a % 3 ? QStringLiteral("B%1").arg(a % Beds, 2, 10, QLatin1Char('0')) : QString();
+        care::save(x, true);
+    }
+    tx.commit();
+    c.exec("analyze");
+}
+
+QDialog* appointmentsConsole()
+{
+    appointmentsOnce();
+    if (!registry::form<QDialog>("ThyyyForm")) createAppointmentForms();
+    return registry::form<QDialog>("ThyyyForm");
+}
+
+void AppointmentsOpen(benchmark::State& st)
+{
+    auto* w = static_cast<ThyyyForm*>(appointmentsConsole());
+    for (auto _ : st) w->prepare();
+}
+
+void BoardRebuild(benchmark::State& st)
+{
+    appointmentsConsole();
+    const care::BoardWindow today{text::dateText(text::today()), QStringLiteral("00:00:00"), QStringLiteral("23:59:59")};
+    for (auto _ : st) care::RebuildTechnicianBoard(today);
+}
+
+void AppointmentsCard(benchmark::State& st)
+{
+    QDialog* w = appointmentsConsole();
+    auto* box = w->findChild<QLineEdit*>("Edit1");
+    auto* search = w->findChild<QPushButton*>("BitBtn1");
+    auto* cancel = w->findChild<QPushButton*>("BitBtn10");
+    int i = 0;
+    for (auto _ : st) {
+        box->setText(cardNo(pick(i++)));
+        search->click();
+        st.PauseTiming();
+        cancel->click();
+        st.ResumeTiming();
+    }
+}
+
+// The technician board as plain statements: the active technicians, then
+// for each its appointments of the day with the names by keyed reads and
+// one row written.
+struct RawBoard {
+    sqlite3* h;
+    sqlite3_stmt *staff, *first, *clear, *insert;
+    explicit RawBoard(sqlite3* db) : h(db)
+    {
+        staff = prepare(h, "select [员工编号],[员工姓名] from [员工信息] where [禁用]=0 order by [员工编号]");
+        first = prepare(h, "select a.[编号],a.[状态],a.[会员卡号],a.[预约时间1],a.[项目编号],a.[预约床位],"
+                           "(select [会员姓名] from [会员信息] m where m.[会员卡号]=a.[会员卡号]),"
+                           "(select [项目名称] from [服务项目] s where s.[项目编号]=a.[项目编号]) "
+                           "from [预约信息] a where a.[技师编号]=?1 and a.[预约日期]=?2 and a.[开始时间]>=?3 "
+                           "and a.[结束时间]<=?4 order by a.[开始时间]");
+        clear = prepare(h, "delete from [临时预约技师]");
+        insert = prepare(h, "insert into [临时预约技师]([编号],[技师编号],[技师],[状态],[会员卡号],[预约会员],[预约时间],"
+                            "[项目编号],[预约项目],[预约床位],[备注]) values(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,'')");
+    }
+    ~RawBoard()
+    {
+        for (sqlite3_stmt* s : {staff, first, clear, insert}) sqlite3_finalize(s);
+    }
+    void run(const std::string& date)
+    {
+        sqlite3_exec(h, "begin", nullptr, nullptr, nullptr);
+        sqlite3_step(clear);
+        sqlite3_reset(clear);
+        while (sqlite3_step(staff) == SQLITE_ROW) {
+            sqlite3_bind_text(first, 1, reinterpret_cast<const char*>(sqlite3_column_text(staff, 0)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(first, 2, date.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(first, 3, "00:00:00", -1, SQLITE_STATIC);
+            sqlite3_bind_text(first, 4, "23:59:59", -1, SQLITE_STATIC);
+            const bool any = sqlite3_step(first) == SQLITE_ROW;
+            for (int c = 0; c < 8; ++c) {
+                if (any) sqlite3_bind_value(insert, c == 0 ? 1 : c + 3, sqlite3_column_value(first, c));
+                else sqlite3_bind_null(insert, c == 0 ? 1 : c + 3);
+            }
+            while (any && sqlite3_step(first) == SQLITE_ROW) touchColumns(first);
+            sqlite3_bind_value(insert, 2, sqlite3_column_value(staff, 0));
+            sqlite3_bind_value(insert, 3, sqlite3_column_value(staff, 1));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            sqlite3_reset(first);
+        }
+        sqlite3_reset(staff);
+        sqlite3_exec(h, "commit", nullptr, nullptr, nullptr);
+    }
+};
+
+void BoardRebuild_Raw(benchmark::State& st)
+{
+    appointmentsConsole();
+    RawBoard raw(parlour().dm->mainADOC.handle());
+    const std::string today = text::dateText(text::today()).toStdString();
+    for (auto _ : st) raw.run(today);
+}
+
+// The opening as plain statements: both (empty) member lists and the
+// technician board twice, for the technician and the bed half.
+void AppointmentsOpen_Raw(benchmark::State& st)
+{
+    appointmentsConsole();
+    sqlite3* h = parlour().dm->mainADOC.handle();
+    RawBoard raw(h);
+    sqlite3_stmt* list = prepare(h, "select [预约信息].[编号],[预约时间],[项目名称],[员工姓名],[预约床位],[预约说明],"
+                                    "[预约信息].[备注] from [预约信息],[员工信息],[服务项目] where "
+                                    "[预约信息].[技师编号]=[员工信息].[员工编号] and [预约信息].[项目编号]="
+                                    "[服务项目].[项目编号] and [会员卡号]='~' order by [预约时间]");
+    sqlite3_stmt* packages = prepare(h, "select * from [会员套餐] where [会员卡号]='~'");
+    const std::string today = text::dateText(text::today()).toStdString();
+    for (auto _ : st) {
+        for (sqlite3_stmt* s : {list, packages}) {
+            while (sqlite3_step(s) == SQLITE_ROW) touchColumns(s);
+            sqlite3_reset(s);
+        }
+        raw.run(today);
+        raw.run(today);
+    }
+    sqlite3_finalize(list);
+    sqlite3_finalize(packages);
+}
+
 BENCHMARK(Load_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_DataSets)->Unit(benchmark::kMillisecond);
@@ -984,6 +1343,8 @@ BENCHMARK(Search_RawInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Console)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchOpen_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchFirstKey_Console)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickerFirstKey_Sale)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickerFirstKey_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reminders_Rebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(SignIn_WithReminders)->Unit(benchmark::kMillisecond);
 BENCHMARK(SignIn_NoReminders)->Unit(benchmark::kMillisecond);
@@ -994,6 +1355,15 @@ BENCHMARK(Post_Sale)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Post_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(MemberList_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemberList_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsOpen_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardRebuild_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppointmentsCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockList_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockList_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockChangeYear_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(StockChangeYear_Raw)->Unit(benchmark::kMillisecond);
 // A long report takes many seconds: one run each.
 BENCHMARK(ReportPdf100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(ReportPdf100k_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
@@ -1026,7 +1396,8 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nmedians (absolute goals)\n");
         for (const char* name : {"Search_Console", "SearchFirstKey_Console", "SearchOpen_Console", "ReportPreviewYearFollowUps",
-                                 "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders"}) {
+                                 "Reminders_Rebuild", "SignIn_WithReminders", "SignIn_NoReminders",
+                                 "AppointmentsCard"}) {
             auto x = medians_.find(name);
             if (x != medians_.end())
                 std::printf("%-24s %10.3f / %10.3f %-2s\n", name, x->second.real, x->second.cpu, x->second.unit);
@@ -1041,11 +1412,24 @@ public:
             {"Search_Console", "Search_RawInMemory"}, {"Search_FilterOnly", "Search_RawInMemory"},
             {"SearchOpen_Console", "SearchOpen_Raw"}, {"Post_Sale", "Post_Raw"},
             {"MemberList_Open", "MemberList_Raw"}, {"ReportPdf100k", "ReportPdf100k_Raw"},
-            {"ReportPdfYearFollowUps", "ReportPdfYearFollowUps_Raw"}};
+            {"ReportPdfYearFollowUps", "ReportPdfYearFollowUps_Raw"}, {"AppointmentsOpen", "AppointmentsOpen_Raw"},
+            {"BoardRebuild", "BoardRebuild_Raw"}, {"PickerFirstKey_Sale", "PickerFirstKey_Raw"}};
         for (const auto& [a, b] : pairs) {
             auto x = medians_.find(a), y = medians_.find(b);
             if (x == medians_.end() || y == medians_.end()) continue;
             std::printf("%-24s %10.3f / %10.3f %-2s %10.3f / %10.3f %-2s %6.2f %6.2f\n", b, x->second.real,
+                        x->second.cpu, x->second.unit, y->second.real, y->second.cpu, y->second.unit,
+                        x->second.real / y->second.real, x->second.cpu / y->second.cpu);
+        }
+        // Lines named by what they measure: the window against the same
+        // statements run straight.
+        const std::tuple<const char*, const char*, const char*> named[] = {
+            {"StockList", "StockList_Open", "StockList_Raw"},
+            {"StockChangeYear", "StockChangeYear_Window", "StockChangeYear_Raw"}};
+        for (const auto& [label, a, b] : named) {
+            auto x = medians_.find(a), y = medians_.find(b);
+            if (x == medians_.end() || y == medians_.end()) continue;
+            std::printf("%-24s %10.3f / %10.3f %-2s %10.3f / %10.3f %-2s %6.2f %6.2f\n", label, x->second.real,
                         x->second.cpu, x->second.unit, y->second.real, y->second.cpu, y->second.unit,
                         x->second.real / y->second.real, x->second.cpu / y->second.cpu);
         }

@@ -125,6 +125,8 @@ create table [会员交费] (
 );
 create index [会员交费_会员卡号] on [会员交费]([会员卡号],[交费日期]);
 create index [会员交费_交费日期] on [会员交费]([交费日期]);
+-- The till figures of a period read only this index.
+create index [会员交费_收款] on [会员交费]([交费日期],[现金],[信用卡],[代金券],[支付宝],[微信],[操作员]);
 
 create table [会员余额变动] (
   [会员卡号] text collate nocase,

@@ -28,6 +28,9 @@ create table [会员消费] (
 create unique index [会员消费_消费单号] on [会员消费]([消费单号]);
 create index [会员消费_会员卡号] on [会员消费]([会员卡号],[消费日期]);
 create index [会员消费_消费日期] on [会员消费]([消费日期]);
+-- The till figures of a period read only this index: the date range with
+-- the six means and the operator, never the bill rows themselves.
+create index [会员消费_收款] on [会员消费]([消费日期],[现金],[储值卡],[信用卡],[代金券],[支付宝],[微信],[操作员]);
 
 -- One row per line of a bill: a service, a product or a package use.
 -- 积分 is the line's own points (items with points of their own);
@@ -61,7 +64,7 @@ create table [提成明细] (
   [项目编号] text collate nocase,
   [项目名称] text collate nocase,
   [业绩] real default 0,
-  [次数/数量] real default 0,
+  [次数/数量] integer default 0,
   [提成方式] text collate nocase,
   [点单方式] text collate nocase,
   [提成金额] real default 0,

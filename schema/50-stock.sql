@@ -89,8 +89,8 @@ create table [商品寄存] (
   [客人姓名] text collate nocase,
   [联系电话] text collate nocase,
   [商品名称] text collate nocase,
-  [数量] real default 0,
-  [剩余数量] real default 0,
+  [数量] integer default 0,
+  [剩余数量] integer default 0,
   [单位] text collate nocase,
   [寄存时间] text collate nocase,
   [有效期] text collate nocase,
@@ -98,6 +98,8 @@ create table [商品寄存] (
   [备注] text collate nocase
 );
 create index [商品寄存_卡号] on [商品寄存]([卡号]);
+create index [商品寄存_寄存单号] on [商品寄存]([寄存单号]);
+create index [商品寄存_寄存时间] on [商品寄存]([寄存时间]);
 
 create table [商品取出] (
   [编号] integer primary key autoincrement,
@@ -107,8 +109,8 @@ create table [商品取出] (
   [客人姓名] text collate nocase,
   [联系电话] text collate nocase,
   [商品名称] text collate nocase,
-  [取出数量] real default 0,
-  [剩余数量] real default 0,
+  [取出数量] integer default 0,
+  [剩余数量] integer default 0,
   [单位] text collate nocase,
   [寄存时间] text collate nocase,
   [操作员] text collate nocase,
@@ -116,3 +118,63 @@ create table [商品取出] (
   [原编号] integer default 0
 );
 create index [商品取出_卡号] on [商品取出]([卡号]);
+create index [商品取出_原编号] on [商品取出]([原编号]);
+
+-- Working lists, each emptied and filled again by the window that shows it.
+-- The lines of the stock note being entered, and those picked in one use
+-- of the product picker; filled by position.
+create table [临时货单] (
+  [序号] integer default 0,
+  [产品编号] text collate nocase,
+  [产品名称] text collate nocase,
+  [单位] text collate nocase,
+  [规格] text collate nocase,
+  [单价] real default 0,
+  [数量] real default 0,
+  [金额] real default 0,
+  [备注] text collate nocase
+);
+
+create table [临时新增货单] (
+  [序号] integer default 0,
+  [产品编号] text collate nocase,
+  [产品名称] text collate nocase,
+  [单位] text collate nocase,
+  [规格] text collate nocase,
+  [单价] real default 0,
+  [数量] real default 0,
+  [金额] real default 0,
+  [备注] text collate nocase
+);
+
+-- One row per note line of the period last asked for.
+create table [库存变动明细] (
+  [日期] text collate nocase,
+  [产品编号] text collate nocase,
+  [产品名称] text collate nocase,
+  [单位] text collate nocase,
+  [规格] text collate nocase,
+  [变动说明] text collate nocase,
+  [业务类型] text collate nocase,
+  [增加库存] real default 0,
+  [减少库存] real default 0,
+  [变动前库存] real default 0,
+  [备注] text collate nocase
+);
+
+-- The parts of the kit being edited.
+create table [临时套装产品] (
+  [产品编号] text collate nocase,
+  [产品名称] text collate nocase,
+  [数量] real default 0,
+  [价值] real default 0
+);
+
+-- The items of the deposit ticket being entered.
+create table [临时寄存商品] (
+  [产品名称] text collate nocase,
+  [单位] text collate nocase,
+  [寄存数量] integer default 0,
+  [有效期] text collate nocase,
+  [添加时间] text collate nocase
+);

@@ -43,23 +43,6 @@ endif()
 
 # Window units whose statements still wait to move into data units.
 set(sql_pending
-  care/hytx.cpp
-  care/hyyy.cpp
-  checkout/basket.cpp
-  checkout/posting.cpp
-  checkout/tjcpxf.cpp
-  checkout/tjfwxf.cpp
-  checkout/tjtcxf.cpp
-  checkout/tjxf.cpp
-  checkout/tjygtc.cpp
-  checkout/xfdjreport.cpp
-  members/healthprofile.cpp
-  members/hljh.cpp
-  members/hymm.cpp
-  members/hyxx.cpp
-  members/hyxxs.cpp
-  members/yxhyposting.cpp
-  members/yxhys.cpp
   shell/login.cpp
   shell/memberconsole.cpp
   shell/relogin.cpp

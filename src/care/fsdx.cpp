@@ -2,7 +2,8 @@
 #include "ui_fsdx.h"
 
 #include "care/gjcx.h"
-#include "care/smsgateway.h"
+#include "care/data/smsgateway.h"
+#include "care/zzfsdx.h"
 #include "core/data/datamodule.h"
 #include "core/data/paths.h"
 #include "core/data/settings.h"
@@ -11,6 +12,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -126,7 +128,7 @@ void TfsdxForm::BitBtn1Click()
         ui_->Edit2->setFocus();
         return;
     }
-    const care::Reply r = care::ask(care::loginLine(account, password));
+    const care::Reply r = TzzfsdxForm::ask(care::loginLine(account, password));
     if (r.kind != care::Reply::Kind::Answered) {
         ui::messageBox(r.failureText(), ui::MB_ERROR);
         return;
@@ -164,13 +166,10 @@ void TfsdxForm::BitBtn3Click()
     sw.onConsumption = ui_->CheckBox1->isChecked();
     sw.onTopUp = ui_->CheckBox2->isChecked();
     sw.onAppointment = ui_->CheckBox3->isChecked();
-    try {
-        if (settings::writeSmsSwitches(sw) == 0) {
-            ui::messageBox(QStringLiteral("短信设置保存失败：数据库中没有短信设置！"), ui::MB_ERROR);
-            return;
-        }
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
+    int written = 0;
+    if (!ui::guarded([&] { written = settings::writeSmsSwitches(sw); })) return;
+    if (written == 0) {
+        ui::messageBox(QStringLiteral("短信设置保存失败：数据库中没有短信设置！"), ui::MB_ERROR);
         return;
     }
     SmsState& s = smsState();
@@ -214,12 +213,7 @@ void TfsdxForm::N2Click()
 
 void TfsdxForm::N4Click()
 {
-    try {
-        advanced_->prepare();
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
-        return;
-    }
+    if (!ui::guarded([&] { advanced_->prepare(); })) return;
     if (ui::showModal(advanced_) != QDialog::Accepted) return;
     db::DataSet& list = recipients();
     list.setFiltered(false);
@@ -291,21 +285,29 @@ void TfsdxForm::BitBtn7Click()
         ui_->Memo2->setFocus();
         return;
     }
+    // GBK carries no emoji and few rare characters: they would arrive as "?".
+    const QString bad = care::unsendable(content);
+    if (!bad.isEmpty()) {
+        ui::messageBox(QStringLiteral("短信内容中有不能发送的字符[") + bad + QStringLiteral("]，请修改后再发送短信！"),
+                       ui::MB_EXCLAMATION);
+        ui_->Memo2->setFocus();
+        return;
+    }
     // One request for every number; the text goes as typed, its
     // signature included by the user.
     const care::Reply sent =
-        care::ask(care::sendLine(s.SmsAccount, s.SmsPassword, withCrLf(numbers), withCrLf(content)));
+        TzzfsdxForm::ask(care::sendLine(s.SmsAccount, s.SmsPassword, withCrLf(numbers), withCrLf(content)));
     if (!sent.succeeded()) {
         ui::messageBox(sent.failureText(),
                        sent.kind == care::Reply::Kind::Answered ? ui::MB_EXCLAMATION : ui::MB_ERROR);
         return;
     }
     ui::messageBox(QStringLiteral("短信发送成功！"), ui::MB_EXCLAMATION);
-    // The gateway's own count replaces ours.
-    const care::Reply balance = care::ask(care::loginLine(s.SmsAccount, s.SmsPassword));
-    if (!balance.succeeded()) {
-        ui::messageBox(balance.failureText(),
-                       balance.kind == care::Reply::Kind::Answered ? ui::MB_EXCLAMATION : ui::MB_ERROR);
+    // The gateway's own count replaces ours, whatever its message says;
+    // only a request that got no answer keeps the old count.
+    const care::Reply balance = TzzfsdxForm::ask(care::loginLine(s.SmsAccount, s.SmsPassword));
+    if (balance.kind != care::Reply::Kind::Answered) {
+        ui::messageBox(balance.failureText(), ui::MB_ERROR);
         return;
     }
     s.SmsBalance = text::trimmed(balance.overage);

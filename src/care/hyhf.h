@@ -1,17 +1,11 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class QWidget;
 class TxfhfForm;
 class TdyhfForm;
-namespace ui { class DataGrid; class PeriodStrip; struct PeriodBar; }
+namespace Ui { class ThyhfForm; class TxfhfForm; class TdyhfForm; }
+namespace ui { struct PeriodBar; }
 
 // "会员回访": the follow-ups of the sales of a period, recorded one by one,
 // and the free-form follow-ups, added and deleted.
@@ -19,21 +13,7 @@ class ThyhfForm : public QDialog {
     Q_OBJECT
 public:
     ThyhfForm(TxfhfForm* record, TdyhfForm* add, QWidget* parent = nullptr);
-
-    QTabWidget* PageControl1;
-    ui::PeriodStrip* Image1;
-    QDateEdit *DateEdit1, *DateEdit2;
-    QLabel* Label3;
-    QComboBox* ComboBox1;        // 状态：
-    QLineEdit* Edit1;            // 会员姓名：
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;   // 查询 回访 打印 退出
-    ui::DataGrid* DBGrid1;
-    ui::PeriodStrip* Image2;
-    QDateEdit *DateEdit3, *DateEdit4;
-    QLabel* Label5;
-    QLineEdit* Edit2;
-    QPushButton *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8, *BitBtn9;  // 查询 添加 删除 打印 退出
-    ui::DataGrid* DBGrid2;
+    ~ThyhfForm() override;
 
     QString PeriodStart, PeriodEnd;
 
@@ -51,14 +31,14 @@ public:
     void BitBtn7Click();   // 删除回访
     void BitBtn8Click();   // 打印
 
-    ui::PeriodBar salesBar() const;
-    ui::PeriodBar freeBar() const;
-
 protected:
     void done(int r) override;
 
 private:
+    ui::PeriodBar salesBar() const;
+    ui::PeriodBar freeBar() const;
     void applySalesFilter(bool withName);
+    std::unique_ptr<Ui::ThyhfForm> ui_;
     TxfhfForm* record_;
     TdyhfForm* add_;
 };
@@ -68,13 +48,16 @@ class TxfhfForm : public QDialog {
     Q_OBJECT
 public:
     explicit TxfhfForm(QWidget* parent = nullptr);
-    QComboBox* ComboBox1;        // 回访员工：
-    QPlainTextEdit* Memo1;       // 回访内容：
-    QPushButton *BitBtn1, *BitBtn2;
+    ~TxfhfForm() override;
     qint64 FollowUpId = 0;
+    // Opens on the sale's follow-up row: the employees listed, the text
+    // empty. Throws db::Error.
+    void prepare(qint64 followUpId);
     void BitBtn1Click();
 Q_SIGNALS:
     void recorded();
+private:
+    std::unique_ptr<Ui::TxfhfForm> ui_;
 };
 
 // "自定义回访": a follow-up of a member not tied to a sale.
@@ -82,14 +65,10 @@ class TdyhfForm : public QDialog {
     Q_OBJECT
 public:
     explicit TdyhfForm(QWidget* parent = nullptr);
-    QLineEdit* Edit1;            // 会员卡号：
-    QWidget* Panel1;             // member picker
-    ui::DataGrid* DBGrid1;
-    QLabel *Label4, *Label6;     // name, phone
-    QComboBox* ComboBox1;
-    QPlainTextEdit* Memo1;
-    QPushButton *BitBtn1, *BitBtn2;
+    ~TdyhfForm() override;
     QString MemberCardNo;
+    // Opens empty with the employees listed. Throws db::Error.
+    void prepare();
     void Edit1Enter();
     void DBGrid1DblClick();
     void BitBtn1Click();
@@ -98,4 +77,6 @@ Q_SIGNALS:
 protected:
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+private:
+    std::unique_ptr<Ui::TdyhfForm> ui_;
 };

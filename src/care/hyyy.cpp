@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 
@@ -20,6 +21,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTabWidget>
 
 namespace {
@@ -62,30 +65,22 @@ db::RowFilter statusIs(const QString& status)
 } // namespace
 
 ThyyyForm::ThyyyForm(ThyyysForm* dialog, TyytxForm* popup, QWidget* parent)
-    : QDialog(parent), dialog_(dialog), popup_(popup)
+    : QDialog(parent), ui_(std::make_unique<Ui::ThyyyForm>()), dialog_(dialog), popup_(popup)
 {
-    Ui::ThyyyForm f;
-    f.setupUi(this);
-    Edit1 = f.Edit1; BitBtn1 = f.BitBtn1; BitBtn2 = f.BitBtn2; BitBtn3 = f.BitBtn3;
-    Label11 = f.Label11; Label12 = f.Label12; Label13 = f.Label13; Label14 = f.Label14; Label15 = f.Label15;
-    DBGrid1 = f.DBGrid1; BitBtn4 = f.BitBtn4; BitBtn5 = f.BitBtn5; BitBtn6 = f.BitBtn6; DBGrid2 = f.DBGrid2;
-    PageControl1 = f.PageControl1;
-    DateEdit1 = f.DateEdit1; MaskEdit1 = f.MaskEdit1; MaskEdit2 = f.MaskEdit2; BitBtn7 = f.BitBtn7;
-    RadioButton1 = f.RadioButton1; RadioButton2 = f.RadioButton2; RadioButton3 = f.RadioButton3; RadioButton4 = f.RadioButton4;
-    DBGrid3 = f.DBGrid3;
-    DateEdit2 = f.DateEdit2; MaskEdit3 = f.MaskEdit3; MaskEdit4 = f.MaskEdit4; BitBtn8 = f.BitBtn8;
-    RadioButton5 = f.RadioButton5; RadioButton6 = f.RadioButton6; RadioButton7 = f.RadioButton7; RadioButton8 = f.RadioButton8;
-    DBGrid4 = f.DBGrid4;
-    Panel1 = f.Panel1; DBGrid5 = f.DBGrid5; BitBtn9 = f.BitBtn9; BitBtn10 = f.BitBtn10;
-    for (ui::DataGrid* g : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5}) g->setRowSelect(true);
-    DBGrid3->setItemDelegate(new StatusDelegate(DBGrid3));
-    DBGrid4->setItemDelegate(new StatusDelegate(DBGrid4));
-    DBGrid1->setDataSet(&dm().ADOQ_hyyyxx);
-    DBGrid2->setDataSet(&dm().ADOQ_hytcxx);
-    DBGrid3->setDataSet(&dm().ADODS_tmpyyjs);
-    DBGrid4->setDataSet(&dm().ADODS_tmpyycw);
-    DBGrid5->setDataSet(&dm().ADODS_xfhy);
-    Panel1->hide();
+    ui_->setupUi(this);
+    for (ui::DataGrid* g : {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3, ui_->DBGrid4, ui_->DBGrid5}) g->setRowSelect(true);
+    ui_->DBGrid3->setItemDelegate(new StatusDelegate(ui_->DBGrid3));
+    ui_->DBGrid4->setItemDelegate(new StatusDelegate(ui_->DBGrid4));
+    ui_->DBGrid1->setDataSet(&dm().ADOQ_hyyyxx);
+    ui_->DBGrid2->setDataSet(&dm().ADOQ_hytcxx);
+    ui_->DBGrid3->setDataSet(&dm().ADODS_tmpyyjs);
+    ui_->DBGrid4->setDataSet(&dm().ADODS_tmpyycw);
+    ui_->DBGrid5->setDataSet(&dm().ADODS_xfhy);
+    // The member picker drops over the window as a list does; in the
+    // layout it would make the window taller than the screen.
+    ui_->layout22->removeWidget(ui_->Panel1);
+    ui_->Panel1->setAutoFillBackground(true);
+    ui_->Panel1->hide();
 
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
     PopupMenu2 = ui::makeMenu(this, "PopupMenu2");
@@ -95,115 +90,152 @@ ThyyyForm::ThyyyForm(ThyyysForm* dialog, TyytxForm* popup, QWidget* parent)
                 [this, tech] { Occupy(tech); });
         connect(ui::addAction(m, tech ? "N2" : "N4", QStringLiteral("空闲")), &QAction::triggered, this,
                 [this, tech] { Free(tech); });
-        ui::DataGrid* g = tech ? DBGrid3 : DBGrid4;
+        ui::DataGrid* g = tech ? ui_->DBGrid3 : ui_->DBGrid4;
         g->setContextMenuPolicy(Qt::CustomContextMenu);
         ui::popupOnContextMenu(g, m);
     }
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (QRadioButton* r : {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3, ui_->RadioButton4})
         connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) applyStatusFilter(true); });
-    for (QRadioButton* r : {RadioButton5, RadioButton6, RadioButton7, RadioButton8})
+    for (QRadioButton* r : {ui_->RadioButton5, ui_->RadioButton6, ui_->RadioButton7, ui_->RadioButton8})
         connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) applyStatusFilter(false); });
 
-    connect(BitBtn1, &QPushButton::clicked, this, &ThyyyForm::BitBtn1Click);
-    connect(Edit1, &QLineEdit::returnPressed, this, &ThyyyForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &ThyyyForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ThyyyForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ThyyyForm::BitBtn5Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThyyyForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &ThyyyForm::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &ThyyyForm::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &ThyyyForm::BitBtn8Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &ThyyyForm::BitBtn9Click);
-    connect(DBGrid5, &ui::DataGrid::cellDoubleClicked, this, &ThyyyForm::BitBtn9Click);
-    connect(BitBtn10, &QPushButton::clicked, this, [this] {
-        dm().ADODS_xfhy.setFiltered(false);
-        dm().ADODS_xfhy.close();
-        Panel1->hide();
-    });
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &ThyyyForm::BitBtn1Click);
+    connect(ui_->Edit1, &QLineEdit::returnPressed, this, &ThyyyForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &ThyyyForm::BitBtn3Click);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, &ThyyyForm::BitBtn4Click);
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, &ThyyyForm::BitBtn5Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThyyyForm::BitBtn5Click);
+    connect(ui_->BitBtn6, &QPushButton::clicked, this, &ThyyyForm::BitBtn6Click);
+    connect(ui_->BitBtn7, &QPushButton::clicked, this, &ThyyyForm::BitBtn7Click);
+    connect(ui_->BitBtn8, &QPushButton::clicked, this, &ThyyyForm::BitBtn8Click);
+    connect(ui_->BitBtn9, &QPushButton::clicked, this, &ThyyyForm::BitBtn9Click);
+    connect(ui_->DBGrid5, &ui::DataGrid::cellDoubleClicked, this, &ThyyyForm::BitBtn9Click);
+    connect(ui_->BitBtn10, &QPushButton::clicked, this, [this] { closePicker(); });
     connect(dialog_, &ThyyysForm::saved, this, [this](const QString&) {
-        ReopenAppointments();
-        care::RebuildAppointmentBoards(technicianWindow(), bedWindow());
-        LayoutTechnicianBoard();
-        LayoutBedBoard();
+        ui::guarded([this] {
+            ReopenAppointments();
+            rebuildBoards();
+        });
     });
     connect(popup_, &TyytxForm::cancelled, this, [this] {
-        try {
+        ui::guarded([this] {
             ReopenAppointments();
-            care::RebuildAppointmentBoards(technicianWindow(), bedWindow());
-            LayoutTechnicianBoard();
-            LayoutBedBoard();
-        } catch (const db::Error& e) {
-            ui::showError(e.text());
-        }
+            rebuildBoards();
+        });
     });
+}
+
+ThyyyForm::~ThyyyForm()
+{
+    // The picker's one-member list goes before the grid that shows it.
+    if (oneMember_) ui_->DBGrid5->setDataSet(nullptr);
 }
 
 void ThyyyForm::prepare()
 {
-    for (QLabel* l : {Label11, Label12, Label13, Label14, Label15}) l->clear();
-    Edit1->clear();
-    RadioButton1->setChecked(true);
-    RadioButton5->setChecked(true);
-    DateEdit1->setDate(text::today());
-    DateEdit2->setDate(text::today());
-    ThyyysForm::setTime(MaskEdit1, TodayStart);
-    ThyyysForm::setTime(MaskEdit2, TodayEnd);
-    ThyyysForm::setTime(MaskEdit3, TodayStart);
-    ThyyysForm::setTime(MaskEdit4, TodayEnd);
+    for (QLabel* l : {ui_->Label11, ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15}) l->clear();
+    ui_->Edit1->clear();
+    ui_->RadioButton1->setChecked(true);
+    ui_->RadioButton5->setChecked(true);
+    ui_->DateEdit1->setDate(text::today());
+    ui_->DateEdit2->setDate(text::today());
+    ui_->MaskEdit1->setText(TodayStart);
+    ui_->MaskEdit2->setText(TodayEnd);
+    ui_->MaskEdit3->setText(TodayStart);
+    ui_->MaskEdit4->setText(TodayEnd);
     ReopenAppointments();
-    db::DataSet& packages = dm().ADOQ_hytcxx;
-    packages.close();
-    packages.setParam(QStringLiteral("hykh"), ui::NoMatchKey);
-    packages.open();
-    ui::LayoutGridColumns(DBGrid2, QList<int>{90, 160, 100, 90, 90, 250});
+    ReopenPackages(ui::NoMatchKey);
     const care::BoardWindow today{text::dateText(text::today()), TodayStart, TodayEnd};
     care::RebuildAppointmentBoards(today, today);
     LayoutTechnicianBoard();
     LayoutBedBoard();
-    Panel1->hide();
-    PageControl1->setCurrentIndex(0);
+    closePicker();
+    ui_->PageControl1->setCurrentIndex(0);
+}
+
+void ThyyyForm::showEvent(QShowEvent* e)
+{
+    // Never larger than the screen's free area, whatever the font.
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size();
+        setMaximumSize(room);
+        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    }
+    QDialog::showEvent(e);
+}
+
+void ThyyyForm::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    placePicker();
+}
+
+void ThyyyForm::placePicker()
+{
+    // Just below the search row, as wide as the window's content.
+    const QMargins m = layout()->contentsMargins();
+    const int top = ui_->Edit1->geometry().bottom() + layout()->spacing() + 1;
+    const int h = qMin(ui_->Panel1->sizeHint().height(), height() - top - m.bottom());
+    ui_->Panel1->setGeometry(m.left(), top, width() - m.left() - m.right(), qMax(h, 0));
+    ui_->Panel1->raise();
 }
 
 care::BoardWindow ThyyyForm::technicianWindow() const
 {
-    return {DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd")), MaskEdit1->text(), MaskEdit2->text()};
+    return {ui_->DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd")), ui_->MaskEdit1->text(), ui_->MaskEdit2->text()};
 }
 
 care::BoardWindow ThyyyForm::bedWindow() const
 {
-    return {DateEdit2->date().toString(QStringLiteral("yyyy-MM-dd")), MaskEdit3->text(), MaskEdit4->text()};
+    return {ui_->DateEdit2->date().toString(QStringLiteral("yyyy-MM-dd")), ui_->MaskEdit3->text(), ui_->MaskEdit4->text()};
 }
 
 void ThyyyForm::LayoutTechnicianBoard()
 {
     using ui::Hidden;
-    DBGrid3->setDataSet(&dm().ADODS_tmpyyjs);
-    ui::LayoutGridColumns(DBGrid3, QList<int>{Hidden, Hidden, 80, 60, Hidden, 80, 80, Hidden, 90, 80, 362});
+    ui_->DBGrid3->setDataSet(&dm().ADODS_tmpyyjs);
+    ui::LayoutGridColumns(ui_->DBGrid3, QList<int>{Hidden, Hidden, 80, 60, Hidden, 80, 80, Hidden, 90, 80, 362});
 }
 
 void ThyyyForm::LayoutBedBoard()
 {
     using ui::Hidden;
-    DBGrid4->setDataSet(&dm().ADODS_tmpyycw);
-    ui::LayoutGridColumns(DBGrid4, QList<int>{Hidden, 80, 60, Hidden, 80, 80, Hidden, 90, Hidden, 80, 362});
+    ui_->DBGrid4->setDataSet(&dm().ADODS_tmpyycw);
+    ui::LayoutGridColumns(ui_->DBGrid4, QList<int>{Hidden, 80, 60, Hidden, 80, 80, Hidden, 90, Hidden, 80, 362});
+}
+
+void ThyyyForm::rebuildBoards()
+{
+    care::RebuildAppointmentBoards(technicianWindow(), bedWindow());
+    LayoutTechnicianBoard();
+    LayoutBedBoard();
 }
 
 void ThyyyForm::ReopenAppointments()
 {
     db::DataSet& list = dm().ADOQ_hyyyxx;
     list.close();
-    list.setParam(QStringLiteral("hykh"), Label11->text().isEmpty() ? ui::NoMatchKey : Label11->text());
+    list.setParam(QStringLiteral("hykh"), ui_->Label11->text().isEmpty() ? ui::NoMatchKey : ui_->Label11->text());
     list.open();
-    ui::LayoutGridColumns(DBGrid1, QList<int>{ui::Hidden, 150, 120, 80, 80, 130, 180});
+    ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden, 150, 120, 80, 80, 130, 180});
+}
+
+void ThyyyForm::ReopenPackages(const QString& card)
+{
+    db::DataSet& packages = dm().ADOQ_hytcxx;
+    packages.close();
+    packages.setParam(QStringLiteral("hykh"), card);
+    packages.open();
+    ui::LayoutGridColumns(ui_->DBGrid2, QList<int>{90, 160, 100, 90, 90, 250});
 }
 
 void ThyyyForm::applyStatusFilter(bool technicians)
 {
     db::DataSet& board = technicians ? dm().ADODS_tmpyyjs : dm().ADODS_tmpyycw;
     const QRadioButton* const buttons[] = {
-        technicians ? RadioButton1 : RadioButton5, technicians ? RadioButton2 : RadioButton6,
-        technicians ? RadioButton3 : RadioButton7, technicians ? RadioButton4 : RadioButton8};
+        technicians ? ui_->RadioButton1 : ui_->RadioButton5, technicians ? ui_->RadioButton2 : ui_->RadioButton6,
+        technicians ? ui_->RadioButton3 : ui_->RadioButton7, technicians ? ui_->RadioButton4 : ui_->RadioButton8};
     const QString states[] = {QString(), QStringLiteral("空闲"), QStringLiteral("预约"), QStringLiteral("占用")};
     for (int i = 0; i < 4; ++i) {
         if (!buttons[i]->isChecked()) continue;
@@ -215,95 +247,85 @@ void ThyyyForm::applyStatusFilter(bool technicians)
     }
 }
 
+db::DataSet& ThyyyForm::pickerRows()
+{
+    return oneMember_ ? *oneMember_ : dm().ADODS_xfhy;
+}
+
+void ThyyyForm::closePicker()
+{
+    dm().ADODS_xfhy.setFiltered(false);
+    dm().ADODS_xfhy.close();
+    ui_->DBGrid5->setDataSet(&dm().ADODS_xfhy);
+    oneMember_.reset();
+    ui_->Panel1->hide();
+}
+
 void ThyyyForm::BitBtn1Click()
 {
-    try {
-        db::DataSet& m = dm().ADODS_xfhy;
-        m.close();
-        m.open();
-        ui::ApplyTextFilter(m,
-                            {QStringLiteral("会员卡号"), QStringLiteral("会员姓名"), QStringLiteral("会员类型"),
-                             QStringLiteral("联系电话"), QStringLiteral("备注")},
-                            Edit1);
-        DBGrid5->setDataSet(&m);
-        ui::LayoutGridColumns(DBGrid5, QList<QPair<QString, int>>{{QStringLiteral("性别"), ui::Hidden},
-                                                                  {QStringLiteral("会员生日"), ui::Hidden}});
-        Panel1->show();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+    ui::guarded([this] {
+        closePicker();
+        // A card number as typed is one keyed read; anything else narrows
+        // the whole member list.
+        const QString typed = text::trimmed(ui_->Edit1->text());
+        if (!typed.isEmpty()) {
+            oneMember_ = care::openMemberByCard(typed);
+            if (oneMember_->isEmpty()) oneMember_.reset();
+        }
+        if (!oneMember_) {
+            db::DataSet& m = dm().ADODS_xfhy;
+            m.open();
+            ui::ApplyTextFilter(m,
+                                {QStringLiteral("会员卡号"), QStringLiteral("会员姓名"), QStringLiteral("会员类型"),
+                                 QStringLiteral("联系电话"), QStringLiteral("备注")},
+                                ui_->Edit1);
+        }
+        ui_->DBGrid5->setDataSet(&pickerRows());
+        ui::LayoutGridColumns(ui_->DBGrid5, QList<QPair<QString, int>>{{QStringLiteral("性别"), ui::Hidden},
+                                                                      {QStringLiteral("会员生日"), ui::Hidden}});
+        placePicker();
+        ui_->Panel1->show();
+    });
 }
 
 void ThyyyForm::BitBtn9Click()
 {
-    db::DataSet& m = dm().ADODS_xfhy;
+    db::DataSet& m = pickerRows();
     if (!ui::hasRows(m)) return;
-    Label11->setText(m.asString(QStringLiteral("会员卡号")));
-    Label12->setText(m.asString(QStringLiteral("会员姓名")));
-    Label13->setText(m.asString(QStringLiteral("会员类型")));
-    Label14->setText(m.asString(QStringLiteral("联系电话")));
-    Label15->setText(m.asString(QStringLiteral("备注")));
-    try {
+    ui_->Label11->setText(m.asString(QStringLiteral("会员卡号")));
+    ui_->Label12->setText(m.asString(QStringLiteral("会员姓名")));
+    ui_->Label13->setText(m.asString(QStringLiteral("会员类型")));
+    ui_->Label14->setText(m.asString(QStringLiteral("联系电话")));
+    ui_->Label15->setText(m.asString(QStringLiteral("备注")));
+    ui::guarded([this] {
         ReopenAppointments();
-        db::DataSet& packages = dm().ADOQ_hytcxx;
-        packages.close();
-        packages.setParam(QStringLiteral("hykh"), Label11->text());
-        packages.open();
-        ui::LayoutGridColumns(DBGrid2, QList<int>{90, 160, 100, 90, 90, 250});
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
-    m.setFiltered(false);
-    m.close();
-    Panel1->hide();
+        ReopenPackages(ui_->Label11->text());
+    });
+    closePicker();
 }
 
-void ThyyyForm::prepareDialog()
+AppointmentMember ThyyyForm::member() const
 {
-    ThyyysForm* d = dialog_;
-    d->fillBeds();
-    d->Label6->setText(Label11->text());
-    d->Label7->setText(Label12->text());
-    d->Label8->setText(Label13->text());
-    d->Label9->setText(Label14->text());
-    d->Label10->setText(Label15->text());
-    d->Panel1->hide();
-    d->Panel2->hide();
+    return {ui_->Label11->text(), ui_->Label12->text(), ui_->Label13->text(), ui_->Label14->text(), ui_->Label15->text()};
 }
 
 void ThyyyForm::BitBtn4Click()
 {
-    if (Label11->text().isEmpty()) {
+    if (ui_->Label11->text().isEmpty()) {
         ui::messageBox(QStringLiteral("请选择预约会员！"), ui::MB_EXCLAMATION);
         return;
     }
-    ThyyysForm* d = dialog_;
-    try {
-        prepareDialog();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-        return;
-    }
     const care::Proposal p = care::proposeTimes(text::now());
-    ThyyysForm::setTime(d->MaskEdit1, p.start);
-    ThyyysForm::setTime(d->MaskEdit2, p.end);
-    for (QLineEdit* e : {d->Edit1, d->Edit2, d->Edit3, d->Edit4}) e->clear();
-    d->DateTimePicker1->setDate(QDate::fromString(p.date, QStringLiteral("yyyy-MM-dd")));
-    d->Label16->setText(QStringLiteral("共60分钟"));
-    d->ItemNo.clear();
-    d->TechnicianNo.clear();
-    d->AddMode = true;
-    d->AppointmentId = 0;
-    d->setWindowTitle(QStringLiteral("添加预约"));
-    ui::showModal(d);
+    if (!ui::guarded([&] { dialog_->prepareAdd(member(), p.date, p.start, p.end); })) return;
+    ui::showModal(dialog_);
 }
 
 void ThyyyForm::BitBtn5Click()
 {
     db::DataSet& list = dm().ADOQ_hyyyxx;
     if (!ui::hasRows(list)) return;
-    ThyyysForm* d = dialog_;
-    try {
+    bool found = false;
+    const bool ran = ui::guarded([&] {
         db::DataSet& full = dm().ADOQ_hyyybhxx;
         full.close();
         full.setParam(QStringLiteral("bh"), list.value(QStringLiteral("编号")));
@@ -312,28 +334,23 @@ void ThyyyForm::BitBtn5Click()
             full.close();
             return;
         }
-        prepareDialog();
-        d->Edit1->setText(list.asString(QStringLiteral("预约项目")));
-        d->Edit2->setText(list.asString(QStringLiteral("预约说明")));
-        d->Edit3->setText(list.asString(QStringLiteral("预约技师")));
-        d->Edit4->setText(list.asString(QStringLiteral("备注")));
-        d->DateTimePicker1->setDate(
-            QDate::fromString(full.asString(QStringLiteral("预约日期")).left(10), QStringLiteral("yyyy-MM-dd")));
-        ThyyysForm::setTime(d->MaskEdit1, full.asString(QStringLiteral("开始时间")));
-        ThyyysForm::setTime(d->MaskEdit2, full.asString(QStringLiteral("结束时间")));
-        d->ComboBox1->setCurrentIndex(d->ComboBox1->findText(full.asString(QStringLiteral("预约床位"))));
-        d->UpdateDuration();
-        d->ItemNo = full.asString(QStringLiteral("项目编号"));
-        d->TechnicianNo = full.asString(QStringLiteral("技师编号"));
-        d->AddMode = false;
-        d->AppointmentId = full.asInt(QStringLiteral("编号"));
+        AppointmentEdit e;
+        e.id = full.asInt(QStringLiteral("编号"));
+        e.itemName = list.asString(QStringLiteral("预约项目"));
+        e.description = list.asString(QStringLiteral("预约说明"));
+        e.technicianName = list.asString(QStringLiteral("预约技师"));
+        e.remark = list.asString(QStringLiteral("备注"));
+        e.date = full.asString(QStringLiteral("预约日期"));
+        e.start = full.asString(QStringLiteral("开始时间"));
+        e.end = full.asString(QStringLiteral("结束时间"));
+        e.bed = full.asString(QStringLiteral("预约床位"));
+        e.itemNo = full.asString(QStringLiteral("项目编号"));
+        e.technicianNo = full.asString(QStringLiteral("技师编号"));
         full.close();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-        return;
-    }
-    d->setWindowTitle(QStringLiteral("修改预约"));
-    ui::showModal(d);
+        dialog_->prepareModify(member(), e);
+        found = true;
+    });
+    if (ran && found) ui::showModal(dialog_);
 }
 
 void ThyyyForm::BitBtn6Click()
@@ -341,35 +358,27 @@ void ThyyyForm::BitBtn6Click()
     db::DataSet& list = dm().ADOQ_hyyyxx;
     if (!ui::hasRows(list)) return;
     if (ui::messageBox(QStringLiteral("是否要删除该预约？"), ui::MB_QUESTION) != ui::ID_OK) return;
-    try {
+    ui::guarded([&] {
         care::removeAppointment(list.asInt(QStringLiteral("编号")));
         ReopenAppointments();
-        care::RebuildAppointmentBoards(technicianWindow(), bedWindow());
-        LayoutTechnicianBoard();
-        LayoutBedBoard();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+        rebuildBoards();
+    });
 }
 
 void ThyyyForm::BitBtn7Click()
 {
-    try {
+    ui::guarded([this] {
         care::RebuildTechnicianBoard(technicianWindow());
         LayoutTechnicianBoard();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+    });
 }
 
 void ThyyyForm::BitBtn8Click()
 {
-    try {
+    ui::guarded([this] {
         care::RebuildBedBoard(bedWindow());
         LayoutBedBoard();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+    });
 }
 
 void ThyyyForm::Occupy(bool technicians)
@@ -378,20 +387,15 @@ void ThyyyForm::Occupy(bool technicians)
     if (!ui::hasRows(board) || board.asString(QStringLiteral("状态")) != QStringLiteral("预约")) return;
     const qint64 id = board.asInt(QStringLiteral("编号"));
     const int at = board.recNo();
-    try {
-        care::occupy(id);
+    ui::guarded([&] {
         // Only this board's row changes; the other shows the old status
         // until its next query.
-        dm().mainADOC.exec(QStringLiteral("update [%1] set [状态]=:zt where [编号]=:bh")
-                               .arg(technicians ? QStringLiteral("临时预约技师") : QStringLiteral("临时预约床位")),
-                           {{"zt", QStringLiteral("占用")}, {"bh", id}});
+        care::occupyShown(technicians ? care::Board::Technicians : care::Board::Beds, id);
         board.close();
         board.open();
         board.setRecNo(at);
         technicians ? LayoutTechnicianBoard() : LayoutBedBoard();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+    });
 }
 
 void ThyyyForm::Free(bool technicians)
@@ -400,7 +404,7 @@ void ThyyyForm::Free(bool technicians)
     if (!ui::hasRows(board) || board.asString(QStringLiteral("状态")) == QStringLiteral("空闲")) return;
     // Freeing a slot cancels the appointment altogether: ask as the delete does.
     if (ui::messageBox(QStringLiteral("是否要删除该预约？"), ui::MB_QUESTION) != ui::ID_OK) return;
-    try {
+    ui::guarded([&] {
         care::removeAppointment(board.asInt(QStringLiteral("编号")));
         if (technicians) {
             care::RebuildTechnicianBoard(technicianWindow());
@@ -410,30 +414,21 @@ void ThyyyForm::Free(bool technicians)
             LayoutBedBoard();
         }
         ReopenAppointments();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+    });
 }
 
 void ThyyyForm::BitBtn3Click()
 {
-    try {
-        const int minutes = int(settings::readReminderLeads().appointmentMinutes);
-        const QDateTime now = text::now();
-        db::DataSet& q = dm().ADOQ_yytx;
-        q.close();
-        q.setParam(QStringLiteral("time1"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        q.setParam(QStringLiteral("time2"), now.addSecs(qint64(minutes) * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        q.open();
-        if (q.isEmpty()) {
-            q.close();
-            ui::messageBox(QStringLiteral("没有%1分钟内的提醒！").arg(minutes), ui::MB_EXCLAMATION);
-            return;
-        }
-        popup_->DBGrid1->setDataSet(&q);
-        ui::LayoutGridColumns(popup_->DBGrid1, QList<int>{ui::Hidden});
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
+    int minutes = 0;
+    bool any = false;
+    if (!ui::guarded([&] {
+            minutes = int(settings::readReminderLeads().appointmentMinutes);
+            const QDateTime now = text::now();
+            any = popup_->prepare(now, now.addSecs(qint64(minutes) * 60));
+        }))
+        return;
+    if (!any) {
+        ui::messageBox(QStringLiteral("没有%1分钟内的提醒！").arg(minutes), ui::MB_EXCLAMATION);
         return;
     }
     ui::showModal(popup_);
@@ -445,19 +440,34 @@ void ThyyyForm::done(int r)
         ds->setFiltered(false);
         ds->close();
     }
+    closePicker();
     QDialog::done(r);
 }
 
-TyytxForm::TyytxForm(QWidget* parent) : QDialog(parent)
+TyytxForm::TyytxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TyytxForm>())
 {
-    Ui::TyytxForm f;
-    f.setupUi(this);
-    DBGrid1 = f.DBGrid1;
-    BitBtn1 = f.BitBtn1;
-    BitBtn2 = f.BitBtn2;
-    DBGrid1->setRowSelect(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TyytxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->setupUi(this);
+    ui_->DBGrid1->setRowSelect(true);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TyytxForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TyytxForm::~TyytxForm() = default;
+
+bool TyytxForm::prepare(const QDateTime& from, const QDateTime& to)
+{
+    db::DataSet& q = dm().ADOQ_yytx;
+    q.close();
+    q.setParam(QStringLiteral("time1"), from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    q.setParam(QStringLiteral("time2"), to.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    q.open();
+    if (q.isEmpty()) {
+        q.close();
+        return false;
+    }
+    ui_->DBGrid1->setDataSet(&q);
+    ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden});
+    return true;
 }
 
 void TyytxForm::BitBtn1Click()
@@ -465,12 +475,7 @@ void TyytxForm::BitBtn1Click()
     db::DataSet& q = dm().ADOQ_yytx;
     if (!ui::hasRows(q)) return;
     if (ui::messageBox(QStringLiteral("确定要取消预约吗？"), ui::MB_QUESTION) != ui::ID_OK) return;
-    try {
-        care::removeAppointment(q.asInt(QStringLiteral("编号")));
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-        return;
-    }
+    if (!ui::guarded([&] { care::removeAppointment(q.asInt(QStringLiteral("编号"))); })) return;
     emit cancelled();
     accept();
 }

@@ -1,19 +1,15 @@
 #pragma once
-#include <QDialog>
+#include "care/hyyys.h"
 
-class QDateEdit;
-class QLabel;
-class QLineEdit;
+#include <QDialog>
+#include <memory>
+
+class QDateTime;
 class QMenu;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QWidget;
-class ThyyysForm;
 class TyytxForm;
-namespace db { class DataSet; }
-namespace ui { class DataGrid; }
+namespace Ui { class ThyyyForm; class TyytxForm; }
 namespace care { struct BoardWindow; }
+namespace db { class DataSet; }
 
 // "会员预约": one member's appointments and package items, and the two
 // boards (technicians, beds) of a date and time window coloured by status.
@@ -21,37 +17,10 @@ class ThyyyForm : public QDialog {
     Q_OBJECT
 public:
     ThyyyForm(ThyyysForm* dialog, TyytxForm* popup, QWidget* parent = nullptr);
+    ~ThyyyForm() override;
 
-    QLineEdit* Edit1;             // 请输入会员卡号：
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3;   // 查询, 退出, 预约提醒
-    QLabel *Label11, *Label12, *Label13, *Label14, *Label15;
-    ui::DataGrid* DBGrid1;        // appointments
-    QPushButton *BitBtn4, *BitBtn5, *BitBtn6;   // 添加, 修改, 删除预约
-    ui::DataGrid* DBGrid2;        // package items
-    QTabWidget* PageControl1;
-    QDateEdit* DateEdit1;
-    QLineEdit *MaskEdit1, *MaskEdit2;
-    QPushButton* BitBtn7;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
-    ui::DataGrid* DBGrid3;        // technician board
-    QDateEdit* DateEdit2;
-    QLineEdit *MaskEdit3, *MaskEdit4;
-    QPushButton* BitBtn8;
-    QRadioButton *RadioButton5, *RadioButton6, *RadioButton7, *RadioButton8;
-    ui::DataGrid* DBGrid4;        // bed board
-    QWidget* Panel1;              // member picker
-    ui::DataGrid* DBGrid5;
-    QPushButton *BitBtn9, *BitBtn10;
-    QMenu *PopupMenu1, *PopupMenu2;
-
-    // What the front desk's opener does before showing the console.
+    // What the front desk's opener does before showing the console. Throws db::Error.
     void prepare();
-
-    care::BoardWindow technicianWindow() const;
-    care::BoardWindow bedWindow() const;
-    void LayoutTechnicianBoard();
-    void LayoutBedBoard();
-    void ReopenAppointments();
 
     void BitBtn1Click();   // member search
     void BitBtn9Click();   // picked
@@ -64,17 +33,29 @@ public:
     void Occupy(bool technicians);
     void Free(bool technicians);
 
-    ThyyysForm* dialog() const { return dialog_; }
-    TyytxForm* popup() const { return popup_; }
-
 protected:
     void done(int r) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    AppointmentMember member() const;
+    db::DataSet& pickerRows();
+    void placePicker();
+    void closePicker();
+    care::BoardWindow technicianWindow() const;
+    care::BoardWindow bedWindow() const;
+    void LayoutTechnicianBoard();
+    void LayoutBedBoard();
+    void ReopenAppointments();
+    void ReopenPackages(const QString& card);
+    void rebuildBoards();
     void applyStatusFilter(bool technicians);
-    void prepareDialog();
+    std::unique_ptr<Ui::ThyyyForm> ui_;
     ThyyysForm* dialog_;
     TyytxForm* popup_;
+    QMenu *PopupMenu1, *PopupMenu2;
+    std::unique_ptr<db::DataSet> oneMember_;   // the member of a typed card number
 };
 
 // "预约提醒": the appointments that start within the next minutes, one
@@ -83,11 +64,15 @@ class TyytxForm : public QDialog {
     Q_OBJECT
 public:
     explicit TyytxForm(QWidget* parent = nullptr);
-    ui::DataGrid* DBGrid1;
-    QPushButton *BitBtn1, *BitBtn2;   // 取消预约, 关闭
+    ~TyytxForm() override;
+    // Lists the appointments that start in the span, bounds included;
+    // false (the list closed) when there are none. Throws db::Error.
+    bool prepare(const QDateTime& from, const QDateTime& to);
     void BitBtn1Click();
 Q_SIGNALS:
     void cancelled();
 protected:
     void done(int r) override;
+private:
+    std::unique_ptr<Ui::TyytxForm> ui_;
 };

@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 
@@ -21,80 +22,112 @@ namespace {
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 }
 
-ThyyysForm::ThyyysForm(QWidget* parent) : QDialog(parent)
+ThyyysForm::ThyyysForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::ThyyysForm>())
 {
-    Ui::ThyyysForm f;
-    f.setupUi(this);
-    Label6 = f.Label6; Label7 = f.Label7; Label8 = f.Label8; Label9 = f.Label9; Label10 = f.Label10;
-    DateTimePicker1 = f.DateTimePicker1;
-    Edit1 = f.Edit1; SpeedButton1 = f.SpeedButton1;
-    MaskEdit1 = f.MaskEdit1; MaskEdit2 = f.MaskEdit2; Label16 = f.Label16;
-    Edit2 = f.Edit2; Edit3 = f.Edit3; SpeedButton2 = f.SpeedButton2;
-    ComboBox1 = f.ComboBox1; Edit4 = f.Edit4;
-    BitBtn1 = f.BitBtn1; BitBtn2 = f.BitBtn2;
-    Panel1 = f.Panel1; DBGrid1 = f.DBGrid1; BitBtn3 = f.BitBtn3; BitBtn4 = f.BitBtn4;
-    Panel2 = f.Panel2; DBGrid2 = f.DBGrid2; BitBtn5 = f.BitBtn5; BitBtn6 = f.BitBtn6;
-    for (ui::DataGrid* g : {DBGrid1, DBGrid2}) g->setRowSelect(true);
-    Panel1->hide();
-    Panel2->hide();
+    ui_->setupUi(this);
+    for (ui::DataGrid* g : {ui_->DBGrid1, ui_->DBGrid2}) g->setRowSelect(true);
+    ui_->Panel1->hide();
+    ui_->Panel2->hide();
     ui::installEnterAsTab(this);
-    MaskEdit1->installEventFilter(this);
-    MaskEdit2->installEventFilter(this);
+    ui_->MaskEdit1->installEventFilter(this);
+    ui_->MaskEdit2->installEventFilter(this);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &ThyyysForm::SpeedButton1Click);
-    connect(Edit1, &QLineEdit::textEdited, this, &ThyyysForm::Edit1Edited);
-    connect(BitBtn5, &QPushButton::clicked, this, &ThyyysForm::BitBtn5Click);
-    connect(DBGrid2, &ui::DataGrid::cellDoubleClicked, this, &ThyyysForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { closePickers(); });
-    connect(SpeedButton2, &QPushButton::clicked, this, &ThyyysForm::SpeedButton2Click);
-    connect(Edit3, &QLineEdit::textEdited, this, &ThyyysForm::Edit3Edited);
-    connect(BitBtn3, &QPushButton::clicked, this, &ThyyysForm::BitBtn3Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThyyysForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { closePickers(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &ThyyysForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, &ThyyysForm::SpeedButton1Click);
+    connect(ui_->Edit1, &QLineEdit::textEdited, this, &ThyyysForm::Edit1Edited);
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, &ThyyysForm::BitBtn5Click);
+    connect(ui_->DBGrid2, &ui::DataGrid::cellDoubleClicked, this, &ThyyysForm::BitBtn5Click);
+    connect(ui_->BitBtn6, &QPushButton::clicked, this, [this] { closePickers(); });
+    connect(ui_->SpeedButton2, &QPushButton::clicked, this, &ThyyysForm::SpeedButton2Click);
+    connect(ui_->Edit3, &QLineEdit::textEdited, this, &ThyyysForm::Edit3Edited);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &ThyyysForm::BitBtn3Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThyyysForm::BitBtn3Click);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, [this] { closePickers(); });
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &ThyyysForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ThyyysForm::setTime(QLineEdit* box, const QString& t)
+ThyyysForm::~ThyyysForm() = default;
+
+void ThyyysForm::showMember(const AppointmentMember& m)
 {
-    box->setText(care::paddedTime(t));
+    ui_->Label6->setText(m.card);
+    ui_->Label7->setText(m.name);
+    ui_->Label8->setText(m.type);
+    ui_->Label9->setText(m.phone);
+    ui_->Label10->setText(m.note);
+    ui_->Panel1->hide();
+    ui_->Panel2->hide();
+}
+
+void ThyyysForm::prepareAdd(const AppointmentMember& m, const QString& date, const QString& start, const QString& end)
+{
+    fillBeds();
+    showMember(m);
+    ui_->MaskEdit1->setText(care::paddedTime(start));
+    ui_->MaskEdit2->setText(care::paddedTime(end));
+    for (QLineEdit* e : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4}) e->clear();
+    ui_->DateTimePicker1->setDate(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")));
+    ui_->Label16->setText(QStringLiteral("共60分钟"));
+    ItemNo.clear();
+    TechnicianNo.clear();
+    AddMode = true;
+    AppointmentId = 0;
+    setWindowTitle(QStringLiteral("添加预约"));
+}
+
+void ThyyysForm::prepareModify(const AppointmentMember& m, const AppointmentEdit& e)
+{
+    fillBeds();
+    showMember(m);
+    ui_->Edit1->setText(e.itemName);
+    ui_->Edit2->setText(e.description);
+    ui_->Edit3->setText(e.technicianName);
+    ui_->Edit4->setText(e.remark);
+    ui_->DateTimePicker1->setDate(QDate::fromString(e.date.left(10), QStringLiteral("yyyy-MM-dd")));
+    ui_->MaskEdit1->setText(care::paddedTime(e.start));
+    ui_->MaskEdit2->setText(care::paddedTime(e.end));
+    ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->findText(e.bed));
+    UpdateDuration();
+    ItemNo = e.itemNo;
+    TechnicianNo = e.technicianNo;
+    AddMode = false;
+    AppointmentId = e.id;
+    setWindowTitle(QStringLiteral("修改预约"));
 }
 
 void ThyyysForm::fillBeds()
 {
-    ComboBox1->clear();
+    ui_->ComboBox1->clear();
     db::DataSet& beds = dm().ADODS_listcwxx;
     beds.close();
     beds.open();
-    for (int i = 0; i < beds.recordCount(); ++i) ComboBox1->addItem(db::asText(beds.valueAt(i, 0)));
+    for (int i = 0; i < beds.recordCount(); ++i) ui_->ComboBox1->addItem(db::asText(beds.valueAt(i, 0)));
     beds.close();
-    ComboBox1->setCurrentIndex(-1);
+    ui_->ComboBox1->setCurrentIndex(-1);
 }
 
 void ThyyysForm::UpdateDuration()
 {
-    Label16->setText(QStringLiteral("共%1分钟").arg(care::minutesBetween(MaskEdit1->text(), MaskEdit2->text())));
+    ui_->Label16->setText(QStringLiteral("共%1分钟").arg(care::minutesBetween(ui_->MaskEdit1->text(), ui_->MaskEdit2->text())));
 }
 
 bool ThyyysForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut && (o == MaskEdit1 || o == MaskEdit2)) UpdateDuration();
+    if (e->type() == QEvent::FocusOut && (o == ui_->MaskEdit1 || o == ui_->MaskEdit2)) UpdateDuration();
     return QDialog::eventFilter(o, e);
 }
 
 void ThyyysForm::SpeedButton1Click()
 {
-    try {
+    ui::guarded([&] {
         db::DataSet& items = dm().ADODS_xzfwxm;
         items.setFiltered(false);
         items.close();
         items.open();
-        DBGrid2->setDataSet(&items);
-        ui::LayoutGridColumns(DBGrid2, QList<int>{80, 140, 100, 70, 160});
-        Panel2->show();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+        ui_->DBGrid2->setDataSet(&items);
+        ui::LayoutGridColumns(ui_->DBGrid2, QList<int>{80, 140, 100, 70, 160});
+        ui_->Panel2->show();
+    });
 }
 
 void ThyyysForm::Edit1Edited()
@@ -102,18 +135,16 @@ void ThyyysForm::Edit1Edited()
     // The typed text only narrows the picker: what is booked is the item
     // picked, so a changed box drops the pick.
     ItemNo.clear();
-    try {
+    ui::guarded([&] {
         db::DataSet& items = dm().ADODS_xzfwxm;
         if (!items.isOpen()) {
             items.open();
-            DBGrid2->setDataSet(&items);
-            ui::LayoutGridColumns(DBGrid2, QList<int>{80, 140, 100, 70, 160});
+            ui_->DBGrid2->setDataSet(&items);
+            ui::LayoutGridColumns(ui_->DBGrid2, QList<int>{80, 140, 100, 70, 160});
         }
-        ui::ApplyTextFilter(items, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, Edit1);
-        Panel2->show();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+        ui::ApplyTextFilter(items, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, ui_->Edit1);
+        ui_->Panel2->show();
+    });
 }
 
 void ThyyysForm::BitBtn5Click()
@@ -121,46 +152,42 @@ void ThyyysForm::BitBtn5Click()
     db::DataSet& items = dm().ADODS_xzfwxm;
     if (!ui::hasRows(items)) return;
     ItemNo = items.asString(QStringLiteral("项目编号"));
-    Edit1->setText(items.asString(QStringLiteral("项目名称")));
+    ui_->Edit1->setText(items.asString(QStringLiteral("项目名称")));
     const int minutes = int(items.asInt(QStringLiteral("服务时间(分钟)")));
     // An item without a duration leaves the end as it is.
-    if (minutes > 0 && care::validTimeOfDay(MaskEdit1->text())) {
-        setTime(MaskEdit2, care::addMinutes(MaskEdit1->text(), minutes));
-        Label16->setText(QStringLiteral("共%1分钟").arg(minutes));
+    if (minutes > 0 && care::validTimeOfDay(ui_->MaskEdit1->text())) {
+        ui_->MaskEdit2->setText(care::paddedTime(care::addMinutes(ui_->MaskEdit1->text(), minutes)));
+        ui_->Label16->setText(QStringLiteral("共%1分钟").arg(minutes));
     }
     closePickers();
 }
 
 void ThyyysForm::SpeedButton2Click()
 {
-    try {
+    ui::guarded([&] {
         db::DataSet& staff = dm().ADODS_xzjs;
         staff.setFiltered(false);
         staff.close();
         staff.open();
-        DBGrid1->setDataSet(&staff);
-        ui::LayoutGridColumns(DBGrid1, QList<int>{90, 120, ui::Hidden});
-        Panel1->show();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+        ui_->DBGrid1->setDataSet(&staff);
+        ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{90, 120, ui::Hidden});
+        ui_->Panel1->show();
+    });
 }
 
 void ThyyysForm::Edit3Edited()
 {
     TechnicianNo.clear();
-    try {
+    ui::guarded([&] {
         db::DataSet& staff = dm().ADODS_xzjs;
         if (!staff.isOpen()) {
             staff.open();
-            DBGrid1->setDataSet(&staff);
-            ui::LayoutGridColumns(DBGrid1, QList<int>{90, 120, ui::Hidden});
+            ui_->DBGrid1->setDataSet(&staff);
+            ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{90, 120, ui::Hidden});
         }
-        ui::ApplyTextFilter(staff, {QStringLiteral("技师编号"), QStringLiteral("技师姓名")}, Edit3);
-        Panel1->show();
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+        ui::ApplyTextFilter(staff, {QStringLiteral("技师编号"), QStringLiteral("技师姓名")}, ui_->Edit3);
+        ui_->Panel1->show();
+    });
 }
 
 void ThyyysForm::BitBtn3Click()
@@ -168,7 +195,7 @@ void ThyyysForm::BitBtn3Click()
     db::DataSet& staff = dm().ADODS_xzjs;
     if (!ui::hasRows(staff)) return;
     TechnicianNo = staff.asString(QStringLiteral("技师编号"));
-    Edit3->setText(staff.asString(QStringLiteral("技师姓名")));
+    ui_->Edit3->setText(staff.asString(QStringLiteral("技师姓名")));
     closePickers();
 }
 
@@ -178,45 +205,44 @@ void ThyyysForm::closePickers()
         ds->setFiltered(false);
         ds->close();
     }
-    Panel1->hide();
-    Panel2->hide();
+    ui_->Panel1->hide();
+    ui_->Panel2->hide();
 }
 
 void ThyyysForm::BitBtn1Click()
 {
     care::Appointment a;
     a.id = AppointmentId;
-    a.card = Label6->text();
+    a.card = ui_->Label6->text();
     a.technician = TechnicianNo;
     a.item = ItemNo;
-    a.date = DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
-    a.start = MaskEdit1->text();
-    a.end = MaskEdit2->text();
-    a.bed = ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText();
-    a.description = Edit2->text();
-    a.remark = Edit4->text();
-    try {
-        const QString refused = care::refusal(a, AddMode);
-        if (!refused.isEmpty()) {
-            const bool missing = a.item.isEmpty() || a.technician.isEmpty();
-            ui::messageBox(refused, missing ? ui::MB_ERROR : ui::MB_EXCLAMATION);
-            if (a.item.isEmpty()) Edit1->setFocus();
-            else if (a.technician.isEmpty()) Edit3->setFocus();
-            return;
-        }
-        care::save(a, AddMode);
-        emit saved(a.card);
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
+    a.date = ui_->DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd"));
+    a.start = ui_->MaskEdit1->text();
+    a.end = ui_->MaskEdit2->text();
+    a.bed = ui_->ComboBox1->currentIndex() < 0 ? QString() : ui_->ComboBox1->currentText();
+    a.description = ui_->Edit2->text();
+    a.remark = ui_->Edit4->text();
+    QString refused;
+    if (!ui::guarded([&] {
+            refused = care::refusal(a, AddMode);
+            if (refused.isEmpty()) care::save(a, AddMode);
+        }))
+        return;
+    if (!refused.isEmpty()) {
+        const bool missing = a.item.isEmpty() || a.technician.isEmpty();
+        ui::messageBox(refused, missing ? ui::MB_ERROR : ui::MB_EXCLAMATION);
+        if (a.item.isEmpty()) ui_->Edit1->setFocus();
+        else if (a.technician.isEmpty()) ui_->Edit3->setFocus();
         return;
     }
-    const QString phone = text::trimmed(Label9->text());
+    emit saved(a.card);
+    const QString phone = text::trimmed(ui_->Label9->text());
     if (AddMode && smsState().SmsOnAppointment && !phone.isEmpty()) {
         const auto& send = services::entries().sendSms;
         if (smsState().SmsStatus != QStringLiteral("已登录") || !send) {
             ui::messageBox(QStringLiteral("短信账户没有登录！"), ui::MB_EXCLAMATION);
         } else {
-            send(phone, care::noticeText(Label7->text(), a.card, a.date, a.start, Edit3->text()), false);
+            send(phone, care::noticeText(ui_->Label7->text(), a.card, a.date, a.start, ui_->Edit3->text()), false);
         }
     }
     accept();

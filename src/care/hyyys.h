@@ -1,13 +1,23 @@
 #pragma once
 #include <QDialog>
+#include <QString>
+#include <memory>
 
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-namespace ui { class DataGrid; }
+namespace Ui { class ThyyysForm; }
+
+// The member an appointment is for, as the console shows it.
+struct AppointmentMember {
+    QString card, name, type, phone, note;
+};
+
+// What the dialog opens on when it changes an appointment: the names the
+// member's list shows and the stored row.
+struct AppointmentEdit {
+    qint64 id = 0;                                  // 编号
+    QString itemName, description, technicianName, remark;
+    QString date, start, end, bed;                  // yyyy-mm-dd, hh:nn:ss, 座号
+    QString itemNo, technicianNo;
+};
 
 // "会员预约" (shown as "添加预约" or "修改预约"): one appointment of the
 // member the console chose - the item, the times, the technician and the
@@ -16,40 +26,19 @@ class ThyyysForm : public QDialog {
     Q_OBJECT
 public:
     explicit ThyyysForm(QWidget* parent = nullptr);
-
-    QLabel *Label6, *Label7, *Label8, *Label9, *Label10;  // card, name, type, phone, note
-    QDateEdit* DateTimePicker1;   // 预约日期
-    QLineEdit* Edit1;             // 预约项目
-    QPushButton* SpeedButton1;    // 选择服务项目
-    QLineEdit* MaskEdit1;         // 开始时间
-    QLineEdit* MaskEdit2;         // 结束时间
-    QLabel* Label16;              // 共N分钟
-    QLineEdit* Edit2;             // 预约说明
-    QLineEdit* Edit3;             // 预约技师
-    QPushButton* SpeedButton2;    // 选择技师
-    QComboBox* ComboBox1;         // 预约床位
-    QLineEdit* Edit4;             // 备注信息
-    QPushButton* BitBtn1;         // 保存预约
-    QPushButton* BitBtn2;         // 取消
-    QWidget* Panel1;              // technician picker
-    ui::DataGrid* DBGrid1;
-    QPushButton *BitBtn3, *BitBtn4;
-    QWidget* Panel2;              // item picker
-    ui::DataGrid* DBGrid2;
-    QPushButton *BitBtn5, *BitBtn6;
+    ~ThyyysForm() override;
 
     bool AddMode = false;
     qint64 AppointmentId = 0;
     QString ItemNo;
     QString TechnicianNo;
 
-    // Puts a time into a start or end box as the box shows it ("9:30:00"
-    // reads 09:30:00).
-    static void setTime(QLineEdit* box, const QString& t);
-    // The bed list: every 座号 in order, none chosen.
-    void fillBeds();
-    void UpdateDuration();
+    // The openings: the bed list refilled, the member copied, the boxes
+    // set, both pickers hidden and the caption. Throw db::Error.
+    void prepareAdd(const AppointmentMember& m, const QString& date, const QString& start, const QString& end);
+    void prepareModify(const AppointmentMember& m, const AppointmentEdit& e);
 
+    void UpdateDuration();
     void SpeedButton1Click();
     void Edit1Edited();
     void BitBtn5Click();   // item picked
@@ -68,5 +57,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void fillBeds();
+    void showMember(const AppointmentMember& m);
     void closePickers();
+    std::unique_ptr<Ui::ThyyysForm> ui_;
 };

@@ -7,6 +7,7 @@
 #include "core/data/smsstate.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 
 #include <QCheckBox>
@@ -47,39 +48,40 @@ using care::Kind;
 
 } // namespace
 
-TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
+TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TmrtxForm>())
 {
-    Ui::TmrtxForm form;
-    form.setupUi(this);
-    Panel1 = form.Panel1;
-    Image1 = form.Image1;
-    PageControl1 = form.PageControl1;
-    TabSheet1 = form.TabSheet1;
-    TabSheet2 = form.TabSheet2;
-    TabSheet3 = form.TabSheet3;
-    TabSheet4 = form.TabSheet4;
-    TabSheet5 = form.TabSheet5;
-    DBGrid1 = form.DBGrid1;
-    DBGrid2 = form.DBGrid2;
-    DBGrid3 = form.DBGrid3;
-    DBGrid4 = form.DBGrid4;
-    DBGrid5 = form.DBGrid5;
-    CheckBox1 = form.CheckBox1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    QPalette pal = Panel1->palette();
+    ui_->setupUi(this);
+    QPalette pal = ui_->Panel1->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    Panel1->setPalette(pal);
-    Image1->setPixmap(bellPicture());
-    for (ui::DataGrid* grid : {DBGrid1, DBGrid2, DBGrid3, DBGrid4, DBGrid5}) grid->setRowSelect(true);
+    ui_->Panel1->setPalette(pal);
+    ui_->Image1->setPixmap(bellPicture());
+    for (ui::DataGrid* grid : {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3, ui_->DBGrid4, ui_->DBGrid5}) grid->setRowSelect(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(600);
     connect(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TmrtxForm::PageControl1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TmrtxForm::BitBtn2Click);
+    connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &TmrtxForm::PageControl1Change);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TmrtxForm::BitBtn2Click);
+}
+
+TmrtxForm::~TmrtxForm() = default;
+
+void TmrtxForm::prepareFromToolbar(bool daily)
+{
+    LayoutGrids();
+    ui_->CheckBox1->setChecked(daily);
+    ui_->PageControl1->setCurrentIndex(0);
+    ui_->BitBtn1->setVisible(true);
+}
+
+void TmrtxForm::prepareAtSignIn()
+{
+    LayoutGrids();
+    ui_->PageControl1->setCurrentIndex(FirstPageWithRows());
+    ui_->BitBtn1->setVisible(!care::listOf(Kind::Birthday).isEmpty());
+    ui_->CheckBox1->setChecked(true);
 }
 
 void TmrtxForm::LayoutGrids()
@@ -92,11 +94,11 @@ void TmrtxForm::LayoutGrids()
         Kind kind;
         QList<int> widths;
     } layout[] = {
-        {DBGrid1, Kind::Birthday, memberColumns},
-        {DBGrid2, Kind::Expiry, memberColumns},
-        {DBGrid3, Kind::FollowUp, dueColumns},
-        {DBGrid4, Kind::Nursing, dueColumns},
-        {DBGrid5, Kind::CustomDueToday, {Hidden, 70, 70, 80, Hidden, 90, 120}},
+        {ui_->DBGrid1, Kind::Birthday, memberColumns},
+        {ui_->DBGrid2, Kind::Expiry, memberColumns},
+        {ui_->DBGrid3, Kind::FollowUp, dueColumns},
+        {ui_->DBGrid4, Kind::Nursing, dueColumns},
+        {ui_->DBGrid5, Kind::CustomDueToday, {Hidden, 70, 70, 80, Hidden, 90, 120}},
     };
     for (const auto& l : layout) {
         l.grid->setDataSet(&care::listOf(l.kind));
@@ -116,19 +118,19 @@ int TmrtxForm::FirstPageWithRows() const
 
 void TmrtxForm::Timer1Timer()
 {
-    Image1->setVisible(Image1->isHidden());
+    ui_->Image1->setVisible(ui_->Image1->isHidden());
 }
 
 void TmrtxForm::PageControl1Change(int page)
 {
-    BitBtn1->setVisible(page == 0);
+    ui_->BitBtn1->setVisible(page == 0);
 }
 
 void TmrtxForm::showEvent(QShowEvent* e)
 {
     // The greetings need the SMS sender; without it the button is only shown.
-    BitBtn1->setEnabled(bool(services::entries().sendSms));
-    Image1->show();
+    ui_->BitBtn1->setEnabled(bool(services::entries().sendSms));
+    ui_->Image1->show();
     Timer1->start();
     QDialog::showEvent(e);
 }
@@ -148,10 +150,13 @@ void TmrtxForm::BitBtn1Click()
         ui::messageBox(QStringLiteral("短信账户没有登录！"), ui::MB_EXCLAMATION);
         return;
     }
-    // One failed member does not keep the greetings from the others; the
+    // A refused number does not keep the greetings from the others; the
     // sender lowers the count of each success and says nothing per member.
+    // A gateway that gives no answer stops the loop at that member: the
+    // sender has shown why, and no count follows.
     int sent = 0, failed = 0;
-    try {
+    bool stopped = false;
+    const bool ran = ui::guarded([&] {
         db::DataSet& list = care::listOf(Kind::Birthday);
         if (!list.isOpen()) list.open();
         for (list.first(); !list.eof(); list.next()) {
@@ -162,14 +167,15 @@ void TmrtxForm::BitBtn1Click()
                                      QStringLiteral("),") + list.asString(QStringLiteral("会员生日")) +
                                      QStringLiteral("是您的生日,祝您生日快乐");
             const services::SmsResult r = send(phone, greeting, true);
-            // Logged out on the way: the sender has said so.
-            if (r == services::SmsResult::NotLoggedIn) return;
+            // Logged out on the way, or no answer: the sender has said so.
+            if (r == services::SmsResult::NotLoggedIn || r == services::SmsResult::NoAnswer) {
+                stopped = true;
+                return;
+            }
             ++(r == services::SmsResult::Sent ? sent : failed);
         }
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
-        return;
-    }
+    });
+    if (!ran || stopped) return;
     const QString counts = QStringLiteral("（成功%1条，失败%2条）").arg(sent).arg(failed);
     ui::messageBox((sent > 0 ? QStringLiteral("生日短信发送成功！") : QStringLiteral("生日短信发送失败！")) + counts,
                    ui::MB_EXCLAMATION);
@@ -177,13 +183,8 @@ void TmrtxForm::BitBtn1Click()
 
 void TmrtxForm::BitBtn2Click()
 {
-    try {
-        settings::writeDailyReminder(CheckBox1->isChecked());
-    } catch (const db::Error& e) {
-        // The switch was not saved: say so and leave the window open.
-        ui::messageBox(e.text(), ui::MB_ERROR);
-        return;
-    }
+    // The switch not saved: the error is said and the window stays open.
+    if (!ui::guarded([this] { settings::writeDailyReminder(ui_->CheckBox1->isChecked()); })) return;
     accept();
 }
 

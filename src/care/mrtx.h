@@ -1,13 +1,9 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QTabWidget;
 class QTimer;
-class QWidget;
-namespace ui { class DataGrid; }
+namespace Ui { class TmrtxForm; }
 
 // "每日提醒": the five reminder lists (birthdays, expiries, follow-ups,
 // nursing, custom reminders), one tab each, the birthday greetings by SMS
@@ -16,24 +12,13 @@ class TmrtxForm : public QDialog {
     Q_OBJECT
 public:
     explicit TmrtxForm(QWidget* parent = nullptr);
+    ~TmrtxForm() override;
 
-    QWidget* Panel1;          // grey strip with the blinking picture
-    QLabel* Image1;
-    QTimer* Timer1;           // 600 ms blink
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;       // 生日提醒
-    QWidget* TabSheet2;       // 到期提醒
-    QWidget* TabSheet3;       // 回访提醒
-    QWidget* TabSheet4;       // 护理提醒
-    QWidget* TabSheet5;       // 自定义提醒
-    ui::DataGrid* DBGrid1;
-    ui::DataGrid* DBGrid2;
-    ui::DataGrid* DBGrid3;
-    ui::DataGrid* DBGrid4;
-    ui::DataGrid* DBGrid5;
-    QCheckBox* CheckBox1;     // 软件启动显示提醒窗口
-    QPushButton* BitBtn1;     // 给会员发送生日祝福短信
-    QPushButton* BitBtn2;     // 关闭
+    // The two openings over lists already built: the toolbar's on the
+    // birthday tab with the switch as stored, the sign-in's on the first
+    // list with rows (the greetings only beside birthdays) and the switch on.
+    void prepareFromToolbar(bool daily);
+    void prepareAtSignIn();
 
     // Binds each grid to its (open) list and lays out the columns.
     void LayoutGrids();
@@ -52,4 +37,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TmrtxForm> ui_;
+    QTimer* Timer1;           // 600 ms blink
 };

@@ -3,13 +3,11 @@
 #include "care/data/reminders.h"
 #include "core/registry.h"
 #include "platform/db/db.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 
-#include <QCheckBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -27,17 +25,12 @@ bool anyRows()
 // The toolbar: always builds and always shows, on the birthday tab.
 void openFromToolbar(TmrtxForm* w)
 {
-    try {
-        const settings::ReminderLeads days = settings::readReminderLeads();
-        care::RebuildAllReminderLists(days);
-        w->LayoutGrids();
-        w->CheckBox1->setChecked(days.daily);
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
+    if (!ui::guarded([w] {
+            const settings::ReminderLeads days = settings::readReminderLeads();
+            care::RebuildAllReminderLists(days);
+            w->prepareFromToolbar(days.daily);
+        }))
         return;
-    }
-    w->PageControl1->setCurrentIndex(0);
-    w->BitBtn1->setVisible(true);
     ui::showModal(w);
 }
 
@@ -45,19 +38,15 @@ void openFromToolbar(TmrtxForm* w)
 // empty, else the first list with rows.
 void showAtSignIn(TmrtxForm* w)
 {
-    try {
-        care::RebuildAllReminderLists(settings::readReminderLeads());
-        if (!anyRows()) return;
-        w->LayoutGrids();
-    } catch (const db::Error& e) {
-        // The front desk stays usable; the reminders are only missed.
-        ui::messageBox(e.text(), ui::MB_ERROR);
+    // On a database error the front desk stays usable; the reminders are only missed.
+    bool any = false;
+    if (!ui::guarded([&] {
+            care::RebuildAllReminderLists(settings::readReminderLeads());
+            any = anyRows();
+            if (any) w->prepareAtSignIn();
+        }))
         return;
-    }
-    w->PageControl1->setCurrentIndex(w->FirstPageWithRows());
-    w->BitBtn1->setVisible(!care::listOf(Kind::Birthday).isEmpty());
-    w->CheckBox1->setChecked(true);
-    ui::showModal(w);
+    if (any) ui::showModal(w);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "care/smswindows.h"
 #include "care/fsdx.h"
 #include "care/gjcx.h"
-#include "care/smsgateway.h"
+#include "care/smssender.h"
 #include "core/registry.h"
 #include "core/services.h"
 

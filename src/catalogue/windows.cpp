@@ -3,6 +3,7 @@
 #include "catalogue/itemwindows.h"
 #include "catalogue/packagewindows.h"
 #include "catalogue/pointswindows.h"
+#include "catalogue/promotionwindows.h"
 #include "catalogue/settingswindows.h"
 
 namespace catalogue {
@@ -11,6 +12,7 @@ void createForms()
     createCatalogueItemForms();
     createPackageForms();
     createCommissionForms();
+    createPromotionForms();
     createPointsForms();
     createSettingsForms();
 }

@@ -3,11 +3,13 @@
 #include "checkout/cardpassword.h"
 #include "platform/text/text.h"
 
-TczkjzForm::TczkjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TczkjzForm)
+TczkjzForm::TczkjzForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TczkjzForm)
 {
-    ui->setupUi(this);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TczkjzForm::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TczkjzForm::reject);
+    ui_->setupUi(this);
+    // "按[确定]直接结账扣除金额": Enter presses "确定".
+    ui_->BitBtn1->setDefault(true);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TczkjzForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TczkjzForm::reject);
 }
 
 TczkjzForm::~TczkjzForm() = default;
@@ -17,9 +19,9 @@ void TczkjzForm::Prepare(double amount, double balance, const QString& cardNo, c
     Confirmed = false;
     CardNo = cardNo;
     MemberPassword = memberPassword;
-    ui->Label1->setText(QStringLiteral("本次消费") + text::formatNumber(amount) + QStringLiteral(" 元"));
-    ui->Label2->setText(QStringLiteral("储值卡卡内剩余金额为") + text::formatNumber(balance) + QStringLiteral(" 元"));
-    ui->Label3->setText(QStringLiteral("将从卡内金额中扣除，剩余金额为") +
+    ui_->Label1->setText(QStringLiteral("本次消费") + text::formatNumber(amount) + QStringLiteral(" 元"));
+    ui_->Label2->setText(QStringLiteral("储值卡卡内剩余金额为") + text::formatNumber(balance) + QStringLiteral(" 元"));
+    ui_->Label3->setText(QStringLiteral("将从卡内金额中扣除，剩余金额为") +
                         text::formatNumber(text::roundCents(balance - amount)) + QStringLiteral(" 元"));
 }
 

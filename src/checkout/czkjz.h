@@ -16,5 +16,6 @@ public:
     QString CardNo;
     void Prepare(double amount, double balance, const QString& cardNo, const QString& memberPassword);
     void BitBtn1Click();
-    std::unique_ptr<Ui::TczkjzForm> ui;
+private:
+    std::unique_ptr<Ui::TczkjzForm> ui_;
 };

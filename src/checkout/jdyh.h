@@ -13,15 +13,18 @@ public:
     ~TjdyhForm() override;
     bool Confirmed = false;
     double Consumption = 0;
+    double AmountDue = 0;
     double Limit = 0;
     double SignOffAmount = 0;   // after OK
 
-    void Prepare(double consumption, double limit, const QString& operatorName);
+    // consumption is the bill before the rounding of the amount due; the
+    // sign-off may exceed neither.
+    void Prepare(double consumption, double amountDue, double limit, const QString& operatorName);
     void ModeClick();
     void Edit1Change();
     void BitBtn1Click();
-    std::unique_ptr<Ui::TjdyhForm> ui;
 
 private:
     double signOff() const;
+    std::unique_ptr<Ui::TjdyhForm> ui_;
 };

@@ -12,16 +12,16 @@ namespace {
 qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
 }
 
-TlhjzForm::TlhjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TlhjzForm)
+TlhjzForm::TlhjzForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TlhjzForm)
 {
-    ui->setupUi(this);
-    for (QLineEdit* e : {ui->CurrencyEdit2, ui->CurrencyEdit3, ui->CurrencyEdit4, ui->CurrencyEdit5}) {
+    ui_->setupUi(this);
+    for (QLineEdit* e : {ui_->CurrencyEdit2, ui_->CurrencyEdit3, ui_->CurrencyEdit4, ui_->CurrencyEdit5}) {
         ui::makeMoneyBox(e);
         e->installEventFilter(this);
     }
     ui::installEnterAsTab(this);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TlhjzForm::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TlhjzForm::reject);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TlhjzForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TlhjzForm::reject);
 }
 
 TlhjzForm::~TlhjzForm() = default;
@@ -29,7 +29,7 @@ TlhjzForm::~TlhjzForm() = default;
 bool TlhjzForm::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress) {
-        const QLineEdit* parts[] = {ui->CurrencyEdit2, ui->CurrencyEdit3, ui->CurrencyEdit4, ui->CurrencyEdit5};
+        const QLineEdit* parts[] = {ui_->CurrencyEdit2, ui_->CurrencyEdit3, ui_->CurrencyEdit4, ui_->CurrencyEdit5};
         for (int i = 0; i < 4; ++i)
             if (o == parts[i]) PartClicked(i);
     }
@@ -43,36 +43,36 @@ void TlhjzForm::Prepare(double amount, double balance, const QString& cardNo, co
     CardBalance = balance;
     CardNo = cardNo;
     MemberPassword = memberPassword;
-    ui->CurrencyEdit1->setText(text::formatMoney(amount));
-    for (QLineEdit* e : {ui->CurrencyEdit2, ui->CurrencyEdit3, ui->CurrencyEdit4, ui->CurrencyEdit5}) e->setText("0");
-    ui->Label7->setText(text::moneyYuan(balance));
-    ui->Label6->hide();
-    ui->Label7->hide();
+    ui_->CurrencyEdit1->setText(text::formatMoney(amount));
+    for (QLineEdit* e : {ui_->CurrencyEdit2, ui_->CurrencyEdit3, ui_->CurrencyEdit4, ui_->CurrencyEdit5}) e->setText("0");
+    ui_->Label7->setText(text::moneyYuan(balance));
+    ui_->Label6->hide();
+    ui_->Label7->hide();
     PaidCash = PaidStoredValue = PaidCreditCard = PaidVoucher = 0;
 }
 
 void TlhjzForm::PartClicked(int part)
 {
-    QLineEdit* parts[] = {ui->CurrencyEdit2, ui->CurrencyEdit3, ui->CurrencyEdit4, ui->CurrencyEdit5};
+    QLineEdit* parts[] = {ui_->CurrencyEdit2, ui_->CurrencyEdit3, ui_->CurrencyEdit4, ui_->CurrencyEdit5};
     double others = 0;
     for (int i = 0; i < 4; ++i)
         if (i != part) others += ui::boxNumber(parts[i]);
     parts[part]->setText(text::formatNumber(text::roundCents(amount_ - others)));
-    ui->Label6->setVisible(part == 1);
-    ui->Label7->setVisible(part == 1);
+    ui_->Label6->setVisible(part == 1);
+    ui_->Label7->setVisible(part == 1);
 }
 
 void TlhjzForm::BitBtn1Click()
 {
-    const double cash = ui::boxNumber(ui->CurrencyEdit2), stored = ui::boxNumber(ui->CurrencyEdit3),
-                 card = ui::boxNumber(ui->CurrencyEdit4), voucher = ui::boxNumber(ui->CurrencyEdit5);
+    const double cash = ui::boxNumber(ui_->CurrencyEdit2), stored = ui::boxNumber(ui_->CurrencyEdit3),
+                 card = ui::boxNumber(ui_->CurrencyEdit4), voucher = ui::boxNumber(ui_->CurrencyEdit5);
     if (cents(cash) + cents(stored) + cents(card) + cents(voucher) != cents(amount_)) {
         ui::showNotice(QStringLiteral("联合结账金额不等于消费金额，请重新输入！"));
         return;
     }
     if (cents(stored) > cents(CardBalance)) {
         ui::showNotice(QStringLiteral("储值卡付款金额不能大于卡内余额！"));
-        ui->CurrencyEdit3->setFocus();
+        ui_->CurrencyEdit3->setFocus();
         return;
     }
     if (cents(stored) != 0 && !checkout::cardPasswordAccepted(CardNo, MemberPassword)) return;

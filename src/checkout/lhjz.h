@@ -22,11 +22,11 @@ public:
     // A click into one of the four parts fills it with what the others leave.
     void PartClicked(int part);
     void BitBtn1Click();
-    std::unique_ptr<Ui::TlhjzForm> ui;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     double amount_ = 0;
+    std::unique_ptr<Ui::TlhjzForm> ui_;
 };

@@ -27,8 +27,8 @@ public:
     void WholeOrPartClick();
     void CurrencyEdit1Change();
     void BitBtn1Click();
-    std::unique_ptr<Ui::TqkForm> ui;
 
 private:
     Means chosenMeans() const;
+    std::unique_ptr<Ui::TqkForm> ui_;
 };

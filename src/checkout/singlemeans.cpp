@@ -3,13 +3,15 @@
 #include "platform/text/text.h"
 
 TsingleMeansForm::TsingleMeansForm(const QString& caption, const QString& meansText, QWidget* parent)
-    : QDialog(parent), ui(new Ui::TsingleMeansForm)
+    : QDialog(parent), ui_(new Ui::TsingleMeansForm)
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setWindowTitle(caption);
-    ui->Label2->setText(meansText);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TsingleMeansForm::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TsingleMeansForm::reject);
+    ui_->Label2->setText(meansText);
+    // "按[确定]直接结账": Enter presses "确定".
+    ui_->BitBtn1->setDefault(true);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TsingleMeansForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TsingleMeansForm::reject);
 }
 
 TsingleMeansForm::~TsingleMeansForm() = default;
@@ -17,7 +19,7 @@ TsingleMeansForm::~TsingleMeansForm() = default;
 void TsingleMeansForm::Prepare(double amount)
 {
     Confirmed = false;
-    ui->Label1->setText(QStringLiteral("本次消费") + text::formatNumber(amount) + QStringLiteral(" 元"));
+    ui_->Label1->setText(QStringLiteral("本次消费") + text::formatNumber(amount) + QStringLiteral(" 元"));
 }
 
 void TsingleMeansForm::BitBtn1Click()

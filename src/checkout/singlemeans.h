@@ -14,7 +14,8 @@ public:
     bool Confirmed = false;
     void Prepare(double amount);
     void BitBtn1Click();
-    std::unique_ptr<Ui::TsingleMeansForm> ui;
+private:
+    std::unique_ptr<Ui::TsingleMeansForm> ui_;
 };
 
 class TzfbjzForm : public TsingleMeansForm {

@@ -3,15 +3,12 @@
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/numberbox.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 db::DataSet& services() { return dorvexDMForm->ADODS_fwxmxz; }
@@ -22,57 +19,39 @@ db::DataSet& returnBasket() { return dorvexDMForm->ADODS_tmpttc; }
 int count(const QLineEdit* box) { return int(ui::boxInt(box)); }
 }
 
-TtcxftjxmForm::TtcxftjxmForm(QWidget* parent) : QDialog(parent)
+TtcxftjxmForm::TtcxftjxmForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TtcxftjxmForm)
 {
-    Ui::TtcxftjxmForm form;
-    form.setupUi(this);
-    Edit1 = form.Edit1;
-    SpeedButton1 = form.SpeedButton1;
-    ui::fitSmallButton(SpeedButton1, {28, 26});
-    Label5 = form.Label5;
-    Label6 = form.Label6;
-    Label7 = form.Label7;
-    Label8 = form.Label8;
-    Label9 = form.Label9;
-    Edit2 = form.Edit2;
-    Edit3 = form.Edit3;
-    CurrencyEdit1 = form.CurrencyEdit1;
-    Label11 = form.Label11;
-    CurrencyEdit2 = form.CurrencyEdit2;
-    Edit4 = form.Edit4;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    Panel1 = form.Panel1;
-    DBGrid1 = form.DBGrid1;
-    BitBtn3 = form.BitBtn3;
-    BitBtn4 = form.BitBtn4;
+    ui_->setupUi(this);
+    ui::fitSmallButton(ui_->SpeedButton1, {28, 26});
 
     // The service list drops down under the item box, over the fields.
     layout()->activate();
-    const int top = Edit1->geometry().bottom() + 3;
-    Panel1->setGeometry(10, top, width() - 20, height() - top - 12);
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setBoolColumns({QStringLiteral("启用积分")});
-    Panel1->hide();
+    const int top = ui_->Edit1->geometry().bottom() + 3;
+    ui_->Panel1->setGeometry(10, top, width() - 20, height() - top - 12);
+    ui_->DBGrid1->setRowSelect(true);
+    ui_->DBGrid1->setBoolColumns({QStringLiteral("启用积分")});
+    ui_->Panel1->hide();
 
-    for (QPushButton* b : {SpeedButton1, BitBtn1, BitBtn2, BitBtn3, BitBtn4}) b->setAutoDefault(false);
-    ui::makeCountBox(Edit2);
-    ui::makeCountBox(Edit3);
-    ui::makeMoneyBox(CurrencyEdit1);
-    ui::makeMoneyBox(CurrencyEdit2);
+    for (QPushButton* b : {ui_->SpeedButton1, ui_->BitBtn1, ui_->BitBtn2, ui_->BitBtn3, ui_->BitBtn4}) b->setAutoDefault(false);
+    ui::makeCountBox(ui_->Edit2);
+    ui::makeCountBox(ui_->Edit3);
+    ui::makeMoneyBox(ui_->CurrencyEdit1);
+    ui::makeMoneyBox(ui_->CurrencyEdit2);
     ui::installEnterAsTab(this);
 
-    connect(Edit1, &QLineEdit::textEdited, this, &TtcxftjxmForm::Edit1Change);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TtcxftjxmForm::SpeedButton1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn4Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TtcxftjxmForm::BitBtn3Click);
-    connect(Edit2, &QLineEdit::editingFinished, this, &TtcxftjxmForm::Edit2Exit);
-    connect(Edit3, &QLineEdit::editingFinished, this, &TtcxftjxmForm::Edit3Exit);
-    connect(CurrencyEdit1, &QLineEdit::textEdited, this, &TtcxftjxmForm::CurrencyEdit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TtcxftjxmForm::reject);
+    connect(ui_->Edit1, &QLineEdit::textEdited, this, &TtcxftjxmForm::Edit1Change);
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, &TtcxftjxmForm::SpeedButton1Click);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn3Click);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn4Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TtcxftjxmForm::BitBtn3Click);
+    connect(ui_->Edit2, &QLineEdit::editingFinished, this, &TtcxftjxmForm::Edit2Exit);
+    connect(ui_->Edit3, &QLineEdit::editingFinished, this, &TtcxftjxmForm::Edit3Exit);
+    connect(ui_->CurrencyEdit1, &QLineEdit::textEdited, this, &TtcxftjxmForm::CurrencyEdit1Change);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TtcxftjxmForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TtcxftjxmForm::reject);
 }
+
+TtcxftjxmForm::~TtcxftjxmForm() = default;
 
 // ------------------------------------------------------------- presets
 
@@ -83,55 +62,55 @@ void TtcxftjxmForm::presetCommon(int mode, bool add, const QString& title, const
     AddMode = add;
     Confirmed = false;
     setWindowTitle(title);
-    Label9->setText(countLabel);
-    Label11->setText(amountLabel);
-    Panel1->hide();
+    ui_->Label9->setText(countLabel);
+    ui_->Label11->setText(amountLabel);
+    ui_->Panel1->hide();
 }
 
 void TtcxftjxmForm::presetAdd()
 {
-    Edit1->clear();
-    Edit1->setEnabled(true);
-    Edit1->show();
-    SpeedButton1->show();
-    Label5->clear();
-    Label5->hide();
-    Edit2->setText("1");
-    Edit3->setText("0");
-    Edit4->clear();
-    CurrencyEdit1->setText(text::formatMoney(0));
-    CurrencyEdit2->setText(text::formatMoney(0));
-    Label6->clear();
-    Label7->clear();
-    Label8->clear();
+    ui_->Edit1->clear();
+    ui_->Edit1->setEnabled(true);
+    ui_->Edit1->show();
+    ui_->SpeedButton1->show();
+    ui_->Label5->clear();
+    ui_->Label5->hide();
+    ui_->Edit2->setText("1");
+    ui_->Edit3->setText("0");
+    ui_->Edit4->clear();
+    ui_->CurrencyEdit1->setText(text::formatMoney(0));
+    ui_->CurrencyEdit2->setText(text::formatMoney(0));
+    ui_->Label6->clear();
+    ui_->Label7->clear();
+    ui_->Label8->clear();
     listPrice_ = 0;
     EditedItemNo.clear();
     OldLineTotal = 0;
     OldRenewalLineTotal = 0;
-    Edit1->setFocus();
+    ui_->Edit1->setFocus();
 }
 
 void TtcxftjxmForm::presetEdit(const db::DataSet& basket, const QString& countField, const QString& amountField)
 {
     EditedItemNo = basket.asString("项目编号");
-    Edit1->setText(EditedItemNo);
-    Edit1->setEnabled(false);
-    Edit1->hide();
-    SpeedButton1->hide();
-    Label5->setText(EditedItemNo);
-    Label5->show();
-    Label6->setText(basket.asString("项目名称"));
-    Label7->setText(basket.asString("所属类别"));
+    ui_->Edit1->setText(EditedItemNo);
+    ui_->Edit1->setEnabled(false);
+    ui_->Edit1->hide();
+    ui_->SpeedButton1->hide();
+    ui_->Label5->setText(EditedItemNo);
+    ui_->Label5->show();
+    ui_->Label6->setText(basket.asString("项目名称"));
+    ui_->Label7->setText(basket.asString("所属类别"));
     listPrice_ = basket.asFloat("原价");
-    Label8->setText(text::formatMoney(listPrice_));
-    Edit2->setText(QString::number(basket.asInt(countField)));
-    Edit3->setText(QString::number(basket.asInt("周期")));
-    Edit4->setText(basket.asString("备注"));
-    CurrencyEdit1->setText(text::formatMoney(basket.asFloat("优惠价")));
-    CurrencyEdit2->setText(text::formatMoney(basket.asFloat(amountField)));
+    ui_->Label8->setText(text::formatMoney(listPrice_));
+    ui_->Edit2->setText(QString::number(basket.asInt(countField)));
+    ui_->Edit3->setText(QString::number(basket.asInt("周期")));
+    ui_->Edit4->setText(basket.asString("备注"));
+    ui_->CurrencyEdit1->setText(text::formatMoney(basket.asFloat("优惠价")));
+    ui_->CurrencyEdit2->setText(text::formatMoney(basket.asFloat(amountField)));
     OldLineTotal = basket.asFloat("合计");
     OldRenewalLineTotal = 0;
-    Edit2->setFocus();
+    ui_->Edit2->setFocus();
 }
 
 void TtcxftjxmForm::PreparePackageAdd(int itemCount, double totalValue)
@@ -192,20 +171,20 @@ void TtcxftjxmForm::showList(bool filtered)
 {
     db::DataSet& ds = services();
     if (!ds.isOpen()) ds.open();
-    if (filtered) ui::ApplyTextFilter(ds, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, Edit1);
+    if (filtered) ui::ApplyTextFilter(ds, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, ui_->Edit1);
     else ds.setFiltered(false);
-    if (DBGrid1->dataSet() != &ds) DBGrid1->setDataSet(&ds);
+    if (ui_->DBGrid1->dataSet() != &ds) ui_->DBGrid1->setDataSet(&ds);
     const int H = ui::Hidden;
-    ui::LayoutGridColumns(DBGrid1, QList<int>{60, 70, 55, 50, 90, 80, H, H, H, H});
-    Panel1->show();
-    Panel1->raise();
+    ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{60, 70, 55, 50, 90, 80, H, H, H, H});
+    ui_->Panel1->show();
+    ui_->Panel1->raise();
 }
 
 void TtcxftjxmForm::closeList()
 {
     services().setFiltered(false);
     services().close();
-    Panel1->hide();
+    ui_->Panel1->hide();
 }
 
 void TtcxftjxmForm::Edit1Change()
@@ -214,47 +193,50 @@ void TtcxftjxmForm::Edit1Change()
     // service picked from the list, never for a code half typed over it.
     EditedItemNo.clear();
     listPrice_ = 0;
-    Label6->clear();
-    Label7->clear();
-    Label8->clear();
-    showList(true);
+    ui_->Label6->clear();
+    ui_->Label7->clear();
+    ui_->Label8->clear();
+    ui::guarded([&] { showList(true); });
 }
 
-void TtcxftjxmForm::SpeedButton1Click() { showList(false); }
+void TtcxftjxmForm::SpeedButton1Click()
+{
+    ui::guarded([&] { showList(false); });
+}
 
 void TtcxftjxmForm::BitBtn3Click()
 {
     db::DataSet& ds = services();
     if (!ds.isOpen() || ds.isEmpty() || ds.recNo() < 0) return;
     EditedItemNo = ds.asString("项目编号");
-    Edit1->setText(EditedItemNo);
-    Label6->setText(ds.asString("项目名称"));
-    Label7->setText(ds.asString("所属类别"));
+    ui_->Edit1->setText(EditedItemNo);
+    ui_->Label6->setText(ds.asString("项目名称"));
+    ui_->Label7->setText(ds.asString("所属类别"));
     const double price = ds.asFloat("单价");
     listPrice_ = price;
-    Label8->setText(text::formatMoney(price));
-    CurrencyEdit1->setText(text::formatMoney(price));
+    ui_->Label8->setText(text::formatMoney(price));
+    ui_->CurrencyEdit1->setText(text::formatMoney(price));
     recomputeAmount();
-    Panel1->hide();
-    Edit2->setFocus();
+    ui_->Panel1->hide();
+    ui_->Edit2->setFocus();
 }
 
-void TtcxftjxmForm::BitBtn4Click() { Panel1->hide(); }
+void TtcxftjxmForm::BitBtn4Click() { ui_->Panel1->hide(); }
 
 // ------------------------------------------------------ count and price
 
 void TtcxftjxmForm::recomputeAmount()
 {
-    CurrencyEdit2->setText(text::formatMoney(ui::boxNumber(CurrencyEdit1) * count(Edit2)));
+    ui_->CurrencyEdit2->setText(text::formatMoney(ui::boxNumber(ui_->CurrencyEdit1) * count(ui_->Edit2)));
 }
 
 void TtcxftjxmForm::Edit2Exit()
 {
-    ui::setEmptyTo(Edit2);
+    ui::setEmptyTo(ui_->Edit2);
     recomputeAmount();
 }
 
-void TtcxftjxmForm::Edit3Exit() { ui::setEmptyTo(Edit3); }
+void TtcxftjxmForm::Edit3Exit() { ui::setEmptyTo(ui_->Edit3); }
 
 void TtcxftjxmForm::CurrencyEdit1Change() { recomputeAmount(); }
 
@@ -262,26 +244,31 @@ void TtcxftjxmForm::CurrencyEdit1Change() { recomputeAmount(); }
 
 void TtcxftjxmForm::BitBtn1Click()
 {
-    if (EditedItemNo.isEmpty() || Label6->text().isEmpty()) {
+    if (EditedItemNo.isEmpty() || ui_->Label6->text().isEmpty()) {
         ui::messageBox(QStringLiteral("请选择服务项目！"), ui::MB_EXCLAMATION);
         return;
     }
-    ui::setEmptyTo(Edit2);
-    ui::setEmptyTo(Edit3);
-    const int n = count(Edit2);
-    const int cycle = count(Edit3);
-    const double price = ui::boxNumber(CurrencyEdit1);
-    const double amount = ui::boxNumber(CurrencyEdit2);
-    const QString remark = text::trimmed(Edit4->text());
+    ui::setEmptyTo(ui_->Edit2);
+    ui::setEmptyTo(ui_->Edit3);
+    const int n = count(ui_->Edit2);
+    const int cycle = count(ui_->Edit3);
+    const double price = ui::boxNumber(ui_->CurrencyEdit1);
+    const double amount = ui::boxNumber(ui_->CurrencyEdit2);
+    const QString remark = text::trimmed(ui_->Edit4->text());
 
-    switch (PickerMode) {
-    case 1: writePackageLine(n, cycle, price, amount, remark); break;
-    case 2: writeRenewalLine(n, cycle, price, amount, remark); break;
-    case 3:
-        if (!writeReturnLine(n, cycle, price, amount, remark)) return;
-        break;
-    default: return;
-    }
+    bool written = false;
+    ui::guarded([&] {
+        switch (PickerMode) {
+        case 1: writePackageLine(n, cycle, price, amount, remark); break;
+        case 2: writeRenewalLine(n, cycle, price, amount, remark); break;
+        case 3:
+            if (!writeReturnLine(n, cycle, price, amount, remark)) return;
+            break;
+        default: return;
+        }
+        written = true;
+    });
+    if (!written) return;
     closeList();
     Confirmed = true;
     accept();
@@ -305,8 +292,8 @@ void TtcxftjxmForm::writePackageLine(int n, int cycle, double price, double amou
     } else if (AddMode) {
         lines.append();
         lines.setValue("项目编号", EditedItemNo);
-        lines.setValue("项目名称", Label6->text());
-        lines.setValue("所属类别", Label7->text());
+        lines.setValue("项目名称", ui_->Label6->text());
+        lines.setValue("所属类别", ui_->Label7->text());
         lines.setValue("原价", listPrice_);
         lines.setValue("服务次数", n);
         lines.setValue("优惠价", price);
@@ -347,8 +334,8 @@ void TtcxftjxmForm::writeRenewalLine(int n, int cycle, double price, double amou
     } else if (AddMode) {
         basket.append();
         basket.setValue("项目编号", EditedItemNo);
-        basket.setValue("项目名称", Label6->text());
-        basket.setValue("所属类别", Label7->text());
+        basket.setValue("项目名称", ui_->Label6->text());
+        basket.setValue("所属类别", ui_->Label7->text());
         basket.setValue("剩余次数", 0);
         basket.setValue("原价", listPrice_);
         basket.setValue("本次(次)", n);
@@ -378,7 +365,7 @@ bool TtcxftjxmForm::writeReturnLine(int n, int cycle, double price, double amoun
     db::DataSet& basket = returnBasket();
     if (n > basket.asInt("剩余次数")) {
         ui::messageBox(QStringLiteral("所退次数不能大于项目剩余次数！"), ui::MB_EXCLAMATION);
-        Edit2->setFocus();
+        ui_->Edit2->setFocus();
         return false;
     }
     basket.edit();

@@ -1,13 +1,10 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <memory>
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui { class TtcxftjxmForm; }
 namespace db { class DataSet; }
-namespace ui { class DataGrid; }
 
 // The item dialog of a package line (caption set by each opener: "添加套餐
 // 包含服务项目", "添加服务项目", "套餐充值", ...). One dialog for three
@@ -22,6 +19,7 @@ class TtcxftjxmForm : public QDialog {
     Q_OBJECT
 public:
     explicit TtcxftjxmForm(QWidget* parent = nullptr);
+    ~TtcxftjxmForm() override;
 
     int PickerMode = 0;
     bool AddMode = false;
@@ -47,26 +45,6 @@ public:
     bool PrepareRenewalChange(double renewalTotal, double renewalTotalSaved);
     bool PrepareReturnChange(double returnTotal);
 
-    QLineEdit* Edit1;          // item number, typed to search
-    QPushButton* SpeedButton1; // opens the service list
-    QLabel* Label5;            // the fixed item number of an edited line
-    QLabel* Label6;            // name
-    QLabel* Label7;            // category
-    QLabel* Label8;            // list price
-    QLabel* Label9;            // "服务次数：" or "所退次数："
-    QLineEdit* Edit2;          // count
-    QLineEdit* Edit3;          // cycle in days
-    QLineEdit* CurrencyEdit1;  // unit price
-    QLabel* Label11;           // "实收金额：" or "合计金额："
-    QLineEdit* CurrencyEdit2;  // amount
-    QLineEdit* Edit4;          // remark
-    QFrame* Panel1;            // the service list
-    ui::DataGrid* DBGrid1;
-    QPushButton* BitBtn3;      // 选中
-    QPushButton* BitBtn4;      // 取消 (closes the list)
-    QPushButton* BitBtn1;      // 确定
-    QPushButton* BitBtn2;      // 取消
-
     void Edit1Change();
     void SpeedButton1Click();
     void BitBtn3Click();
@@ -91,4 +69,5 @@ private:
     bool writeReturnLine(int count, int cycle, double price, double amount, const QString& remark);
 
     double listPrice_ = 0;   // the picked service's 单价, or the line's 原价
+    std::unique_ptr<Ui::TtcxftjxmForm> ui_;
 };

@@ -1,13 +1,15 @@
 #include "checkout/tjcpxf.h"
 #include "ui_tjcpxf.h"
-#include "checkout/basket.h"
-#include "checkout/lineprice.h"
+#include "checkout/data/basket.h"
+#include "checkout/data/lineprice.h"
+#include "checkout/linepriceboxes.h"
 #include "checkout/tjygtc.h"
 #include "core/data/datamodule.h"
 #include "core/data/settings.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 
@@ -16,115 +18,108 @@ TdorvexDMForm& dm() { return *dorvexDMForm; }
 const QList<int> StaffWidths{60, 60, ui::Hidden, 92, 60, 70, 60};
 }
 
-TtjcpxfForm::TtjcpxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjcpxfForm)
+TtjcpxfForm::TtjcpxfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TtjcpxfForm)
 {
-    ui->setupUi(this);
-    boxes = new checkout::LinePriceBoxes(ui->CurrencyEdit1, ui->Edit1, ui->CurrencyEdit2, ui->Edit2,
-                                         ui->CurrencyEdit3, this);
-    ui->DBGrid1->setDataSet(&dm().ADODS_tmpygtc1);
-    ui->DBGrid1->setRowSelect(true);
+    ui_->setupUi(this);
+    boxes_ = new checkout::LinePriceBoxes(ui_->CurrencyEdit1, ui_->Edit1, ui_->CurrencyEdit2, ui_->Edit2,
+                                          ui_->CurrencyEdit3, this);
+    ui_->DBGrid1->setDataSet(&dm().ADODS_tmpygtc1);
+    ui_->DBGrid1->setRowSelect(true);
     ui::installEnterAsTab(this);
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] {
-        checkout::addLineStaff(checkout::ProductKind, ui->Label5->text(), boxes->price(),
-                               QStringLiteral("该产品没有提成策略，不参与提成！"));
-        ui::LayoutGridColumns(ui->DBGrid1, StaffWidths);
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, [this] {
+        ui::guarded([&] {
+            checkout::addLineStaff(checkout::ProductKind, ui_->Label5->text(), boxes_->price(),
+                                   QStringLiteral("该产品没有提成策略，不参与提成！"));
+            ui::LayoutGridColumns(ui_->DBGrid1, StaffWidths);
+        });
     });
     auto modify = [this] {
-        checkout::modifyLineStaff(checkout::ProductKind, ui->Label5->text(), boxes->price());
-        ui::LayoutGridColumns(ui->DBGrid1, StaffWidths);
+        ui::guarded([&] {
+            checkout::modifyLineStaff(checkout::ProductKind, ui_->Label5->text(), boxes_->price());
+            ui::LayoutGridColumns(ui_->DBGrid1, StaffWidths);
+        });
     };
-    connect(ui->SpeedButton2, &QPushButton::clicked, this, modify);
-    connect(ui->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, modify);
-    connect(ui->SpeedButton3, &QPushButton::clicked, this, [] { checkout::removeLineStaff(); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TtjcpxfForm::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TtjcpxfForm::reject);
+    connect(ui_->SpeedButton2, &QPushButton::clicked, this, modify);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, modify);
+    connect(ui_->SpeedButton3, &QPushButton::clicked, this, [] { ui::guarded([] { checkout::removeLineStaff(); }); });
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TtjcpxfForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TtjcpxfForm::reject);
 }
 
 TtjcpxfForm::~TtjcpxfForm() = default;
 
-void TtjcpxfForm::countOtherLines()
-{
-    OtherLinesQty = dm().mainADOC.scalar("select sum([数量]) from [临时消费产品] where [产品编号]=:cpbh and [编号]<>:bh",
-                                         {{"cpbh", ui->Label5->text()}, {"bh", RowId}}).toDouble();
-}
-
 void TtjcpxfForm::PrepareAdd(qint64 rowId, const db::DataSet& p, const checkout::ItemPrice& price)
 {
-    ui->Label5->setText(p.asString("产品编号"));
-    ui->Label6->setText(p.asString("产品名称"));
-    ui->Label7->setText(price.promotion == QStringLiteral("无") ? QString() : price.promotion);
-    boxes->set(p.asFloat("售价"), text::formatNumber(price.rate), price.price, 1);
+    ui_->Label5->setText(p.asString("产品编号"));
+    ui_->Label6->setText(p.asString("产品名称"));
+    ui_->Label7->setText(price.promotion == QStringLiteral("无") ? QString() : price.promotion);
+    boxes_->set(p.asFloat("售价"), text::formatNumber(price.rate), price.price, 1);
     StockQty = p.asFloat("库存数量");
     FloorPrice = p.asFloat("底价");
     checkout::loadWorkingStaff(checkout::ProductKind, 0);
-    ui::LayoutGridColumns(ui->DBGrid1, StaffWidths);
+    ui::LayoutGridColumns(ui_->DBGrid1, StaffWidths);
     AddMode = true;
     RowId = LineNo = rowId;
     OldLineTotal = 0;
     LineSaved = false;
-    countOtherLines();
+    OtherLinesQty = checkout::productQtyInBasket(ui_->Label5->text(), RowId);
 }
 
-bool TtjcpxfForm::PrepareEdit()
+void TtjcpxfForm::PrepareEdit(const checkout::ProductLine& b)
 {
-    const db::DataSet& b = dm().ADODS_tmpxfcp;
-    if (!ui::hasRows(b)) return false;
-    ui->Label5->setText(b.asString("产品编号"));
-    ui->Label6->setText(b.asString("产品名称"));
-    ui->Label7->setText(b.asString("促销方案"));
-    boxes->set(b.asFloat("原价"), text::formatNumber(b.asFloat("折扣")), b.asFloat("优惠价"), b.asInt("数量"));
-    ui->CurrencyEdit3->setText(text::formatMoney(b.asFloat("合计")));
-    RowId = b.asInt("编号");
-    LineNo = checkout::lineKey(b);
+    ui_->Label5->setText(b.itemNo);
+    ui_->Label6->setText(b.itemName);
+    ui_->Label7->setText(b.promotion);
+    boxes_->set(b.listPrice, text::formatNumber(b.rate), b.price, b.count);
+    ui_->CurrencyEdit3->setText(text::formatMoney(b.total));
+    RowId = b.rowId;
+    LineNo = b.key;
     checkout::loadWorkingStaff(checkout::ProductKind, LineNo);
-    ui::LayoutGridColumns(ui->DBGrid1, StaffWidths);
+    ui::LayoutGridColumns(ui_->DBGrid1, StaffWidths);
     AddMode = false;
-    OldLineTotal = b.asFloat("合计");
-    StockQty = b.asFloat("库存数量");
-    FloorPrice = b.asFloat("底价");
+    OldLineTotal = b.total;
+    StockQty = b.stockQty;
+    FloorPrice = b.floorPrice;
     LineSaved = false;
-    countOtherLines();
-    return true;
+    OtherLinesQty = checkout::productQtyInBasket(b.itemNo, RowId);
 }
 
 void TtjcpxfForm::BitBtn1Click()
 {
-    boxes->settleEmpty();
+    boxes_->settleEmpty();
+    bool allowNegative = false;
+    if (!ui::guarded([&] { allowNegative = settings::readSystemParams().allowNegativeStock; })) return;
     // Other lines of the same product count against the stock too, or two
     // lines could sell what is there once.
-    if (!settings::readSystemParams().allowNegativeStock && double(boxes->count()) + OtherLinesQty > StockQty) {
+    if (!allowNegative && double(boxes_->count()) + OtherLinesQty > StockQty) {
         ui::showNotice(QStringLiteral("产品库存不足！"));
-        ui->Edit2->setFocus();
+        ui_->Edit2->setFocus();
         return;
     }
-    if (const QString refused = checkout::floorPriceRefusal(boxes->price(), FloorPrice); !refused.isEmpty()) {
+    if (const QString refused = checkout::floorPriceRefusal(boxes_->price(), FloorPrice); !refused.isEmpty()) {
         ui::showNotice(refused);
-        ui->CurrencyEdit2->setFocus();
+        ui_->CurrencyEdit2->setFocus();
         return;
     }
-    db::Connection& c = dm().mainADOC;
-    {
-        db::Transaction t(c);
-        const QString staff = checkout::saveWorkingStaff(checkout::ProductKind, LineNo);
-        const qint64 unitPoints =
-            c.scalar("select [单位积分] from [临时消费产品] where [编号]=:bh", {{"bh", RowId}}).toLongLong();
-        c.exec("update [临时消费产品] set [折扣]=:zk,[优惠价]=:yhj,[数量]=:sl,[合计]=:hj,[积分]=:jf,[促销方案]=:cxfa,"
-               "[员工]=:yg where [编号]=:bh",
-               {{"zk", boxes->rate()}, {"yhj", boxes->price()}, {"sl", boxes->count()}, {"hj", boxes->total()},
-                {"jf", unitPoints * boxes->count()},
-                {"cxfa", ui->Label7->text().isEmpty() ? QStringLiteral("无") : ui->Label7->text()},
-                {"yg", staff}, {"bh", RowId}});
-        t.commit();
-    }
-    LineTotal = boxes->total();
+    checkout::LineSettlement s;
+    s.rowId = RowId;
+    s.key = LineNo;
+    s.rate = boxes_->rate();
+    s.price = boxes_->price();
+    s.count = boxes_->count();
+    s.total = boxes_->total();
+    s.promotion = ui_->Label7->text();
+    if (!ui::guarded([&] { checkout::saveProductLine(s); })) return;
+    LineTotal = s.total;
     LineSaved = true;
     accept();
 }
 
 void TtjcpxfForm::done(int r)
 {
-    dm().ADODS_tmpygtc1.close();
-    if (AddMode && !LineSaved)
-        dm().mainADOC.exec("delete from [临时消费产品] where [编号]=:bh", {{"bh", RowId}});
+    ui::guarded([&] {
+        dm().ADODS_tmpygtc1.close();
+        if (AddMode && !LineSaved) checkout::discardProductLine(RowId);
+    });
     QDialog::done(r);
 }

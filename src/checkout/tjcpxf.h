@@ -4,7 +4,7 @@
 
 namespace Ui { class TtjcpxfForm; }
 namespace db { class DataSet; }
-namespace checkout { class LinePriceBoxes; struct ItemPrice; }
+namespace checkout { class LinePriceBoxes; struct ItemPrice; struct ProductLine; }
 
 // "添加产品消费": settles one product line of the sale basket (rate or
 // price, quantity held against the stock, selling staff). Hands back
@@ -30,14 +30,13 @@ public:
 
     // A line just appended (the product row: picker or barcode look-up).
     void PrepareAdd(qint64 rowId, const db::DataSet& product, const checkout::ItemPrice& price);
-    bool PrepareEdit();
+    // A line of the product basket.
+    void PrepareEdit(const checkout::ProductLine& line);
 
     void BitBtn1Click();
     void done(int r) override;
 
-    std::unique_ptr<Ui::TtjcpxfForm> ui;
-    checkout::LinePriceBoxes* boxes = nullptr;
-
 private:
-    void countOtherLines();
+    std::unique_ptr<Ui::TtjcpxfForm> ui_;
+    checkout::LinePriceBoxes* boxes_ = nullptr;
 };

@@ -4,7 +4,7 @@
 
 namespace Ui { class TtjfwxfForm; }
 namespace db { class DataSet; }
-namespace checkout { class LinePriceBoxes; struct ItemPrice; }
+namespace checkout { class LinePriceBoxes; struct ItemPrice; struct ServiceLine; }
 
 // "添加服务消费": settles one service line of the sale basket (rate or
 // price, count, bed, serving staff). Hands back LineSaved and the line's
@@ -25,15 +25,14 @@ public:
 
     // A line just appended by the picker (the picker's row gives the item).
     void PrepareAdd(qint64 rowId, const db::DataSet& picked, const checkout::ItemPrice& price);
-    // The current row of the service basket.
-    bool PrepareEdit();
+    // A line of the service basket.
+    void PrepareEdit(const checkout::ServiceLine& line);
 
     void BitBtn1Click();
     void done(int r) override;
 
-    std::unique_ptr<Ui::TtjfwxfForm> ui;
-    checkout::LinePriceBoxes* boxes = nullptr;
-
 private:
     void fillBeds(const QString& selected);
+    std::unique_ptr<Ui::TtjfwxfForm> ui_;
+    checkout::LinePriceBoxes* boxes_ = nullptr;
 };

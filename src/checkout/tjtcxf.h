@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace Ui { class TtjtcxfForm; }
+namespace checkout { struct PackageUseLine; }
 
 // "修改套餐消费": how many uses of one of the member's package items this
 // sale takes, the bed and the serving staff. Hands back LineSaved and
@@ -21,11 +22,12 @@ public:
     bool LineSaved = false;
     int NewUseCount = 0;      // after OK
 
-    // The current row of the package basket; false when there is none.
-    bool Prepare();
+    // A line of the package basket.
+    void Prepare(const checkout::PackageUseLine& line);
     void Edit1Exit();
     void BitBtn1Click();
     void done(int r) override;
 
-    std::unique_ptr<Ui::TtjtcxfForm> ui;
+private:
+    std::unique_ptr<Ui::TtjtcxfForm> ui_;
 };

@@ -1,7 +1,8 @@
 #include "checkout/tjxf.h"
-#include "checkout/lineprice.h"
 #include "ui_tjxf.h"
-#include "checkout/basket.h"
+#include "checkout/data/basket.h"
+#include "checkout/data/lineprice.h"
+#include "checkout/data/receipt.h"
 #include "checkout/czkjz.h"
 #include "checkout/jdyh.h"
 #include "checkout/lhjz.h"
@@ -34,6 +35,8 @@ namespace {
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 template <class T> T* form(const char* name) { return registry::form<T>(QString::fromLatin1(name)); }
 qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
+// An amount as the window shows it: two decimals, halves away from zero.
+double asShown(double x) { return text::toDouble(text::formatMoney(x)); }
 
 QList<int> widths(std::initializer_list<int> shown, int hiddenAfter)
 {
@@ -51,51 +54,62 @@ const QList<int> ProductPickerWidths = widths({70, 91, 50, 70, 60, 60}, 4);
 using ui::guarded;
 }
 
-TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtjxfForm)
+TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TtjxfForm)
 {
-    ui->setupUi(this);
-    ui->DBGrid1->setDataSet(&dm().ADODS_tmpxffw);
-    ui->DBGrid2->setDataSet(&dm().ADODS_tmpxfcp);
-    ui->DBGrid3->setDataSet(&dm().ADODS_tmpxftc);
-    ui->DBGrid4->setDataSet(&dm().ADODS_fwxmxz);
-    ui->DBGrid5->setDataSet(&dm().ADODS_xscpxz);
-    for (ui::DataGrid* g : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3, ui->DBGrid4, ui->DBGrid5}) g->setRowSelect(true);
-    ui->Panel4->hide();
-    ui->Panel5->hide();
+    ui_->setupUi(this);
+    ui_->DBGrid1->setDataSet(&dm().ADODS_tmpxffw);
+    ui_->DBGrid2->setDataSet(&dm().ADODS_tmpxfcp);
+    ui_->DBGrid3->setDataSet(&dm().ADODS_tmpxftc);
+    ui_->DBGrid4->setDataSet(&dm().ADODS_fwxmxz);
+    ui_->DBGrid5->setDataSet(&dm().ADODS_xscpxz);
+    for (ui::DataGrid* g : {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3, ui_->DBGrid4, ui_->DBGrid5}) g->setRowSelect(true);
+    // The pickers drop down over the basket as a list does: out of the
+    // tab's layout, so showing them never makes the window grow.
+    ui_->layout3->removeWidget(ui_->Panel4);
+    ui_->layout9->removeWidget(ui_->Panel5);
+    for (QFrame* panel : {ui_->Panel4, ui_->Panel5}) {
+        panel->setParent(this);
+        panel->setAutoFillBackground(true);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->hide();
+        // Styled and laid out now, so the first key typed does not pay for it.
+        panel->ensurePolished();
+        panel->layout()->activate();
+    }
     // "签单优惠：" reads as a link: underlined, with the hand cursor.
-    QFont link = ui->Label27->font();
+    QFont link = ui_->Label27->font();
     link.setUnderline(true);
-    ui->Label27->setFont(link);
-    ui->Label27->setCursor(Qt::PointingHandCursor);
-    ui->Label27->installEventFilter(this);
+    ui_->Label27->setFont(link);
+    ui_->Label27->setCursor(Qt::PointingHandCursor);
+    ui_->Label27->installEventFilter(this);
     ui::installEnterAsTab(this);
     // Installed after the Enter-as-Tab filter, so it sees the barcode's
     // Enter first.
     qApp->installEventFilter(this);
 
-    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TtjxfForm::SpeedButton1Click);
-    connect(ui->Edit1, &QLineEdit::textEdited, this, &TtjxfForm::Edit1Change);
-    connect(ui->SpeedButton3, &QPushButton::clicked, this, &TtjxfForm::SpeedButton3Click);
-    connect(ui->DBGrid4, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::SpeedButton3Click);
-    connect(ui->SpeedButton4, &QPushButton::clicked, this, &TtjxfForm::SpeedButton4Click);
-    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TtjxfForm::SpeedButton2Click);
-    connect(ui->Edit2, &QLineEdit::textEdited, this, &TtjxfForm::Edit2Change);
-    connect(ui->SpeedButton5, &QPushButton::clicked, this, &TtjxfForm::SpeedButton5Click);
-    connect(ui->DBGrid5, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::SpeedButton5Click);
-    connect(ui->SpeedButton6, &QPushButton::clicked, this, &TtjxfForm::SpeedButton6Click);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TtjxfForm::BitBtn1Click);
-    connect(ui->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TtjxfForm::BitBtn2Click);
-    connect(ui->BitBtn3, &QPushButton::clicked, this, &TtjxfForm::BitBtn3Click);
-    connect(ui->DBGrid2, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::BitBtn3Click);
-    connect(ui->BitBtn4, &QPushButton::clicked, this, &TtjxfForm::BitBtn4Click);
-    connect(ui->BitBtn5, &QPushButton::clicked, this, &TtjxfForm::BitBtn5Click);
-    connect(ui->DBGrid3, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::BitBtn5Click);
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TtjxfForm::PageControl1Change);
-    connect(ui->BitBtn7, &QPushButton::clicked, this, &TtjxfForm::BitBtn7Click);
-    connect(ui->BitBtn8, &QPushButton::clicked, this, &TtjxfForm::reject);
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TtjxfForm::SpeedButton1Click);
+    connect(ui_->Edit1, &QLineEdit::textEdited, this, &TtjxfForm::Edit1Change);
+    connect(ui_->SpeedButton3, &QPushButton::clicked, this, &TtjxfForm::SpeedButton3Click);
+    connect(ui_->DBGrid4, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::SpeedButton3Click);
+    connect(ui_->SpeedButton4, &QPushButton::clicked, this, &TtjxfForm::SpeedButton4Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TtjxfForm::SpeedButton2Click);
+    connect(ui_->Edit2, &QLineEdit::textEdited, this, &TtjxfForm::Edit2Change);
+    connect(ui_->SpeedButton5, &QPushButton::clicked, this, &TtjxfForm::SpeedButton5Click);
+    connect(ui_->DBGrid5, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::SpeedButton5Click);
+    connect(ui_->SpeedButton6, &QPushButton::clicked, this, &TtjxfForm::SpeedButton6Click);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TtjxfForm::BitBtn1Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TtjxfForm::BitBtn2Click);
+    connect(ui_->BitBtn3, &QPushButton::clicked, this, &TtjxfForm::BitBtn3Click);
+    connect(ui_->DBGrid2, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::BitBtn3Click);
+    connect(ui_->BitBtn4, &QPushButton::clicked, this, &TtjxfForm::BitBtn4Click);
+    connect(ui_->BitBtn5, &QPushButton::clicked, this, &TtjxfForm::BitBtn5Click);
+    connect(ui_->DBGrid3, &ui::DataGrid::cellDoubleClicked, this, &TtjxfForm::BitBtn5Click);
+    connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &TtjxfForm::PageControl1Change);
+    connect(ui_->BitBtn7, &QPushButton::clicked, this, &TtjxfForm::BitBtn7Click);
+    connect(ui_->BitBtn8, &QPushButton::clicked, this, &TtjxfForm::reject);
     // Holding a bill comes with the held-bills window.
-    ui->BitBtn6->setEnabled(false);
+    ui_->BitBtn6->setEnabled(false);
 }
 
 TtjxfForm::~TtjxfForm()
@@ -105,11 +119,11 @@ TtjxfForm::~TtjxfForm()
 
 bool TtjxfForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui->Label27 && e->type() == QEvent::MouseButtonPress) {
+    if (o == ui_->Label27 && e->type() == QEvent::MouseButtonPress) {
         Label27Click();
         return true;
     }
-    if (o == ui->Edit5 && e->type() == QEvent::KeyPress) {
+    if (o == ui_->Edit5 && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Edit5KeyPress();
@@ -129,65 +143,52 @@ bool TtjxfForm::PrepareNewSale()
     const settings::SystemParams sys = settings::readSystemParams();
     TruncateDue = sys.truncateDue;
     RoundDue = sys.roundDue;
-    ui->Label7->setText(card);
-    ui->Label8->setText(services::consoleLabel("Label12"));
-    ui->Label9->setText(services::consoleLabel("Label13"));
-    ui->Label10->setText(console::consumptionTotalAmount(services::consoleLabel("Label20")));
-    ui->Label11->setText(services::consoleLabel("Label18"));
+    ui_->Label7->setText(card);
+    ui_->Label8->setText(services::consoleLabel("Label12"));
+    ui_->Label9->setText(services::consoleLabel("Label13"));
+    ui_->Label10->setText(console::consumptionTotalAmount(services::consoleLabel("Label20")));
+    ui_->Label11->setText(services::consoleLabel("Label18"));
     const QString balance = services::consoleLabel("Label16");
-    ui->Label12->setText(balance);
+    ui_->Label12->setText(balance);
 
-    ui->Label16->setText(QStringLiteral("无"));
-    for (QLabel* l : {ui->Label21, ui->Label22, ui->Label24}) l->setText(QStringLiteral("0.00元"));
-    ui->Label23->setText(QStringLiteral("0次"));
-    ui->Label30->setText("0.00");
-    ui->Label31->setText("0.00");
-    ui->Edit3->setText("0.00");
-    for (QLineEdit* e : {ui->Edit1, ui->Edit2, ui->Edit4, ui->Edit5}) {
+    ui_->Label16->setText(QStringLiteral("无"));
+    for (QLabel* l : {ui_->Label21, ui_->Label22, ui_->Label24}) l->setText(QStringLiteral("0.00元"));
+    ui_->Label23->setText(QStringLiteral("0次"));
+    ui_->Label30->setText("0.00");
+    ui_->Label31->setText("0.00");
+    ui_->Edit3->setText("0.00");
+    for (QLineEdit* e : {ui_->Edit1, ui_->Edit2, ui_->Edit4, ui_->Edit5}) {
         const QSignalBlocker b(e);
         e->clear();
     }
-    ui->RadioButton2->setEnabled(true);
-    ui->RadioButton2->setChecked(true);
+    ui_->RadioButton2->setEnabled(true);
+    ui_->RadioButton2->setChecked(true);
     if (console::isZeroBalance(balance)) {
-        ui->RadioButton1->setChecked(true);
-        ui->RadioButton2->setEnabled(false);
+        ui_->RadioButton1->setChecked(true);
+        ui_->RadioButton2->setEnabled(false);
     }
 
     const int packages = checkout::startBasket(card);
     for (int i = 0; i < 3; ++i) reopen(i);
-    ui->PageControl1->setTabVisible(2, packages > 0);
+    ui_->PageControl1->setTabVisible(2, packages > 0);
 
-    auto& member = dm().ADOQ_hykhxx;
-    member.close();
-    member.setParam("hykh", card);
-    member.open();
-    const QString package = member.isEmpty() ? QString() : member.asString("套餐编号");
-    member.close();
-    if (!package.isEmpty() && package != QStringLiteral("无")) {
-        auto& p = dm().ADOQ_tcbhxx;
-        p.close();
-        p.setParam("tcbh", package);
-        p.open();
-        if (!p.isEmpty()) ui->Label16->setText(p.asString("套餐名称"));
-        p.close();
-    }
+    if (const QString package = checkout::packageNameOf(card); !package.isEmpty()) ui_->Label16->setText(package);
 
-    ServiceTotal = ProductTotal = GrandTotal = SignOffAmount = 0;
+    ServiceTotal = ProductTotal = GrandTotal = SignOffAmount = AmountDue = AmountToCollect = 0;
     PaidCash = PaidStoredValue = PaidAlipay = PaidWeChat = PaidCreditCard = PaidVoucher = DebtAmount = 0;
     PackageUseCount = 0;
     HeldBillNo.clear();
     IsNewBill = true;
     posted_ = false;
     closePickers();
-    ui->PageControl1->setCurrentIndex(0);
+    ui_->PageControl1->setCurrentIndex(0);
     return true;
 }
 
 void TtjxfForm::reopen(int basket, qint64 locateId)
 {
     db::DataSet* sets[] = {&dm().ADODS_tmpxffw, &dm().ADODS_tmpxfcp, &dm().ADODS_tmpxftc};
-    ui::DataGrid* grids[] = {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3};
+    ui::DataGrid* grids[] = {ui_->DBGrid1, ui_->DBGrid2, ui_->DBGrid3};
     const QList<int>* layouts[] = {&ServiceWidths, &ProductWidths, &PackageWidths};
     db::DataSet& ds = *sets[basket];
     const qint64 keep = locateId != 0 ? locateId : (ui::hasRows(ds) ? ds.asInt("编号") : 0);
@@ -199,12 +200,19 @@ void TtjxfForm::reopen(int basket, qint64 locateId)
 
 void TtjxfForm::RecomputeTotals()
 {
-    ui->Label21->setText(text::moneyYuan(ServiceTotal));
-    ui->Label22->setText(text::moneyYuan(ProductTotal));
-    ui->Label24->setText(text::moneyYuan(GrandTotal));
-    ui->Label23->setText(QString::number(PackageUseCount) + QStringLiteral("次"));
-    ui->Edit3->setText(text::formatMoney(checkout::amountDue(GrandTotal, TruncateDue, RoundDue)));
-    ui->Label31->setText(text::formatMoney(ui::boxNumber(ui->Edit3) - text::toDouble(ui->Label30->text())));
+    ui_->Label21->setText(text::moneyYuan(ServiceTotal));
+    ui_->Label22->setText(text::moneyYuan(ProductTotal));
+    ui_->Label24->setText(text::moneyYuan(GrandTotal));
+    ui_->Label23->setText(QString::number(PackageUseCount) + QStringLiteral("次"));
+    AmountDue = checkout::amountDue(GrandTotal, TruncateDue, RoundDue);
+    ui_->Edit3->setText(text::formatMoney(AmountDue));
+    showAmountToCollect(AmountDue - asShown(SignOffAmount));
+}
+
+void TtjxfForm::showAmountToCollect(double amount)
+{
+    AmountToCollect = asShown(amount);
+    ui_->Label31->setText(text::formatMoney(AmountToCollect));
 }
 
 // ---------------------------------------------------------------- pickers
@@ -215,14 +223,16 @@ void TtjxfForm::closePickers()
         ds->setFiltered(false);
         ds->close();
     }
-    ui->Panel4->hide();
-    ui->Panel5->hide();
+    ui_->Panel4->hide();
+    ui_->Panel5->hide();
 }
 
 void TtjxfForm::lineChanged(double& kindTotal, double change)
 {
-    kindTotal += change;
-    GrandTotal += change;
+    // Kept to the cent at every change, so a basket emptied again is
+    // exactly 0 and not what binary fractions leave of it.
+    kindTotal = text::roundCents(kindTotal + change);
+    GrandTotal = text::roundCents(GrandTotal + change);
     RecomputeTotals();
 }
 
@@ -232,22 +242,37 @@ void TtjxfForm::showPicker(db::DataSet& list, ui::DataGrid* grid, const QList<in
     list.setFiltered(false);
     list.open();
     ui::LayoutGridColumns(grid, widths);
+    dropDown(panel);
+}
+
+void TtjxfForm::dropDown(QWidget* panel)
+{
+    // Under the search box, across the tab, down to the window's foot at
+    // most.
+    QWidget* box = panel == ui_->Panel4 ? static_cast<QWidget*>(ui_->Edit1) : ui_->Edit2;
+    const QPoint under = box->mapTo(this, QPoint(0, box->height() + 2));
+    const QRect tabs = ui_->PageControl1->geometry();
+    const int height = qMax(120, qMin(panel->sizeHint().height(), this->height() - under.y() - 6));
+    panel->setGeometry(tabs.x() + 6, under.y(), tabs.width() - 12, height);
+    panel->raise();
     panel->show();
 }
 
 void TtjxfForm::SpeedButton1Click()
 {
-    guarded([&] { showPicker(dm().ADODS_fwxmxz, ui->DBGrid4, ServicePickerWidths, ui->Panel4); });
+    guarded([&] { showPicker(dm().ADODS_fwxmxz, ui_->DBGrid4, ServicePickerWidths, ui_->Panel4); });
 }
 
 void TtjxfForm::Edit1Change()
 {
     guarded([&] {
         auto& list = dm().ADODS_fwxmxz;
-        if (!list.isOpen()) list.open();
-        ui::ApplyTextFilter(list, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, ui->Edit1);
-        ui::LayoutGridColumns(ui->DBGrid4, ServicePickerWidths);
-        ui->Panel4->show();
+        // The columns are laid out when the list opens, not again per key.
+        const bool opening = !list.isOpen();
+        if (opening) list.open();
+        ui::ApplyTextFilter(list, {QStringLiteral("项目编号"), QStringLiteral("项目名称")}, ui_->Edit1);
+        if (opening) ui::LayoutGridColumns(ui_->DBGrid4, ServicePickerWidths);
+        if (!ui_->Panel4->isVisible()) dropDown(ui_->Panel4);
     });
 }
 
@@ -259,7 +284,7 @@ void TtjxfForm::SpeedButton3Click()
         auto& picker = dm().ADODS_fwxmxz;
         if (!ui::hasRows(picker)) return;
         const checkout::ItemPrice price = checkout::priceItem(checkout::ServiceKind, picker.asString("项目编号"),
-                                                              picker.asFloat("单价"), ui->Label9->text(), text::today());
+                                                              picker.asFloat("单价"), ui_->Label9->text(), text::today());
         const qint64 id = checkout::appendServiceLine(picker);
         auto* d = form<TtjfwxfForm>("TtjfwxfForm");
         d->PrepareAdd(id, picker, price);
@@ -273,18 +298,19 @@ void TtjxfForm::SpeedButton3Click()
 
 void TtjxfForm::SpeedButton2Click()
 {
-    guarded([&] { showPicker(dm().ADODS_xscpxz, ui->DBGrid5, ProductPickerWidths, ui->Panel5); });
+    guarded([&] { showPicker(dm().ADODS_xscpxz, ui_->DBGrid5, ProductPickerWidths, ui_->Panel5); });
 }
 
 void TtjxfForm::Edit2Change()
 {
     guarded([&] {
         auto& list = dm().ADODS_xscpxz;
-        if (!list.isOpen()) list.open();
+        const bool opening = !list.isOpen();
+        if (opening) list.open();
         ui::ApplyTextFilter(list, {QStringLiteral("产品编号"), QStringLiteral("产品名称"), QStringLiteral("规格")},
-                            ui->Edit2);
-        ui::LayoutGridColumns(ui->DBGrid5, ProductPickerWidths);
-        ui->Panel5->show();
+                            ui_->Edit2);
+        if (opening) ui::LayoutGridColumns(ui_->DBGrid5, ProductPickerWidths);
+        if (!ui_->Panel5->isVisible()) dropDown(ui_->Panel5);
     });
 }
 
@@ -296,7 +322,7 @@ void TtjxfForm::SpeedButton5Click()
         auto& picker = dm().ADODS_xscpxz;
         if (!ui::hasRows(picker)) return;
         const checkout::ItemPrice price = checkout::priceItem(checkout::ProductKind, picker.asString("产品编号"),
-                                                              picker.asFloat("售价"), ui->Label9->text(), text::today());
+                                                              picker.asFloat("售价"), ui_->Label9->text(), text::today());
         const qint64 id = checkout::appendProductLine(picker);
         auto* d = form<TtjcpxfForm>("TtjcpxfForm");
         d->PrepareAdd(id, picker, price);
@@ -315,8 +341,10 @@ void TtjxfForm::PageControl1Change() { closePickers(); }
 void TtjxfForm::BitBtn1Click()
 {
     guarded([&] {
+        auto& basket = dm().ADODS_tmpxffw;
+        if (!ui::hasRows(basket)) return;
         auto* d = form<TtjfwxfForm>("TtjfwxfForm");
-        if (!d->PrepareEdit()) return;
+        d->PrepareEdit(checkout::serviceLineOf(basket));
         ui::showModal(d);
         if (d->LineSaved) lineChanged(ServiceTotal, d->LineTotal - d->OldLineTotal);
         reopen(0, d->RowId);
@@ -326,8 +354,10 @@ void TtjxfForm::BitBtn1Click()
 void TtjxfForm::BitBtn3Click()
 {
     guarded([&] {
+        auto& basket = dm().ADODS_tmpxfcp;
+        if (!ui::hasRows(basket)) return;
         auto* d = form<TtjcpxfForm>("TtjcpxfForm");
-        if (!d->PrepareEdit()) return;
+        d->PrepareEdit(checkout::productLineOf(basket));
         ui::showModal(d);
         if (d->LineSaved) lineChanged(ProductTotal, d->LineTotal - d->OldLineTotal);
         reopen(1, d->RowId);
@@ -337,12 +367,14 @@ void TtjxfForm::BitBtn3Click()
 void TtjxfForm::BitBtn5Click()
 {
     guarded([&] {
+        auto& basket = dm().ADODS_tmpxftc;
+        if (!ui::hasRows(basket)) return;
         auto* d = form<TtjtcxfForm>("TtjtcxfForm");
-        if (!d->Prepare()) return;
+        d->Prepare(checkout::packageUseLineOf(basket));
         ui::showModal(d);
         if (d->LineSaved) {
             PackageUseCount += d->NewUseCount - d->UseCount;
-            ui->Label23->setText(QString::number(PackageUseCount) + QStringLiteral("次"));
+            ui_->Label23->setText(QString::number(PackageUseCount) + QStringLiteral("次"));
         }
         reopen(2, d->RowId);
     });
@@ -350,16 +382,10 @@ void TtjxfForm::BitBtn5Click()
 
 namespace {
 // Deletes the current line of a basket with its staff; returns its total.
-double deleteLine(db::DataSet& basket, const QString& kind, const QString& table)
+double deleteLine(db::DataSet& basket, const QString& kind)
 {
     const double total = basket.asFloat("合计");
-    const qint64 id = basket.asInt("编号");
-    const qint64 key = checkout::lineKey(basket);
-    db::Connection& c = dm().mainADOC;
-    db::Transaction t(c);
-    checkout::deleteLineStaff(kind, key);
-    c.exec("delete from [" + table + "] where [编号]=:bh", {{"bh", id}});
-    t.commit();
+    checkout::deleteLine(kind, basket.asInt("编号"), checkout::lineKey(basket));
     return total;
 }
 }
@@ -369,7 +395,7 @@ void TtjxfForm::BitBtn2Click()
     guarded([&] {
         auto& basket = dm().ADODS_tmpxffw;
         if (!ui::hasRows(basket) || !ui::confirm(QStringLiteral("是否要删除该消费？"))) return;
-        const double total = deleteLine(basket, checkout::ServiceKind, QStringLiteral("临时消费服务"));
+        const double total = deleteLine(basket, checkout::ServiceKind);
         lineChanged(ServiceTotal, -total);
         reopen(0, -1);
     });
@@ -380,7 +406,7 @@ void TtjxfForm::BitBtn4Click()
     guarded([&] {
         auto& basket = dm().ADODS_tmpxfcp;
         if (!ui::hasRows(basket) || !ui::confirm(QStringLiteral("是否要删除该消费？"))) return;
-        const double total = deleteLine(basket, checkout::ProductKind, QStringLiteral("临时消费产品"));
+        const double total = deleteLine(basket, checkout::ProductKind);
         lineChanged(ProductTotal, -total);
         reopen(1, -1);
     });
@@ -389,7 +415,7 @@ void TtjxfForm::BitBtn4Click()
 void TtjxfForm::Edit5KeyPress()
 {
     guarded([&] {
-        const QString code = text::trimmed(ui->Edit5->text());
+        const QString code = text::trimmed(ui_->Edit5->text());
         if (code.isEmpty()) return;
         auto& q = dm().ADOQ_cptmxx;
         q.close();
@@ -398,15 +424,14 @@ void TtjxfForm::Edit5KeyPress()
         if (q.isEmpty()) {
             q.close();
             ui::showNotice(QStringLiteral("没有找到与该条码相匹配的产品，请检查！"));
-            ui->Edit5->clear();
-            ui->Edit5->setFocus();
+            ui_->Edit5->clear();
+            ui_->Edit5->setFocus();
             return;
         }
         const QString no = q.asString("产品编号");
         // The product's other lines count against the stock, or scanning
         // twice could sell what is there once.
-        const double inBasket = dm().mainADOC.scalar("select sum([数量]) from [临时消费产品] where [产品编号]=:cpbh",
-                                                     {{"cpbh", no}}).toDouble();
+        const double inBasket = checkout::productQtyInBasket(no);
         if (!settings::readSystemParams().allowNegativeStock &&
             (q.asFloat("库存数量") <= 0 || inBasket + 1 > q.asFloat("库存数量"))) {
             q.close();
@@ -414,7 +439,7 @@ void TtjxfForm::Edit5KeyPress()
             return;
         }
         const checkout::ItemPrice price =
-            checkout::priceItem(checkout::ProductKind, no, q.asFloat("售价"), ui->Label9->text(), text::today());
+            checkout::priceItem(checkout::ProductKind, no, q.asFloat("售价"), ui_->Label9->text(), text::today());
         if (checkout::hasCommissionPlan(checkout::ProductKind, no)) {
             const qint64 id = checkout::appendProductLine(q);
             auto* d = form<TtjcpxfForm>("TtjcpxfForm");
@@ -429,8 +454,8 @@ void TtjxfForm::Edit5KeyPress()
                 !refused.isEmpty()) {
                 q.close();
                 ui::showNotice(refused);
-                ui->Edit5->clear();
-                ui->Edit5->setFocus();
+                ui_->Edit5->clear();
+                ui_->Edit5->setFocus();
                 return;
             }
             const qint64 id = checkout::appendPricedProductLine(q, price);
@@ -438,8 +463,8 @@ void TtjxfForm::Edit5KeyPress()
             lineChanged(ProductTotal, price.price);
             reopen(1, id);
         }
-        ui->Edit5->clear();
-        ui->Edit5->setFocus();
+        ui_->Edit5->clear();
+        ui_->Edit5->setFocus();
     });
 }
 
@@ -447,17 +472,19 @@ void TtjxfForm::Label27Click()
 {
     if (GrandTotal <= 0) return;
     guarded([&] {
-        const double limit = dm().mainADOC.scalar("select [签单额度] from [操作人员] where [操作人员]=:czry",
-                                                  {{"czry", session::CurrentOperator()}}).toDouble();
+        const QString op = session::CurrentOperator();
+        // The super user's sign-off is bounded by the bill alone.
+        const double limit = op == session::SuperUser ? AmountDue : checkout::signOffLimit(op);
         auto* d = form<TjdyhForm>("TjdyhForm");
-        d->Prepare(GrandTotal, limit, session::CurrentOperator());
+        d->Prepare(GrandTotal, AmountDue, limit, op);
         ui::showModal(d);
         if (!d->Confirmed) return;
         SignOffAmount = d->SignOffAmount;
-        ui->Label30->setText(text::formatMoney(SignOffAmount));
-        // Net of the amount due, as every line change computes it, so the
-        // rounding of the amount due is not undone by the sign-off.
-        ui->Label31->setText(text::formatMoney(ui::boxNumber(ui->Edit3) - SignOffAmount));
+        ui_->Label30->setText(text::formatMoney(SignOffAmount));
+        // The consumption less the sign-off: with a final amount typed, the
+        // amount to collect is that amount. A later line change nets the
+        // sign-off off the rounded amount due again.
+        showAmountToCollect(GrandTotal - SignOffAmount);
     });
 }
 
@@ -465,7 +492,7 @@ void TtjxfForm::Label27Click()
 
 bool TtjxfForm::collectPayment(double amount, const checkout::MemberBefore& m)
 {
-    const QString card = ui->Label7->text();
+    const QString card = ui_->Label7->text();
     auto single = [&](TsingleMeansForm* d, double& field) {
         d->Prepare(amount);
         ui::showModal(d);
@@ -473,7 +500,7 @@ bool TtjxfForm::collectPayment(double amount, const checkout::MemberBefore& m)
         field = amount;
         return true;
     };
-    if (ui->RadioButton1->isChecked()) {
+    if (ui_->RadioButton1->isChecked()) {
         auto* d = form<TxjjzForm>("TxjjzForm");
         d->Prepare(amount);
         ui::showModal(d);
@@ -481,7 +508,7 @@ bool TtjxfForm::collectPayment(double amount, const checkout::MemberBefore& m)
         PaidCash = amount;
         return true;
     }
-    if (ui->RadioButton2->isChecked()) {
+    if (ui_->RadioButton2->isChecked()) {
         if (cents(amount) > cents(m.balance)) {
             ui::showNotice(QStringLiteral("储值卡余额不足，请及时充值或选择其它付款方式！"));
             return false;
@@ -493,11 +520,11 @@ bool TtjxfForm::collectPayment(double amount, const checkout::MemberBefore& m)
         PaidStoredValue = amount;
         return true;
     }
-    if (ui->RadioButton7->isChecked()) return single(form<TsingleMeansForm>("TzfbjzForm"), PaidAlipay);
-    if (ui->RadioButton8->isChecked()) return single(form<TsingleMeansForm>("TwxjzForm"), PaidWeChat);
-    if (ui->RadioButton3->isChecked()) return single(form<TsingleMeansForm>("TxykjzForm"), PaidCreditCard);
-    if (ui->RadioButton4->isChecked()) return single(form<TsingleMeansForm>("TdjqjzForm"), PaidVoucher);
-    if (ui->RadioButton5->isChecked()) {
+    if (ui_->RadioButton7->isChecked()) return single(form<TsingleMeansForm>("TzfbjzForm"), PaidAlipay);
+    if (ui_->RadioButton8->isChecked()) return single(form<TsingleMeansForm>("TwxjzForm"), PaidWeChat);
+    if (ui_->RadioButton3->isChecked()) return single(form<TsingleMeansForm>("TxykjzForm"), PaidCreditCard);
+    if (ui_->RadioButton4->isChecked()) return single(form<TsingleMeansForm>("TdjqjzForm"), PaidVoucher);
+    if (ui_->RadioButton5->isChecked()) {
         auto* d = form<TlhjzForm>("TlhjzForm");
         d->Prepare(amount, m.balance, card, m.password);
         ui::showModal(d);
@@ -508,14 +535,14 @@ bool TtjxfForm::collectPayment(double amount, const checkout::MemberBefore& m)
         PaidVoucher = d->PaidVoucher;
         return true;
     }
-    if (ui->RadioButton6->isChecked()) {
+    if (ui_->RadioButton6->isChecked()) {
         auto* d = form<TqkForm>("TqkForm");
         d->Prepare(amount, m.balance, card, m.password);
         ui::showModal(d);
         if (!d->Confirmed) return false;
         double* fields[] = {&PaidCash, &PaidStoredValue, &PaidCreditCard, &PaidVoucher, &PaidAlipay, &PaidWeChat};
         *fields[d->PaidBy] = d->PaidPart;
-        ui->Label31->setText(text::formatMoney(d->PaidPart));
+        showAmountToCollect(d->PaidPart);
         DebtAmount = d->DebtAmount;
         return true;
     }
@@ -528,32 +555,43 @@ void TtjxfForm::BitBtn7Click()
     // never posted a second time.
     if (posted_) return;
     if (GrandTotal == 0 && PackageUseCount == 0) return;
+    // Lines taken away after a sign-off can leave less due than was signed
+    // off; no payment dialog opens for an amount below 0.
+    if (cents(AmountToCollect) < 0) {
+        ui::showNotice(QStringLiteral("签单金额不能超过应收金额，请重新签单！"));
+        return;
+    }
     checkout::SaleBill bill;
     checkout::PostedSale posted;
-    try {
+    bool paid = false, done = false;
+    guarded([&] {
         db::Connection& c = dm().mainADOC;
-        const checkout::MemberBefore member = checkout::readMember(c, ui->Label7->text());
+        const checkout::MemberBefore member = checkout::readMember(c, ui_->Label7->text());
         PaidCash = PaidStoredValue = PaidAlipay = PaidWeChat = PaidCreditCard = PaidVoucher = DebtAmount = 0;
-        if (GrandTotal != 0 && !collectPayment(text::toDouble(ui->Label31->text()), member)) return;
-        bill.cardNo = ui->Label7->text();
-        bill.memberName = ui->Label8->text();
+        if (GrandTotal != 0 && !collectPayment(AmountToCollect, member)) return;
+        paid = true;
+        bill.cardNo = ui_->Label7->text();
+        bill.memberName = ui_->Label8->text();
         bill.grandTotal = GrandTotal;
         bill.packageUseCount = PackageUseCount;
-        bill.amountDue = ui::boxNumber(ui->Edit3);
-        bill.signOff = text::toDouble(ui->Label30->text());
-        bill.toCollect = text::toDouble(ui->Label31->text());
-        bill.remark = ui->Edit4->text();
+        bill.amountDue = AmountDue;
+        bill.signOff = asShown(SignOffAmount);
+        bill.toCollect = AmountToCollect;
+        bill.remark = ui_->Edit4->text();
         bill.isNewBill = IsNewBill;
         bill.heldBillNo = HeldBillNo;
         bill.paid = {PaidCash, PaidStoredValue, PaidAlipay, PaidWeChat, PaidCreditCard, PaidVoucher, DebtAmount};
-        posted = checkout::PostSale(c, bill);
-    } catch (const checkout::PostingRefused& e) {
-        if (!e.text().isEmpty()) ui::showNotice(e.text());
-        RecomputeTotals();
-        return;
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-        RecomputeTotals();
+        try {
+            posted = checkout::PostSale(c, bill);
+            done = true;
+        } catch (const checkout::PostingRefused& e) {
+            if (!e.text().isEmpty()) ui::showNotice(e.text());
+        }
+    });
+    if (!done) {
+        // What the debt dialog made of the amount to collect goes with the
+        // payment that was not posted.
+        if (paid) RecomputeTotals();
         return;
     }
     posted_ = true;
@@ -574,17 +612,27 @@ void TtjxfForm::afterPosting(const checkout::SaleBill& bill, const checkout::Pos
             ui::showError(QString::fromUtf8(e.what()));
         }
     };
-    afterCommit([&] { checkout::refreshConsole(dm().mainADOC, bill, posted); });
-    if (ui->CheckBox1->isChecked()) afterCommit([&] { printReceipt(bill, posted); });
+    afterCommit([&] { updateConsole(bill, posted); });
+    if (ui_->CheckBox1->isChecked()) afterCommit([&] { printReceipt(bill, posted); });
     afterCommit([&] { sendNotice(bill, posted); });
     closeAll();
     accept();
 }
 
+void TtjxfForm::updateConsole(const checkout::SaleBill& bill, const checkout::PostedSale& posted)
+{
+    services::setConsoleLabel("Label20", console::consumptionTotalText(posted.newConsumed));
+    if (bill.cardNo != checkout::WalkInCard) {
+        services::setConsoleLabel("Label16", console::balanceText(posted.newBalance));
+        services::setConsoleLabel("Label18", console::pointsLabelText(posted.newPoints));
+        services::setConsoleLabel("Label22", console::debtNoticeText(posted.newDebt));
+    }
+    services::reopenMemberGrids(bill.cardNo);
+}
+
 void TtjxfForm::printReceipt(const checkout::SaleBill& bill, const checkout::PostedSale& posted)
 {
-    db::Connection& c = dm().mainADOC;
-    TxfdjreportForm::fillFromBasket(c);
+    checkout::fillReceiptFromBasket(dm().mainADOC);
     const auto& m = posted.before;
     auto money = [](double x) { return text::moneyYuan(x); };
     static TxfdjreportForm receipt;
@@ -592,7 +640,7 @@ void TtjxfForm::printReceipt(const checkout::SaleBill& bill, const checkout::Pos
         {"QRLabel2", QStringLiteral("消费单号：") + posted.billNo},
         {"QRLabel3", QStringLiteral("会员卡号：") + bill.cardNo},
         {"QRLabel4", QStringLiteral("会员姓名：") + bill.memberName},
-        {"QRLabel5", QStringLiteral("会员类型：") + ui->Label9->text()},
+        {"QRLabel5", QStringLiteral("会员类型：") + ui_->Label9->text()},
         {"QRLabel6", QStringLiteral("累计消费：") + money(m.consumed + bill.grandTotal)},
         {"QRLabel7", QStringLiteral("卡内余额：") + money(m.balance - bill.paid.storedValue)},
         {"QRLabel8", QStringLiteral("本次消费：") + money(bill.grandTotal)},

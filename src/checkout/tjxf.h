@@ -1,5 +1,5 @@
 #pragma once
-#include "checkout/posting.h"
+#include "checkout/data/posting.h"
 
 #include <QDialog>
 #include <QList>
@@ -23,6 +23,11 @@ public:
     double ProductTotal = 0;
     double GrandTotal = 0;
     double SignOffAmount = 0;
+    // The amount due (GrandTotal after the rounding switches, to cents) and
+    // the amount to collect (net of the sign-off, or the part the debt
+    // dialog leaves paid now), as Edit3 and Label31 show them.
+    double AmountDue = 0;
+    double AmountToCollect = 0;
     double PaidCash = 0, PaidStoredValue = 0, PaidAlipay = 0, PaidWeChat = 0, PaidCreditCard = 0, PaidVoucher = 0;
     double DebtAmount = 0;
     int PackageUseCount = 0;
@@ -57,8 +62,6 @@ public:
     // Totals, amount due and amount to collect from the fields.
     void RecomputeTotals();
 
-    std::unique_ptr<Ui::TtjxfForm> ui;
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -70,10 +73,14 @@ private:
     void lineChanged(double& kindTotal, double change);
     // Opens a picker list whole and shows it over the basket.
     void showPicker(db::DataSet& list, ui::DataGrid* grid, const QList<int>& widths, QWidget* panel);
+    void dropDown(QWidget* panel);
     void closeAll();
     bool collectPayment(double amount, const checkout::MemberBefore& member);
     void afterPosting(const checkout::SaleBill& bill, const checkout::PostedSale& posted);
+    void updateConsole(const checkout::SaleBill& bill, const checkout::PostedSale& posted);
+    void showAmountToCollect(double amount);
     void printReceipt(const checkout::SaleBill& bill, const checkout::PostedSale& posted);
     void sendNotice(const checkout::SaleBill& bill, const checkout::PostedSale& posted);
     bool posted_ = false;
+    std::unique_ptr<Ui::TtjxfForm> ui_;
 };

@@ -39,8 +39,6 @@ public:
     void BitBtn1Click();
     void reject() override;
 
-    std::unique_ptr<Ui::TtjygtcForm> ui;
-
 private:
     void rebuildRules();
     void readRule(const QString& employeeType);
@@ -49,11 +47,13 @@ private:
     void closeAll();
     QString orderKind() const;
     bool updatingAmount_ = false;
+    std::unique_ptr<Ui::TtjygtcForm> ui_;
 };
 
 namespace checkout {
 // The staff buttons of the three line dialogs. ruleKind is "服务项目" or
 // "产品"; planMessage is shown when the item has no commission plan.
+// Throw db::Error.
 void addLineStaff(const QString& ruleKind, const QString& itemNo, double unitPrice, const QString& planMessage);
 void modifyLineStaff(const QString& ruleKind, const QString& itemNo, double unitPrice);
 void removeLineStaff();

@@ -1,4 +1,5 @@
 #include "checkout/xfdjreport.h"
+#include "checkout/data/receipt.h"
 #include "core/services.h"
 #include "core/data/consoletext.h"
 #include "core/data/datamodule.h"
@@ -6,18 +7,11 @@
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
 
 using report::Item;
-
-namespace {
-const QString InsertRow = QStringLiteral(
-    "insert into [临时结账单]([编号],[项目名称],[员工],[单价],[次数],[合计],[剩余次数]) values(:bh,:xmmc,:yg,:dj,:cs,:hj,:sycs)");
-
-// Receipt cells are texts; numbers go in as the grid would show them.
-QString num(const QVariant& v) { return ui::cellText(v); }
-}
 
 TxfdjreportForm::TxfdjreportForm()
 {
@@ -52,63 +46,16 @@ TxfdjreportForm::TxfdjreportForm()
         x += cw;
     }
     auto& summary = r.band(report::BandType::Summary);
-    summary.height = 46;
-    summary.add(Item::frame(0, 2, w, 42));
+    summary.height = 52;
+    summary.add(Item::frame(0, 2, w, 48));
     const char* left[] = {"QRLabel8", "QRLabel9", "QRLabel10", "QRLabel11", "QRLabel13"};
     const char* right[] = {"QRLabel12", "QRLabel23", "QRLabel24", "QRLabel14", "QRLabel15"};
     for (int i = 0; i < 5; ++i) {
         summary.add(Item::slot(left[i], 3, 4 + i * 7.5, w / 2 - 4, 7));
         summary.add(Item::slot(right[i], w / 2, 4 + i * 7.5, w / 2 - 3, 7));
     }
-    summary.add(Item::slot("QRLabel16", 3, 38, w - 6, 6).aligned(Qt::AlignRight | Qt::AlignVCenter));
-}
-
-void TxfdjreportForm::fillFromBasket(db::Connection& c)
-{
-    c.exec("delete from [临时结账单]");
-    db::DataSet s(&c, "select * from [临时消费服务] order by [编号]");
-    s.open();
-    for (s.first(); !s.eof(); s.next())
-        c.exec(InsertRow, {{"bh", s.asInt("编号")}, {"xmmc", s.asString("项目名称")}, {"yg", s.asString("员工")},
-                           {"dj", num(s.value("优惠价"))}, {"cs", num(s.value("次数"))}, {"hj", num(s.value("合计"))},
-                           {"sycs", QString("")}});
-    db::DataSet p(&c, "select * from [临时消费产品] order by [编号]");
-    p.open();
-    for (p.first(); !p.eof(); p.next())
-        c.exec(InsertRow, {{"bh", p.asInt("编号")}, {"xmmc", p.asString("产品名称")}, {"yg", p.asString("员工")},
-                           {"dj", num(p.value("优惠价"))}, {"cs", num(p.value("数量"))}, {"hj", num(p.value("合计"))},
-                           {"sycs", QString("")}});
-    db::DataSet k(&c, "select * from [临时消费套餐] where [本次消费次数]<>0 order by [编号]");
-    k.open();
-    for (k.first(); !k.eof(); k.next())
-        c.exec(InsertRow, {{"bh", k.asInt("编号")}, {"xmmc", k.asString("项目名称")}, {"yg", k.asString("员工")},
-                           {"dj", QString("")}, {"cs", num(k.value("本次消费次数"))}, {"hj", QString("")},
-                           {"sycs", QString::number(k.asInt("卡内剩余次数") - k.asInt("本次消费次数"))}});
-}
-
-void TxfdjreportForm::fillFromBill(db::Connection& c, const QString& billNo, const QString& cardNo)
-{
-    c.exec("delete from [临时结账单]");
-    auto& lines = dorvexDMForm->ADOQ_xfmxdhlx;
-    for (const char* kind : {"护理消费", "产品消费", "套餐消费"}) {
-        const bool package = QString::fromUtf8(kind) == QStringLiteral("套餐消费");
-        lines.close();
-        lines.setParam("xfdh", billNo);
-        lines.setParam("xflx", QString::fromUtf8(kind));
-        lines.open();
-        for (lines.first(); !lines.eof(); lines.next()) {
-            QString left;
-            if (package)
-                left = QString::number(c.scalar("select [剩余次数] from [会员套餐] where [会员卡号]=:hykh and [项目编号]=:xmbh",
-                                                {{"hykh", cardNo}, {"xmbh", lines.asString("项目编号")}}).toLongLong());
-            c.exec(InsertRow, {{"bh", lines.asInt("编号")}, {"xmmc", lines.asString("项目名称")},
-                               {"yg", lines.asString("员工")},
-                               {"dj", package ? QString("") : num(lines.value("单价"))},
-                               {"cs", num(lines.value("数量"))},
-                               {"hj", package ? QString("") : num(lines.value("总额"))}, {"sycs", left}});
-        }
-        lines.close();
-    }
+    // Below the last row and clear of the box's bottom rule.
+    summary.add(Item::slot("QRLabel16", 3, 41.5, w - 6, 6).aligned(Qt::AlignRight | Qt::AlignVCenter));
 }
 
 report::Report& TxfdjreportForm::Prepare(const QHash<QString, QString>& captions)
@@ -129,14 +76,12 @@ void ReprintSelectedBill()
     auto& bills = dorvexDMForm->ADOQ_mainhyxf;
     if (card.isEmpty() || !ui::hasRows(bills)) return;
     if (!ui::confirm(QStringLiteral("确定要补打消费单吗？"))) return;
-    try {
+    ui::guarded([&] {
         db::Connection& c = dorvexDMForm->mainADOC;
         const QString billNo = bills.asString("消费单号");
-        db::DataSet bill(&c, "select * from [会员消费] where [消费单号]=:xfdh");
-        bill.setParam("xfdh", billNo);
-        bill.open();
-        TxfdjreportForm::fillFromBill(c, billNo, card);
-        auto money = [&](const char* f) { return text::moneyYuan(bill.asFloat(QString::fromUtf8(f))); };
+        const checkout::BillFigures bill = checkout::readBillFigures(c, billNo);
+        checkout::fillReceiptFromBill(c, billNo, card);
+        auto money = [](double x) { return text::moneyYuan(x); };
         static TxfdjreportForm form;
         report::Report& r = form.Prepare({
             {"QRLabel2", QStringLiteral("消费单号：") + billNo},
@@ -145,21 +90,19 @@ void ReprintSelectedBill()
             {"QRLabel5", QStringLiteral("会员类型：") + services::consoleLabel("Label13")},
             {"QRLabel6", QStringLiteral("累计消费：") + console::consumptionTotalAmount(services::consoleLabel("Label20"))},
             {"QRLabel7", QStringLiteral("卡内余额：") + services::consoleLabel("Label16")},
-            {"QRLabel8", QStringLiteral("本次消费：") + money("实收金额")},
-            {"QRLabel9", QStringLiteral("现金付款：") + money("现金")},
-            {"QRLabel10", QStringLiteral("储值卡付款：") + money("储值卡")},
-            {"QRLabel11", QStringLiteral("支付宝付款：") + money("支付宝")},
-            {"QRLabel12", QStringLiteral("微信付款：") + money("微信")},
-            {"QRLabel23", QStringLiteral("信用卡付款：") + money("信用卡")},
-            {"QRLabel24", QStringLiteral("代金券付款：") + money("代金券")},
-            {"QRLabel13", QStringLiteral("本次积分：") + QString::number(bill.asInt("所得积分")) + QStringLiteral("分")},
-            {"QRLabel14", QStringLiteral("备注：") + bill.asString("消费备注")},
+            {"QRLabel8", QStringLiteral("本次消费：") + money(bill.collected)},
+            {"QRLabel9", QStringLiteral("现金付款：") + money(bill.cash)},
+            {"QRLabel10", QStringLiteral("储值卡付款：") + money(bill.storedValue)},
+            {"QRLabel11", QStringLiteral("支付宝付款：") + money(bill.alipay)},
+            {"QRLabel12", QStringLiteral("微信付款：") + money(bill.wechat)},
+            {"QRLabel23", QStringLiteral("信用卡付款：") + money(bill.creditCard)},
+            {"QRLabel24", QStringLiteral("代金券付款：") + money(bill.voucher)},
+            {"QRLabel13", QStringLiteral("本次积分：") + QString::number(bill.points) + QStringLiteral("分")},
+            {"QRLabel14", QStringLiteral("备注：") + bill.remark},
             {"QRLabel15", QStringLiteral("操作员：") + session::CurrentOperator()},
             {"QRLabel16", QStringLiteral("打印时间：") + text::dateTimeText(text::now())},
         });
         report::ShowReportPreview(r);
-    } catch (const db::Error& e) {
-        ui::showError(e.text());
-    }
+    });
 }
 }

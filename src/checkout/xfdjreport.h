@@ -3,19 +3,11 @@
 
 #include <QString>
 
-namespace db { class Connection; }
-
 // "会员消费单据": the sale receipt over 临时结账单, A4 portrait; every total
 // is a caption its filler sets (QRLabel2 to QRLabel16, QRLabel23, QRLabel24).
 class TxfdjreportForm {
 public:
     TxfdjreportForm();
-
-    // The receipt's lines from the sale basket (services, products, package
-    // items with uses taken).
-    static void fillFromBasket(db::Connection& c);
-    // The lines of a posted bill, package items with their uses left now.
-    static void fillFromBill(db::Connection& c, const QString& billNo, const QString& cardNo);
 
     // The layout over the lines as written, with the captions filled.
     report::Report& Prepare(const QHash<QString, QString>& captions);

@@ -14,7 +14,7 @@ public:
     void Prepare(double amount);
     void CurrencyEdit2Change();
     void BitBtn1Click();
-    std::unique_ptr<Ui::TxjjzForm> ui;
 private:
     double amount_ = 0;
+    std::unique_ptr<Ui::TxjjzForm> ui_;
 };

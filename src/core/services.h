@@ -16,7 +16,8 @@ namespace services {
 enum class SmsResult {
     NotLoggedIn,   // "短信账户没有登录！" was shown; checkout, top-up and appointment close their window
     Sent,          // "操作成功": the remaining count was lowered by one
-    Failed,        // any other reply, or no reply; its text was shown unless quiet
+    Failed,        // any other reply, or a text that cannot be sent; its text was shown unless quiet
+    NoAnswer,      // no usable answer (no connection, an HTTP error, no XML); its text was shown
 };
 
 // The five look-up lists the catalogue's list editor keeps.
@@ -33,6 +34,13 @@ enum LookupListKind {
 struct PackageTotals {
     int itemCount = 0;
     double totalValue = 0;
+};
+
+// The outgoing shift as the shift statistics hand it over: its period
+// ("yyyy-mm-dd hh:nn:ss") and its takings by means.
+struct ShiftFigures {
+    QString start, end;
+    double cash = 0, storedValue = 0, alipay = 0, weChat = 0, creditCard = 0, voucher = 0;
 };
 
 struct Entries {
@@ -67,12 +75,17 @@ struct Entries {
 
     // Customer care: SendSmsAndCheck(mobile, text). Appends the signature,
     // posts, and reports; quiet (the birthday loop) shows no message box
-    // per member.
+    // per member, except for a request that got no usable answer.
     std::function<SmsResult(const QString& mobile, const QString& text, bool quiet)> sendSms;
 
     // Members: the card-password prompt before a stored-value payment.
     // True when the member has no card password or the typed one matches.
     std::function<bool(const QString& cardNo)> checkCardPassword;
+
+    // Shell: the shift-change sign-in, filled with the outgoing shift and
+    // shown modally. True when the incoming operator signed in, which has
+    // recorded the hand-over.
+    std::function<bool(const ShiftFigures& shift)> openShiftChange;
 };
 
 Entries& entries();

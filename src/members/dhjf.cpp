@@ -1,29 +1,45 @@
 #include "members/dhjf.h"
+#include "ui_dhjf.h"
 #include "members/data/pointsredemption.h"
 #include "core/services.h"
 #include "core/data/consoletext.h"
 #include "core/data/datamodule.h"
 #include "core/data/ledgers.h"
 #include "platform/text/text.h"
-#include "platform/ui/app.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 
 #include <QEvent>
+#include <QGridLayout>
 
-TdhjfForm::TdhjfForm(QWidget* parent) : QDialog(parent)
+TdhjfForm::TdhjfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TdhjfForm)
 {
-    setupUi(this);
-    ui::installDigitFilter(Edit5);
+    ui_->setupUi(this);
+    ui::installDigitFilter(ui_->Edit5);
     ui::installEnterAsTab(this);
-    Edit5->installEventFilter(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TdhjfForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TdhjfForm::reject);
+    ui_->Edit5->installEventFilter(this);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TdhjfForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TdhjfForm::reject);
+}
+
+TdhjfForm::~TdhjfForm() = default;
+
+void TdhjfForm::showEvent(QShowEvent* e)
+{
+    // The fields below the member's group line up with the group's own
+    // captions and boxes, so no caption sits at the window's edge. The
+    // group's frame is known once it is polished for showing.
+    ui_->GroupBox1->ensurePolished();
+    const QMargins frame = ui_->GroupBox1->contentsMargins();
+    const QMargins inner = ui_->GroupBox1Layout->contentsMargins();
+    ui_->FieldsLayout->setContentsMargins(frame.left() + inner.left(), 0, frame.right() + inner.right(), 0);
+    QDialog::showEvent(e);
 }
 
 bool TdhjfForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Edit5 && e->type() == QEvent::FocusOut) Edit5Exit();
+    if (o == ui_->Edit5 && e->type() == QEvent::FocusOut) Edit5Exit();
     return QDialog::eventFilter(o, e);
 }
 
@@ -33,50 +49,46 @@ bool TdhjfForm::PrepareFromConsole()
     if (card.isEmpty()) return false;
     const QString points = services::consoleLabel(QStringLiteral("Label18"));
     MemberPoints = console::readPoints(points);
-    Edit1->setText(card);
-    Edit2->setText(services::consoleLabel(QStringLiteral("Label12")));
-    Edit3->setText(console::consumptionTotalAmount(services::consoleLabel(QStringLiteral("Label20"))));
-    Edit4->setText(points);
-    Edit5->clear();
-    Edit7->clear();
-    Edit6->setText(QString::number(MemberPoints));
-    Edit5->setFocus();
+    ui_->Edit1->setText(card);
+    ui_->Edit2->setText(services::consoleLabel(QStringLiteral("Label12")));
+    ui_->Edit3->setText(console::consumptionTotalAmount(services::consoleLabel(QStringLiteral("Label20"))));
+    ui_->Edit4->setText(points);
+    ui_->Edit5->clear();
+    ui_->Edit7->clear();
+    ui_->Edit6->setText(QString::number(MemberPoints));
+    ui_->Edit5->setFocus();
     return true;
 }
 
 void TdhjfForm::Edit5Exit()
 {
-    if (text::trimmed(Edit5->text()).isEmpty()) Edit5->setText(QStringLiteral("0"));
+    if (text::trimmed(ui_->Edit5->text()).isEmpty()) ui_->Edit5->setText(QStringLiteral("0"));
     qint64 n = 0;
-    if (members::parsePoints(Edit5->text(), &n)) Edit6->setText(QString::number(MemberPoints - n));
+    if (members::parsePoints(ui_->Edit5->text(), &n)) ui_->Edit6->setText(QString::number(MemberPoints - n));
 }
 
 void TdhjfForm::BitBtn1Click()
 {
-    if (text::trimmed(Edit5->text()).isEmpty()) Edit5->setText(QStringLiteral("0"));
+    if (text::trimmed(ui_->Edit5->text()).isEmpty()) ui_->Edit5->setText(QStringLiteral("0"));
     auto refuse = [this](const QString& text) {
         ui::messageBox(text, ui::MB_EXCLAMATION);
-        Edit5->setFocus();
+        ui_->Edit5->setFocus();
     };
     qint64 n = 0;
-    switch (members::checkRedemption(Edit5->text(), MemberPoints, &n)) {
+    switch (members::checkRedemption(ui_->Edit5->text(), MemberPoints, &n)) {
     case members::RedemptionFault::NotWhole: return refuse(QStringLiteral("兑换积分必须是正整数，请重新输入！"));
     case members::RedemptionFault::Zero: return refuse(QStringLiteral("兑换积分不能为0！"));
     case members::RedemptionFault::Exceeds: return refuse(QStringLiteral("兑换积分大于会员积分，请重新输入！"));
     case members::RedemptionFault::None: break;
     }
-    const QString card = Edit1->text();
+    const QString card = ui_->Edit1->text();
     qint64 left = 0;
-    try {
-        // The points may have been spent elsewhere since the console read
-        // them: the posting holds the limit against the stored points.
-        if (members::redeemPoints(dorvexDMForm->mainADOC, card, n, Edit7->text(), &left)
-            == members::RedemptionFault::Exceeds)
-            return refuse(QStringLiteral("兑换积分大于会员积分，请重新输入！"));
-    } catch (const db::Error& e) {
-        ui::reportUnhandled(e);
+    members::RedemptionFault fault = members::RedemptionFault::None;
+    // The points may have been spent elsewhere since the console read
+    // them: the posting holds the limit against the stored points.
+    if (!ui::guarded([&] { fault = members::redeemPoints(dorvexDMForm->mainADOC, card, n, ui_->Edit7->text(), &left); }))
         return;
-    }
+    if (fault == members::RedemptionFault::Exceeds) return refuse(QStringLiteral("兑换积分大于会员积分，请重新输入！"));
     services::setConsoleLabel(QStringLiteral("Label18"), console::pointsLabelText(left));
     services::reopenMemberGrids(card);
     accept();
@@ -92,7 +104,9 @@ void undoRedemptionFromConsole()
     const qint64 key = points.currentKey();
     if (ui::messageBox(QStringLiteral("确定要删除该兑换记录吗？"), ui::MB_QUESTION) != ui::ID_OK) return;
     qint64 left = 0;
-    if (undoRedemption(dorvexDMForm->mainADOC, card, key, &left) != UndoFault::None) return;
+    UndoFault fault = UndoFault::None;
+    if (!ui::guarded([&] { fault = undoRedemption(dorvexDMForm->mainADOC, card, key, &left); })) return;
+    if (fault != UndoFault::None) return;
     services::setConsoleLabel(QStringLiteral("Label18"), console::pointsLabelText(left));
     services::reopenMemberGrids(card);
 }

@@ -1,14 +1,17 @@
 #pragma once
-#include "ui_dhjf.h"
 
 #include <QDialog>
+#include <memory>
+
+namespace Ui { class TdhjfForm; }
 
 // "兑换积分": takes a number of points off the front desk's current
 // member, who spends them on a gift or service.
-class TdhjfForm : public QDialog, public Ui::TdhjfForm {
+class TdhjfForm : public QDialog {
     Q_OBJECT
 public:
     explicit TdhjfForm(QWidget* parent = nullptr);
+    ~TdhjfForm() override;
 
     // The member's points as the console showed them at opening; the
     // redemption may not exceed them.
@@ -24,6 +27,10 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TdhjfForm> ui_;
 };
 
 namespace members {

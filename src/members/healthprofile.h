@@ -1,10 +1,8 @@
 // The member's health profile: the pickers that compose the texts of the
-// member dialog's "身体状况" and "个人习惯" tabs, and the six option lists
-// of the body-condition picker.
+// member dialog's "身体状况" and "个人习惯" tabs.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
@@ -14,31 +12,10 @@ namespace members {
 // Each opens with nothing chosen and is shown modally; true when the
 // operator pressed "保存", *text then holds the composed text that
 // replaces the field as a whole. On "取消" (or closing the window) false
-// is returned and *text is untouched.
+// is returned and *text is untouched. A database error while the picker
+// is prepared is shown and the picker stays shut.
 bool editBodyCondition(QWidget* parent, QString* text);
 bool editHabits(QWidget* parent, QString* text);
-
-// One group of the body-condition picker and the table of its options.
-struct OptionGroup {
-    int groupNo;          // 1-6
-    QString caption;      // group caption, also the editor's caption
-    QString label;        // what the group's line of the composed text starts with
-    QString table;        // option table, rows in option order
-    int maxOptionCount;   // places on the picker
-    int maxOptionChars;   // a character is two GBK bytes
-    bool single;          // one choice (radio buttons) or any
-    int firstPlace;       // number of the group's first control (RadioButton1, CheckBox16 ...)
-};
-inline constexpr int OptionGroupCount = 6;
-// Group 1-6; nullptr for any other number.
-const OptionGroup* optionGroup(int groupNo);
-
-// The option names of a group in table order (all rows, also those
-// beyond the group's places). Throws db::Error.
-QStringList readOptions(const OptionGroup& group);
-// Replaces the group's table by the names, in this order, as typed. One
-// transaction: on failure the old list stays. Throws db::Error.
-void writeOptions(const OptionGroup& group, const QStringList& names);
 
 } // namespace members
 

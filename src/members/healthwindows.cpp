@@ -10,11 +10,9 @@ void createHealthForms()
 {
     if (registry::form("TpfzkForm")) return;
 
-    auto* pfzk = new TpfzkForm;
     auto* pflx = new TpflxForm;
+    auto* pfzk = new TpfzkForm(pflx);
     auto* jfqk = new TjfqkForm;
-    pfzk->Editor = pflx;
-    pflx->Picker = pfzk;
 
     registry::addForm("TpflxForm", pflx);
     registry::addForm("TpfzkForm", pfzk);

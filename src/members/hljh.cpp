@@ -1,99 +1,77 @@
 #include "members/hljh.h"
-#include "core/data/datamodule.h"
+#include "ui_hljh.h"
+#include "members/data/nursingplan.h"
 #include "core/services.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
-#include "platform/ui/app.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
-#include "platform/ui/formkit.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui_hljh.h"
-
-ThljhForm::ThljhForm(QWidget* parent) : QDialog(parent)
+ThljhForm::ThljhForm(QWidget* parent) : QDialog(parent), ui_(new Ui::ThljhForm)
 {
-    Ui::ThljhForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    ComboBox1 = form.ComboBox1;
-    SpeedButton1 = form.SpeedButton1;
-    ui::fitSmallButton(SpeedButton1, {30, 26});
-    Memo1 = form.Memo1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
+    ui::fitSmallButton(ui_->SpeedButton1, {30, 26});
 
     ui::installEnterAsTab(this);
-    connect(SpeedButton1, &QPushButton::clicked, this, &ThljhForm::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThljhForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, &ThljhForm::SpeedButton1Click);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &ThljhForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+ThljhForm::~ThljhForm() = default;
 
 void ThljhForm::fillItems()
 {
-    ui::fillCombo(ComboBox1, dorvexDMForm->ADODS_list, "select [项目名称] from [护理项目]");
+    const QStringList items = members::nursingItemNames();
+    ui_->ComboBox1->clear();
+    ui_->ComboBox1->addItems(items);
 }
 
 void ThljhForm::PrepareAdd()
 {
     fillItems();
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
-    Memo1->clear();
+    ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->count() > 0 ? 0 : -1);
+    ui_->Memo1->clear();
     AddMode = true;
-    ComboBox1->setFocus();
+    ui_->ComboBox1->setFocus();
 }
 
-bool ThljhForm::PrepareEdit()
+void ThljhForm::PrepareEdit(const members::PlanLine& line)
 {
-    db::DataSet& plan = dorvexDMForm->ADODS_tmphljh;
-    if (!plan.isOpen() || plan.isEmpty() || plan.recNo() < 0) return false;
     fillItems();
-    ComboBox1->setCurrentIndex(ComboBox1->findText(plan.asString("护理项目名称")));
-    Memo1->setPlainText(plan.asString("护理内容"));
+    ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->findText(line.item));
+    ui_->Memo1->setPlainText(line.content);
     AddMode = false;
-    ComboBox1->setFocus();
-    return true;
+    ui_->ComboBox1->setFocus();
 }
 
 void ThljhForm::SpeedButton1Click()
 {
-    if (const auto& edit = services::entries().editLookupList) edit(services::NursingItemList, ComboBox1);
+    if (const auto& edit = services::entries().editLookupList) edit(services::NursingItemList, ui_->ComboBox1);
 }
 
 void ThljhForm::BitBtn1Click()
 {
-    const QString item = ComboBox1->currentIndex() >= 0 ? text::trimmed(ComboBox1->currentText()) : QString();
+    const QString item = ui_->ComboBox1->currentIndex() >= 0 ? text::trimmed(ui_->ComboBox1->currentText()) : QString();
     if (item.isEmpty()) {
         ui::messageBox(QStringLiteral("项目名称不能为空！"), ui::MB_ERROR);
-        ComboBox1->setFocus();
+        ui_->ComboBox1->setFocus();
         return;
     }
-    const QString content = text::trimmed(Memo1->toPlainText());
-    db::DataSet& plan = dorvexDMForm->ADODS_tmphljh;
-    try {
-        if (!plan.isOpen()) plan.open();
-        if (AddMode) {
-            // The sequence column counts the lines before this one; after a
-            // deletion it may repeat a number still in use.
-            const int before = plan.recordCount();
-            plan.append();
-            plan.setValue(plan.fieldName(0), before);
-        } else {
-            if (plan.recNo() < 0) return;
-            plan.edit();
-        }
-        plan.setValue("护理项目名称", item);
-        plan.setValue("护理内容", content);
-        plan.post();
-    } catch (const db::Error& e) {
-        if (plan.editing()) plan.cancel();
-        ui::reportUnhandled(e);
+    const members::PlanLine line{item, text::trimmed(ui_->Memo1->toPlainText())};
+    bool done = true;
+    if (!ui::guarded([&] {
+            if (AddMode) members::addPlanLine(line);
+            else done = members::changeCurrentPlanLine(line);
+        }))
         return;
-    }
-    accept();
+    if (done) accept();
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
-class QComboBox;
-class QPlainTextEdit;
-class QPushButton;
+namespace Ui { class ThljhForm; }
+namespace members { struct PlanLine; }
 
 // "护理计划": adds or changes one line of the nursing plan being edited in
 // the member dialog (the scratch table 临时护理计划).
@@ -11,23 +11,19 @@ class ThljhForm : public QDialog {
     Q_OBJECT
 public:
     explicit ThljhForm(QWidget* parent = nullptr);
+    ~ThljhForm() override;
 
     bool AddMode = false;
 
-    QComboBox* ComboBox1;       // 项目名称：
-    QPushButton* SpeedButton1;  // 设置护理项目
-    QPlainTextEdit* Memo1;      // 项目内容：
-    QPushButton* BitBtn1;       // 保存
-    QPushButton* BitBtn2;       // 取消
-
-    // The member dialog's preparations. PrepareEdit takes the current line
-    // of the scratch table; false (nothing prepared) when it has none.
+    // The member dialog's preparations: an empty line, or the plan's
+    // current line to change. Throw db::Error.
     void PrepareAdd();
-    bool PrepareEdit();
+    void PrepareEdit(const members::PlanLine& line);
 
     void SpeedButton1Click();
     void BitBtn1Click();
 
 private:
     void fillItems();
+    std::unique_ptr<Ui::ThljhForm> ui_;
 };

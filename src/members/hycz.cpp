@@ -1,52 +1,56 @@
 #include "members/hycz.h"
+#include "ui_hycz.h"
 #include "members/hyjfreport.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
+#include "members/data/membersave.h"
 #include "members/data/storedvalue.h"
 #include "core/data/commission.h"
 #include "core/data/consoletext.h"
 #include "core/data/datamodule.h"
+#include "core/registry.h"
 #include "core/services.h"
 #include "core/data/session.h"
 #include "core/data/smsstate.h"
 #include "platform/text/text.h"
-#include "platform/ui/app.h"
-#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/numberbox.h"
 
-ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent)
+ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent), ui_(new Ui::ThyczForm)
 {
-    setupUi(this);
-    ComboBox1->addItems({members::CashMeans, members::AlipayMeans, members::WechatMeans});
-    CheckBox1->setChecked(true);
-    for (QLineEdit* box : {CurrencyEdit1, CurrencyEdit2}) {
+    ui_->setupUi(this);
+    ui_->ComboBox1->addItems({members::CashMeans, members::AlipayMeans, members::WechatMeans});
+    ui_->CheckBox1->setChecked(true);
+    for (QLineEdit* box : {ui_->CurrencyEdit1, ui_->CurrencyEdit2}) {
         ui::makeMoneyBox(box);
     }
     ui::installEnterAsTab(this);
-    connect(CurrencyEdit1, &QLineEdit::textChanged, this, &ThyczForm::CurrencyEdit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThyczForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &ThyczForm::reject);
+    connect(ui_->CurrencyEdit1, &QLineEdit::textChanged, this, &ThyczForm::CurrencyEdit1Change);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &ThyczForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &ThyczForm::reject);
 }
+
+ThyczForm::~ThyczForm() = default;
 
 void ThyczForm::prepare(const QString& card, const QString& name, const QString& phone, const QString& balance,
                         const QString& cardType, int callerMode)
 {
-    ComboBox2->clear();
-    ComboBox2->addItems(commission::activeEmployeeNames());
-    ComboBox2->setCurrentIndex(-1);
-    ComboBox1->setCurrentIndex(0);
-    Edit1->setText(card);
-    Edit2->setText(name);
-    Edit3->setText(phone);
-    Edit4->setText(balance);
-    CurrencyEdit1->setText(QStringLiteral("0"));
-    CurrencyEdit2->setText(QStringLiteral("0"));
-    Edit5->clear();
+    ui_->ComboBox2->clear();
+    ui_->ComboBox2->addItems(commission::activeEmployeeNames());
+    ui_->ComboBox2->setCurrentIndex(-1);
+    ui_->ComboBox1->setCurrentIndex(0);
+    ui_->Edit1->setText(card);
+    ui_->Edit2->setText(name);
+    ui_->Edit3->setText(phone);
+    ui_->Edit4->setText(balance);
+    ui_->CurrencyEdit1->setText(QStringLiteral("0"));
+    ui_->CurrencyEdit2->setText(QStringLiteral("0"));
+    ui_->Edit5->clear();
     MemberType = cardType;
     CallerMode = callerMode;
-    CurrencyEdit1->setFocus();
+    ui_->CurrencyEdit1->setFocus();
 }
 
 void ThyczForm::PrepareFromFrontDesk()
@@ -55,28 +59,23 @@ void ThyczForm::PrepareFromFrontDesk()
             services::consoleLabel(QStringLiteral("Label16")), services::consoleLabel(QStringLiteral("Label13")), 2);
 }
 
-bool ThyczForm::PrepareFromList()
+bool ThyczForm::PrepareFromList(const QString& cardNo)
 {
-    const db::DataSet& list = dorvexDMForm->ADODS_hyxx;
-    if (!ui::hasRows(list)) return false;
-    prepare(list.asString("会员卡号"), list.asString("会员姓名"), list.asString("联系电话"),
-            console::balanceText(list.asFloat("卡内余额")), list.asString("会员类型"), 1);
+    members::MemberSummary m;
+    if (cardNo.isEmpty() || !members::readMemberSummary(cardNo, &m)) return false;
+    prepare(m.cardNo, m.name, m.phone, console::balanceText(m.balance), m.cardType, 1);
     return true;
 }
 
 void ThyczForm::CurrencyEdit1Change()
 {
-    CurrencyEdit2->setText(CurrencyEdit1->text());
+    ui_->CurrencyEdit2->setText(ui_->CurrencyEdit1->text());
 }
 
 void ThyczForm::refreshCaller(const QString& card, double balance, double total)
 {
     if (CallerMode == 1) {
-        db::DataSet& list = dorvexDMForm->ADODS_hyxx;
-        list.close();
-        list.open();
-        list.locate(QStringLiteral("会员卡号"), card, true);
-        if (MemberListLayout) MemberListLayout();
+        emit toppedUp(card);
     } else if (CallerMode == 2) {
         services::setConsoleLabel(QStringLiteral("Label15"), console::balanceText(total));
         services::setConsoleLabel(QStringLiteral("Label16"), console::balanceText(balance));
@@ -87,39 +86,36 @@ void ThyczForm::refreshCaller(const QString& card, double balance, double total)
 void ThyczForm::BitBtn1Click()
 {
     bool ok = false;
-    const double paid = text::roundCents(text::toDouble(CurrencyEdit1->text(), &ok));
+    const double paid = text::roundCents(text::toDouble(ui_->CurrencyEdit1->text(), &ok));
     if (!ok || paid <= 0) {
         ui::messageBox(ok && paid < 0 ? QStringLiteral("交费金额必须大于0！") : QStringLiteral("请输入交费金额！"),
                        ui::MB_EXCLAMATION);
-        CurrencyEdit1->setFocus();
+        ui_->CurrencyEdit1->setFocus();
         return;
     }
     members::TopUp t;
-    t.cardNo = Edit1->text();
-    t.name = Edit2->text();
+    t.cardNo = ui_->Edit1->text();
+    t.name = ui_->Edit2->text();
     t.paid = paid;
-    t.stored = text::roundCents(ui::boxNumber(CurrencyEdit2));
-    t.means = ComboBox1->currentText();
-    t.employee = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : QString();
-    t.note = text::trimmed(Edit5->text());
+    t.stored = text::roundCents(ui::boxNumber(ui_->CurrencyEdit2));
+    t.means = ui_->ComboBox1->currentText();
+    t.employee = ui_->ComboBox2->currentIndex() >= 0 ? ui_->ComboBox2->currentText() : QString();
+    t.note = text::trimmed(ui_->Edit5->text());
 
     members::StoredValueResult r;
-    try {
-        if (members::postTopUp(t, &r) == members::StoredValueFault::NoMember) {
-            ui::messageBox(QStringLiteral("会员卡号不存在！"), ui::MB_EXCLAMATION);
-            return;
-        }
-    } catch (const db::Error& e) {
-        // Nothing was written; the window keeps its input.
-        ui::reportUnhandled(e);
+    members::StoredValueFault fault = members::StoredValueFault::None;
+    // On a database error nothing was written; the window keeps its input.
+    if (!ui::guarded([&] { fault = members::postTopUp(t, &r); })) return;
+    if (fault == members::StoredValueFault::NoMember) {
+        ui::messageBox(QStringLiteral("会员卡号不存在！"), ui::MB_EXCLAMATION);
         return;
     }
 
     // The top-up is posted: a failure in what follows is shown, and the
     // window closes on the posted top-up all the same.
-    try {
+    ui::guarded([&] {
         refreshCaller(t.cardNo, r.balanceAfter, r.totalAfter);
-        if (CheckBox1->isChecked()) {
+        if (ui_->CheckBox1->isChecked()) {
             PaymentReceipt receipt;
             receipt.cardNo = t.cardNo;
             receipt.name = t.name;
@@ -139,13 +135,11 @@ void ThyczForm::BitBtn1Click()
             members::previewPaymentReceipt(receipt);
         }
         // The sender shows its own outcome ("短信账户没有登录！" among them).
-        const QString phone = text::trimmed(Edit3->text());
+        const QString phone = text::trimmed(ui_->Edit3->text());
         const auto& send = services::entries().sendSms;
         if (smsState().SmsOnTopUp && !phone.isEmpty() && send)
             send(phone, members::topUpNoticeText(t, session::CurrentOperator()), false);
-    } catch (const std::exception& e) {
-        ui::reportUnhandled(e);
-    }
+    });
     accept();
 }
 
@@ -161,7 +155,9 @@ void openTopUpFromFrontDesk(ThyczForm* w)
         ui::messageBox(QStringLiteral("意向会员不能进行充值，请先将意向会员转为正式会员！"), ui::MB_EXCLAMATION);
         return;
     }
-    w->PrepareFromFrontDesk();
-    ui::showModal(w);
+    registry::showPrepared(w, [w] {
+        w->PrepareFromFrontDesk();
+        return true;
+    });
 }
 }

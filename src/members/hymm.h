@@ -1,14 +1,17 @@
 #pragma once
-#include "ui_hymm.h"
 
 #include <QDialog>
+#include <memory>
+
+namespace Ui { class ThymmForm; }
 
 // "请输入卡密码：": asks for the member's card password before stored value
 // is spent; retries are not limited.
-class ThymmForm : public QDialog, public Ui::ThymmForm {
+class ThymmForm : public QDialog {
     Q_OBJECT
 public:
     explicit ThymmForm(QWidget* parent = nullptr);
+    ~ThymmForm() override;
 
     // The member's stored 会员密码 (a hash, or plain text of an older
     // database), set by the caller.
@@ -16,8 +19,15 @@ public:
     // True after a matching password; the caller sets it False first.
     bool PasswordAccepted = false;
 
+    // Shows the prompt modally against the stored password; true after a
+    // match, the trimmed typed text in *typed. The box is emptied after.
+    bool Ask(const QString& expected, QString* typed);
+
     void BitBtn1Click();
     void BitBtn2Click();
+
+private:
+    std::unique_ptr<Ui::ThymmForm> ui_;
 };
 
 namespace members {

@@ -1,8 +1,9 @@
 #include "members/hyxx.h"
+#include "ui_hyxx.h"
 #include "members/ghkh.h"
 #include "members/ghklx.h"
 #include "members/hycz.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/hytk.h"
 #include "members/hyxxreport.h"
 #include "members/hyxxs.h"
@@ -14,7 +15,7 @@
 #include "core/rights.h"
 #include "platform/report/preview.h"
 #include "platform/text/text.h"
-#include "platform/ui/app.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal.h"
@@ -43,63 +44,75 @@ bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 }
 
 ThyxxForm::ThyxxForm(TghkhForm* cardNumber, TghklxForm* cardType, QWidget* parent)
-    : QDialog(parent), cardNumber_(cardNumber), cardType_(cardType)
+    : QDialog(parent), ui_(new Ui::ThyxxForm), cardNumber_(cardNumber), cardType_(cardType)
 {
-    setupUi(this);
-    DBGrid1->setRowSelect(true);
-    DBGrid1->setBoolColumns({QStringLiteral("永久会员"), QStringLiteral("禁用")});
-    DBGrid1->setDataSet(&list());
-    DBGrid2->setRowSelect(true);
-    DBGrid2->setDataSet(&packages());
-    Splitter1->setStretchFactor(0, 3);
-    Splitter1->setStretchFactor(1, 1);
+    ui_->setupUi(this);
+    ui_->DBGrid1->setRowSelect(true);
+    ui_->DBGrid1->setBoolColumns({QStringLiteral("永久会员"), QStringLiteral("禁用")});
+    ui_->DBGrid1->setDataSet(&list());
+    ui_->DBGrid2->setRowSelect(true);
+    ui_->DBGrid2->setDataSet(&packages());
+    ui_->Splitter1->setStretchFactor(0, 3);
+    ui_->Splitter1->setStretchFactor(1, 1);
 
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
-    PopupMenu1->addActions({N1, N2, N3});
+    PopupMenu1->addActions({ui_->N1, ui_->N2, ui_->N3});
     PopupMenu1->addSeparator();
-    PopupMenu1->addActions({N4, N5});
+    PopupMenu1->addActions({ui_->N4, ui_->N5});
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(N6);
+    PopupMenu1->addAction(ui_->N6);
     PopupMenu2 = ui::makeMenu(this, "PopupMenu2");
-    PopupMenu2->addActions({N7, N8});
-    ui::popupOnContextMenu(DBGrid1, PopupMenu1);
+    PopupMenu2->addActions({ui_->N7, ui_->N8});
+    ui::popupOnContextMenu(ui_->DBGrid1, PopupMenu1);
 
-    connect(ToolButton1, &QPushButton::clicked, this, &ThyxxForm::ToolButton1Click);
-    connect(ToolButton2, &QPushButton::clicked, this, &ThyxxForm::ToolButton2Click);
-    connect(ToolButton3, &QPushButton::clicked, this, &ThyxxForm::ToolButton3Click);
-    connect(ToolButton4, &QPushButton::clicked, this, &ThyxxForm::ToolButton4Click);
-    connect(ToolButton5, &QPushButton::clicked, this, &ThyxxForm::ToolButton5Click);
-    connect(ToolButton6, &QPushButton::clicked, this, &ThyxxForm::ToolButton6Click);
-    connect(ToolButton7, &QPushButton::clicked, this, &ThyxxForm::ToolButton7Click);
-    connect(ToolButton8, &QPushButton::clicked, this, &ThyxxForm::ToolButton8Click);
-    connect(ToolButton9, &QPushButton::clicked, this, &ThyxxForm::ToolButton9Click);
-    connect(ToolButton10, &QPushButton::clicked, this, &ThyxxForm::reject);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThyxxForm::BitBtn1Click);
-    connect(ComboBox1, &QComboBox::activated, this, &ThyxxForm::ComboBox1Change);
-    connect(CheckBox1, &QCheckBox::clicked, this, &ThyxxForm::CheckBox1Click);
-    connect(N1, &QAction::triggered, this, &ThyxxForm::ToolButton1Click);
-    connect(N2, &QAction::triggered, this, &ThyxxForm::ToolButton2Click);
-    connect(N3, &QAction::triggered, this, &ThyxxForm::ToolButton3Click);
-    connect(N4, &QAction::triggered, this, &ThyxxForm::ToolButton4Click);
-    connect(N5, &QAction::triggered, this, &ThyxxForm::ToolButton5Click);
-    connect(N6, &QAction::triggered, this, &ThyxxForm::N6Click);
-    connect(N7, &QAction::triggered, this, &ThyxxForm::N7Click);
-    connect(N8, &QAction::triggered, this, &ThyxxForm::N8Click);
-    connect(DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThyxxForm::ToolButton2Click);
+    connect(ui_->ToolButton1, &QPushButton::clicked, this, &ThyxxForm::ToolButton1Click);
+    connect(ui_->ToolButton2, &QPushButton::clicked, this, &ThyxxForm::ToolButton2Click);
+    connect(ui_->ToolButton3, &QPushButton::clicked, this, &ThyxxForm::ToolButton3Click);
+    connect(ui_->ToolButton4, &QPushButton::clicked, this, &ThyxxForm::ToolButton4Click);
+    connect(ui_->ToolButton5, &QPushButton::clicked, this, &ThyxxForm::ToolButton5Click);
+    connect(ui_->ToolButton6, &QPushButton::clicked, this, &ThyxxForm::ToolButton6Click);
+    connect(ui_->ToolButton7, &QPushButton::clicked, this, &ThyxxForm::ToolButton7Click);
+    connect(ui_->ToolButton8, &QPushButton::clicked, this, &ThyxxForm::ToolButton8Click);
+    connect(ui_->ToolButton9, &QPushButton::clicked, this, &ThyxxForm::ToolButton9Click);
+    connect(ui_->ToolButton10, &QPushButton::clicked, this, &ThyxxForm::reject);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &ThyxxForm::BitBtn1Click);
+    connect(ui_->ComboBox1, &QComboBox::activated, this, &ThyxxForm::ComboBox1Change);
+    connect(ui_->CheckBox1, &QCheckBox::clicked, this, &ThyxxForm::CheckBox1Click);
+    connect(ui_->N1, &QAction::triggered, this, &ThyxxForm::ToolButton1Click);
+    connect(ui_->N2, &QAction::triggered, this, &ThyxxForm::ToolButton2Click);
+    connect(ui_->N3, &QAction::triggered, this, &ThyxxForm::ToolButton3Click);
+    connect(ui_->N4, &QAction::triggered, this, &ThyxxForm::ToolButton4Click);
+    connect(ui_->N5, &QAction::triggered, this, &ThyxxForm::ToolButton5Click);
+    connect(ui_->N6, &QAction::triggered, this, &ThyxxForm::N6Click);
+    connect(ui_->N7, &QAction::triggered, this, &ThyxxForm::N7Click);
+    connect(ui_->N8, &QAction::triggered, this, &ThyxxForm::N8Click);
+    connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, &ThyxxForm::ToolButton2Click);
     // The heading and the packages follow the current row however it
     // moves: a click, the keyboard, a filter or a reopen.
-    connect(&list(), &db::DataSet::currentChanged, this, [this] { if (isVisible()) showPackages(); });
-    connect(&list(), &db::DataSet::reset, this, [this] { if (isVisible()) showPackages(); });
+    connect(&list(), &db::DataSet::currentChanged, this, [this] {
+        if (isVisible()) ui::guarded([this] { showPackages(); });
+    });
+    connect(&list(), &db::DataSet::reset, this, [this] {
+        if (isVisible()) ui::guarded([this] { showPackages(); });
+    });
 }
 
-template <class F> void ThyxxForm::guarded(F&& f)
+ThyxxForm::~ThyxxForm() = default;
+
+void ThyxxForm::memberWritten(const QString& cardNo)
 {
-    try {
-        f();
-    } catch (const db::Error& e) {
-        ui::reportUnhandled(e);
-    }
+    ui::guarded([&] { ReopenList(cardNo); });
 }
+
+template <class W, class Signal, class F> void ThyxxForm::following(W* window, Signal written, F&& open)
+{
+    QMetaObject::Connection c;
+    if (window) c = connect(window, written, this, &ThyxxForm::memberWritten);
+    ui::guarded(std::forward<F>(open));
+    disconnect(c);
+}
+
+QString ThyxxForm::currentCard() const { return listHasRows() ? list().asString("会员卡号") : QString(); }
 
 bool ThyxxForm::listHasRows() const { return ui::hasRows(list()); }
 
@@ -107,23 +120,28 @@ void ThyxxForm::LayoutGrid()
 {
     QList<int> widths = MemberWidths;
     while (widths.size() < list().fieldCount()) widths << ui::Hidden;
-    ui::LayoutGridColumns(DBGrid1, widths);
+    ui::LayoutGridColumns(ui_->DBGrid1, widths);
 }
 
 void ThyxxForm::showPackages()
 {
     const bool rows = listHasRows();
-    Label3->setText(rows ? QStringLiteral("会员【") + list().asString("会员姓名") + QStringLiteral("】所使用的套餐")
+    ui_->Label3->setText(rows ? QStringLiteral("会员【") + list().asString("会员姓名") + QStringLiteral("】所使用的套餐")
                          : QString());
-    ui::OpenDetailOrEmpty(packages(), QStringLiteral("hykh"), list(), QStringLiteral("会员卡号"),
-                          [this] { ui::LayoutGridColumns(DBGrid2, PackageWidths); });
+    // With no current member the grid opens on a null key, which equals no
+    // card number: no member's packages can show in an empty list.
+    db::DataSet& p = packages();
+    p.close();
+    p.setParam(QStringLiteral("hykh"), rows ? list().value(QStringLiteral("会员卡号")) : QVariant());
+    p.open();
+    ui::LayoutGridColumns(ui_->DBGrid2, PackageWidths);
 }
 
 void ThyxxForm::applyFilter(bool withName)
 {
-    const QString type = ComboBox1->currentIndex() > 0 ? text::trimmed(ComboBox1->currentText()) : QString();
-    const QString name = withName ? text::trimmed(Edit1->text()) : QString();
-    const bool showDisabled = CheckBox1->isChecked();
+    const QString type = ui_->ComboBox1->currentIndex() > 0 ? text::trimmed(ui_->ComboBox1->currentText()) : QString();
+    const QString name = withName ? text::trimmed(ui_->Edit1->text()) : QString();
+    const bool showDisabled = ui_->CheckBox1->isChecked();
     db::DataSet& ds = list();
     const int cardAt = ds.fieldIndex(QStringLiteral("会员卡号"));
     const int typeAt = ds.fieldIndex(QStringLiteral("会员类型"));
@@ -148,12 +166,12 @@ void ThyxxForm::FormShow()
 {
     consoleCard_ = services::currentCard();
     changed_ = false;
-    Edit1->clear();
-    CheckBox1->setChecked(false);
-    ComboBox1->clear();
-    ComboBox1->addItem(AllMembers);
-    ComboBox1->addItems(members::CardTypeNamesForMember());
-    ComboBox1->setCurrentIndex(0);
+    ui_->Edit1->clear();
+    ui_->CheckBox1->setChecked(false);
+    ui_->ComboBox1->clear();
+    ui_->ComboBox1->addItem(AllMembers);
+    ui_->ComboBox1->addItems(members::CardTypeNamesForMember());
+    ui_->ComboBox1->setCurrentIndex(0);
     db::DataSet& ds = list();
     ds.setFiltered(false);
     ds.close();
@@ -164,9 +182,9 @@ void ThyxxForm::FormShow()
 
 void ThyxxForm::UpdateCommandStates()
 {
-    ToolButton5->setEnabled(registry::hasOpener(RenewalOpener));
-    N5->setEnabled(registry::hasOpener(RenewalOpener));
-    ToolButton6->setEnabled(registry::hasOpener(ReturnOpener));
+    ui_->ToolButton5->setEnabled(registry::hasOpener(RenewalOpener));
+    ui_->N5->setEnabled(registry::hasOpener(RenewalOpener));
+    ui_->ToolButton6->setEnabled(registry::hasOpener(ReturnOpener));
 }
 
 void ThyxxForm::ReopenList(const QString& cardNo)
@@ -186,8 +204,7 @@ void ThyxxForm::ToolButton1Click()
     if (!CheckOperatorRight(QStringLiteral("添加会员"))) return;
     auto* dialog = registry::form<ThyxxsForm>(QStringLiteral("ThyxxsForm"));
     if (!dialog) return;
-    guarded([&] {
-        dialog->MemberListLayout = [this] { LayoutGrid(); };
+    following(dialog, &ThyxxsForm::saved, [&] {
         dialog->PrepareAdd(1);
         ui::showModal(dialog);
         changed();
@@ -199,9 +216,9 @@ void ThyxxForm::ToolButton2Click()
     if (!CheckOperatorRight(QStringLiteral("修改会员")) || !listHasRows()) return;
     auto* dialog = registry::form<ThyxxsForm>(QStringLiteral("ThyxxsForm"));
     if (!dialog) return;
-    guarded([&] {
-        dialog->MemberListLayout = [this] { LayoutGrid(); };
-        if (!dialog->PrepareEdit(list().asString("会员卡号"), 1)) return;
+    const QString card = currentCard();
+    following(dialog, &ThyxxsForm::saved, [&] {
+        if (!dialog->PrepareEdit(card, 1)) return;
         ui::showModal(dialog);
         changed();
     });
@@ -215,7 +232,7 @@ void ThyxxForm::ToolButton3Click()
     const QString ask = QStringLiteral("删除会员“") + name + QStringLiteral("”（卡号：") + card
         + QStringLiteral("），其营业数据将一并删除，确定删除吗？");
     if (ui::messageBox(ask, ui::MB_QUESTION) != ui::ID_OK) return;
-    guarded([&] {
+    ui::guarded([&] {
         members::deleteMemberWithData(dorvexDMForm->mainADOC, card);
         changed();
         // The list moves to the row that took the deleted one's place.
@@ -227,9 +244,8 @@ void ThyxxForm::ToolButton4Click()
 {
     if (!CheckOperatorRight(QStringLiteral("会员交费"), QStringLiteral("对不起，您无权进行充值操作！")) || !listHasRows())
         return;
-    if (auto* w = registry::form<ThyczForm>(QStringLiteral("ThyczForm"))) w->MemberListLayout = [this] { LayoutGrid(); };
-    guarded([&] {
-        registry::open(QStringLiteral("ThyczForm.list"));
+    following(registry::form<ThyczForm>(QStringLiteral("ThyczForm")), &ThyczForm::toppedUp, [&] {
+        registry::open(QStringLiteral("ThyczForm.list"), currentCard());
         changed();
     });
 }
@@ -238,8 +254,8 @@ void ThyxxForm::ToolButton5Click()
 {
     if (!registry::hasOpener(RenewalOpener)) return;
     if (!CheckOperatorRight(QStringLiteral("套餐续费")) || !listHasRows()) return;
-    guarded([&] {
-        registry::open(RenewalOpener);
+    ui::guarded([&] {
+        registry::open(RenewalOpener, currentCard());
         changed();
     });
 }
@@ -248,8 +264,8 @@ void ThyxxForm::ToolButton6Click()
 {
     if (!registry::hasOpener(ReturnOpener)) return;
     if (!CheckOperatorRight(QStringLiteral("退套餐")) || !listHasRows()) return;
-    guarded([&] {
-        registry::open(ReturnOpener);
+    ui::guarded([&] {
+        registry::open(ReturnOpener, currentCard());
         changed();
     });
 }
@@ -257,32 +273,36 @@ void ThyxxForm::ToolButton6Click()
 void ThyxxForm::ToolButton7Click()
 {
     if (!CheckOperatorRight(QStringLiteral("退款")) || !listHasRows()) return;
-    if (auto* w = registry::form<ThytkForm>(QStringLiteral("ThytkForm"))) w->MemberListLayout = [this] { LayoutGrid(); };
-    guarded([&] {
-        registry::open(QStringLiteral("ThytkForm"));
+    following(registry::form<ThytkForm>(QStringLiteral("ThytkForm")), &ThytkForm::refunded, [&] {
+        registry::open(QStringLiteral("ThytkForm"), currentCard());
         changed();
     });
 }
 
 void ThyxxForm::ToolButton8Click()
 {
-    ThyxxreportForm r;
-    report::ShowReportPreview(r.Prepare(&list()));
+    ui::guarded([&] {
+        ThyxxreportForm r;
+        report::ShowReportPreview(r.Prepare(&list()));
+    });
 }
 
 void ThyxxForm::ToolButton9Click() { PopupMenu2->popup(QCursor::pos()); }
 
-void ThyxxForm::BitBtn1Click() { guarded([&] { applyFilter(true); }); }
-void ThyxxForm::ComboBox1Change() { guarded([&] { applyFilter(false); }); }
-void ThyxxForm::CheckBox1Click() { guarded([&] { applyFilter(false); }); }
+void ThyxxForm::BitBtn1Click() { ui::guarded([&] { applyFilter(true); }); }
+void ThyxxForm::ComboBox1Change() { ui::guarded([&] { applyFilter(false); }); }
+void ThyxxForm::CheckBox1Click() { ui::guarded([&] { applyFilter(false); }); }
 
 void ThyxxForm::N6Click()
 {
     if (!listHasRows()) return;
-    guarded([&] {
-        ui::invertFlag(list(), QStringLiteral("禁用"));
-        showPackages();
-    });
+    if (!ui::guarded([&] { ui::invertFlag(list(), QStringLiteral("禁用")); })) {
+        // A refused write leaves the row as it was, not half edited (a
+        // later close would post it again).
+        if (list().editing()) list().cancel();
+        return;
+    }
+    ui::guarded([&] { showPackages(); });
 }
 
 void ThyxxForm::N7Click()
@@ -294,14 +314,14 @@ void ThyxxForm::N7Click()
     const QString newCard = cardNumber_->NewCardNo;
     if (sameText(consoleCard_, oldCard)) consoleCard_ = newCard;
     changed();
-    guarded([&] { ReopenList(newCard); });
+    ui::guarded([&] { ReopenList(newCard); });
 }
 
 void ThyxxForm::N8Click()
 {
     if (!listHasRows()) return;
     const QString card = list().asString("会员卡号");
-    guarded([&] {
+    ui::guarded([&] {
         cardType_->Prepare(card, list().asString("会员类型"));
         if (ui::showModal(cardType_) != QDialog::Accepted) return;
         changed();
@@ -320,12 +340,8 @@ void ThyxxForm::reject()
     // shows the member again by its number now, or nothing when the
     // member is gone.
     if (changed_ && !consoleCard_.isEmpty()) {
-        guarded([&] {
-            const bool exists = !dorvexDMForm->mainADOC
-                                     .scalar(QStringLiteral("select 1 from [会员信息] where [会员卡号]=:hykh"),
-                                             {{"hykh", consoleCard_}})
-                                     .isNull();
-            if (exists) services::loadConsoleMember(consoleCard_);
+        ui::guarded([&] {
+            if (members::cardNumberExists(consoleCard_)) services::loadConsoleMember(consoleCard_);
             else services::clearMemberPanel();
         });
     }

@@ -1,7 +1,9 @@
 #pragma once
-#include "ui_hyxx.h"
 
 #include <QDialog>
+#include <memory>
+
+namespace Ui { class ThyxxForm; }
 
 class QMenu;
 class TghkhForm;
@@ -12,13 +14,11 @@ class TghklxForm;
 // member and starts every change of a member from its current row: the
 // member dialog, top-up, refund, renewal, return, the card-number and
 // card-type changes, disabling and the delete with all business data.
-class ThyxxForm : public QDialog, public Ui::ThyxxForm {
+class ThyxxForm : public QDialog {
     Q_OBJECT
 public:
     ThyxxForm(TghkhForm* cardNumber, TghklxForm* cardType, QWidget* parent = nullptr);
-
-    QMenu* PopupMenu1;   // the member grid's context menu
-    QMenu* PopupMenu2;   // "其它操作"
+    ~ThyxxForm() override;
 
     // The opener's preparation: the list of enabled members, the first
     // row's packages, the type list, an empty name box.
@@ -51,12 +51,18 @@ public:
     void UpdateCommandStates();
 
 private:
+    std::unique_ptr<Ui::ThyxxForm> ui_;
+    QMenu* PopupMenu1;   // the member grid's context menu
+    QMenu* PopupMenu2;   // "其它操作"
     void applyFilter(bool withName);
     void showPackages();
     bool listHasRows() const;
-    // Runs an action on the current row after the right, showing a
-    // database failure instead of throwing it out of the handler.
-    template <class F> void guarded(F&& f);
+    // Runs open while the window's signal that it wrote a member brings
+    // the list to that member.
+    template <class W, class Signal, class F> void following(W* window, Signal written, F&& open);
+    void memberWritten(const QString& cardNo);
+    // The card number of the current row; empty with none.
+    QString currentCard() const;
     void changed() { changed_ = true; }
 
     TghkhForm* cardNumber_;

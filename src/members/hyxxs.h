@@ -7,22 +7,15 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
-#include <functional>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
-class QTabWidget;
 class ThljhForm;
 class TxzzpForm;
-namespace ui { class DataGrid; }
+
+namespace Ui { class ThyxxsForm; }
 
 // "会员信息" (captioned "添加会员" or "修改会员" by its opener): registers a
 // new member with its card and package, or changes the personal data of
@@ -44,68 +37,9 @@ public:
     int CurrentPhoto = 0;
     // The number of the chosen package ("XXXYYYZZZ" while none is found).
     QString PackageCode;
-    // Lays the member list's grid out after this dialog reopened the list
-    // (ADODS_hyxx); set by the member list.
-    std::function<void()> MemberListLayout;
-
-    // 基本信息
-    QGroupBox* GroupBox1;
-    QLineEdit* Edit1;        // 会员卡号：
-    QLineEdit* Edit2;        // 会员姓名：
-    QComboBox* ComboBox1;    // 会员性别：
-    QLineEdit* Edit3;        // 会员生日： month
-    QLineEdit* Edit4;        // day
-    QLineEdit* Edit5;        // 联系电话：
-    QCheckBox* CheckBox1;    // 到期日期：
-    QDateEdit* DateEdit1;
-    QLineEdit* Edit6;        // 会员密码：
-    QLineEdit* Edit7;        // 确认密码：
-    QLineEdit* Edit8;        // 身高(cm)：
-    QLineEdit* Edit9;        // 年龄：
-    QLineEdit* Edit10;       // 体重(kg)：
-    QComboBox* ComboBox2;    // 会员顾问：
-    QLineEdit* Edit11;       // 信息来源：
-    QLineEdit* Edit12;       // 地    址：
-    QLineEdit* Edit13;       // 备注信息：
-
-    QTabWidget* PageControl1;
-    // 使用会员卡
-    QComboBox* ComboBox3;        // 会员卡名称：
-    QPushButton* SpeedButton1;   // 添加会员卡
-    QLineEdit* CurrencyEdit1;    // 卡内金额： (display only)
-    QLineEdit* CurrencyEdit2;    // 交费金额：
-    QLabel* Label31;             // 服务折扣 of the card type
-    QLabel* Label32;             // 产品折扣
-    QLabel* Label33;             // 备注信息 of the card type
-    // 使用套餐
-    QComboBox* ComboBox4;        // 选择套餐：
-    QLabel* Label34;             // 套餐价格 (red bold)
-    ui::DataGrid* DBGrid1;       // the package's items
-    // 身体状况, 个人习惯
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;        // 编辑身体状况
-    QPlainTextEdit* Memo2;
-    QPushButton* BitBtn2;        // 编辑个人习惯
-    // 护理计划
-    ui::DataGrid* DBGrid2;
-    QPushButton* BitBtn3;        // 新增
-    QPushButton* BitBtn4;        // 修改
-    QPushButton* BitBtn5;        // 删除
-    // 会员照片
-    QScrollArea* ScrollBox1;     // the gallery strip
-    QPushButton* BitBtn8;        // 添加照片
-    QPushButton* BitBtn9;        // 修改照片
-    QPushButton* BitBtn10;       // 删除照片
-    // 身体数据: CurrencyEdit3-9 the start values, 10-16 the end values of
-    // 腰围, 腹围, 臂围左, 臂围右, 臀围, 大腿围左, 大腿围右.
-    std::array<QLineEdit*, 14> MeasureEdits{};
-
-    QCheckBox* CheckBox2;        // 保存后继续添加
-    QCheckBox* CheckBox3;        // 打印会员办卡信息
-    QPushButton* BitBtn6;        // 保存
-    QPushButton* BitBtn7;        // 取消
 
     // The openers' preparations (front desk: CallerMode 2; member list: 1).
+    // Throw db::Error.
     void PrepareAdd(int callerMode);
     // False (nothing to show) when the member's row cannot be read.
     bool PrepareEdit(const QString& cardNo, int callerMode);
@@ -133,12 +67,22 @@ public:
     QFrame* picturePanel(int k) const;
     QLabel* captionPanel(int k) const;
 
+signals:
+    // The member of that card number was written (before the dialog is
+    // reset for the next member or closed).
+    void saved(const QString& cardNo);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    std::unique_ptr<Ui::ThyxxsForm> ui_;
+    // 身体数据: CurrencyEdit3-9 the start values, 10-16 the end values of
+    // 腰围, 腹围, 臂围左, 臂围右, 臀围, 大腿围左, 大腿围右.
+    std::array<QLineEdit*, 14> MeasureEdits{};
+
     void setupBasics();
     void setupGrids();
     void buildMeasureTab(QWidget* page);
@@ -167,6 +111,7 @@ private:
     bool validate(members::MemberSave& save);
     void refusal(const QString& text, int flags, QWidget* focus);
     void openPlanEditor(bool add);
+    void editPhoto();
 
     ThljhForm* planEditor_;
     TxzzpForm* photoEditor_;

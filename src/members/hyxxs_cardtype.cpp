@@ -2,6 +2,7 @@
 // added to the dialog's list and chosen at once.
 #include "members/hykxx.h"
 #include "members/hyxxs.h"
+#include "ui_hyxxs.h"
 #include "core/registry.h"
 #include "core/rights.h"
 #include "platform/text/text.h"
@@ -20,14 +21,14 @@ void ThyxxsForm::SpeedButton1Click()
     if (!dialog) return;
     const QMetaObject::Connection fill = connect(dialog, &ThykxxForm::saved, this, [this](const members::NewCardType& t) {
         preparing_ = true;
-        ComboBox3->addItem(t.name);
-        ComboBox3->setCurrentIndex(ComboBox3->count() - 1);
+        ui_->ComboBox3->addItem(t.name);
+        ui_->ComboBox3->setCurrentIndex(ui_->ComboBox3->count() - 1);
         preparing_ = false;
-        CurrencyEdit1->setText(text::formatMoney(t.storedValue));
-        CurrencyEdit2->setText(text::formatMoney(t.price));
-        Label31->setText(t.serviceDiscount);
-        Label32->setText(t.productDiscount);
-        Label33->setText(t.remark);
+        ui_->CurrencyEdit1->setText(text::formatMoney(t.storedValue));
+        ui_->CurrencyEdit2->setText(text::formatMoney(t.price));
+        ui_->Label31->setText(t.serviceDiscount);
+        ui_->Label32->setText(t.productDiscount);
+        ui_->Label33->setText(t.remark);
     });
     dialog->PrepareAdd(2);
     ui::showModal(dialog);

@@ -2,10 +2,10 @@
 // kept in memory while the dialog is open and written by the save. Every
 // slot in use has exactly one picture panel and one caption panel.
 #include "members/hyxxs.h"
+#include "ui_hyxxs.h"
 #include "members/hyxxs_parts.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
-#include "core/data/datamodule.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 
@@ -55,7 +55,7 @@ void ThyxxsForm::clearGallery()
 void ThyxxsForm::updateStripWidth()
 {
     if (!strip_) return;
-    strip_->resize(qMax(PhotoCount * SlotPitch, ScrollBox1->viewport()->width()), 124);
+    strip_->resize(qMax(PhotoCount * SlotPitch, ui_->ScrollBox1->viewport()->width()), 124);
 }
 
 void ThyxxsForm::createPanels(int k)
@@ -117,19 +117,11 @@ void ThyxxsForm::paintSelection()
 void ThyxxsForm::buildGallery(const QString& cardNo)
 {
     clearGallery();
-    db::DataSet& rows = dorvexDMForm->ADOQ_hyzp;
-    rows.close();
-    rows.setParam("hykh", cardNo);
-    rows.open();
-    QVector<PhotoEntry> found;
-    for (rows.first(); !rows.eof(); rows.next()) {
+    for (const PhotoEntry& e : memberPhotos(cardNo)) {
         // A photo whose file is gone is passed over; the next save drops it.
-        if (!QFileInfo(rows.asString("照片路径")).isFile()) continue;
-        found.push_back({rows.asString("照片路径"), rows.asString("简要说明"), rows.asString("详细说明")});
-    }
-    rows.close();
-    for (const PhotoEntry& e : found)
+        if (!QFileInfo(e.path).isFile()) continue;
         if (!addPhotoSlot(e)) break;
+    }
     CurrentPhoto = 0;
 }
 
@@ -156,6 +148,18 @@ void ThyxxsForm::setPhotoSlot(int k, const PhotoEntry& photo)
     showSlot(k);
 }
 
+void ThyxxsForm::editPhoto()
+{
+    // The editor's save lands in this dialog's gallery while it is open.
+    const QMetaObject::Connection c =
+        connect(photoEditor_, &TxzzpForm::saved, this, [this](const PhotoEntry& photo, bool add) {
+            if (add) addPhotoSlot(photo);
+            else setPhotoSlot(CurrentPhoto, photo);
+        });
+    ui::showModal(photoEditor_);
+    disconnect(c);
+}
+
 void ThyxxsForm::BitBtn8Click()
 {
     if (PhotoCount >= MaxPhotos) {
@@ -163,27 +167,16 @@ void ThyxxsForm::BitBtn8Click()
         return;
     }
     if (!photoEditor_) return;
-    photoEditor_->Owner = this;
-    photoEditor_->Edit1->clear();
-    photoEditor_->Memo1->clear();
-    photoEditor_->clearPicture();
-    photoEditor_->PhotoPath.clear();
-    photoEditor_->AddMode = true;
-    ui::showModal(photoEditor_);
+    photoEditor_->Prepare({}, true);
+    editPhoto();
 }
 
 void ThyxxsForm::BitBtn9Click()
 {
     if (PhotoCount == 0 || !photoEditor_) return;
     const PhotoEntry e = photoSlot(CurrentPhoto);
-    photoEditor_->Owner = this;
-    photoEditor_->Edit1->setText(e.caption);
-    photoEditor_->Memo1->setPlainText(e.description);
-    photoEditor_->PhotoPath = e.path;
-    photoEditor_->clearPicture();
-    if (!e.path.isEmpty()) photoEditor_->showPicture(e.path);
-    photoEditor_->AddMode = false;
-    ui::showModal(photoEditor_);
+    photoEditor_->Prepare(e, false);
+    editPhoto();
 }
 
 void ThyxxsForm::BitBtn10Click()
@@ -210,7 +203,7 @@ void ThyxxsForm::BitBtn10Click()
 void ThyxxsForm::GalleryClick(int x)
 {
     if (PhotoCount == 0) return;
-    const int stripX = x + ScrollBox1->horizontalScrollBar()->value();
+    const int stripX = x + ui_->ScrollBox1->horizontalScrollBar()->value();
     CurrentPhoto = qBound(0, stripX / SlotPitch, PhotoCount - 1);
     paintSelection();
 }
@@ -221,7 +214,7 @@ bool ThyxxsForm::eventFilter(QObject* o, QEvent* e)
         && (o == strip_ || strip_->isAncestorOf(static_cast<QWidget*>(o)))) {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint inViewport =
-            static_cast<QWidget*>(o)->mapTo(ScrollBox1->viewport(), me->position().toPoint());
+            static_cast<QWidget*>(o)->mapTo(ui_->ScrollBox1->viewport(), me->position().toPoint());
         GalleryClick(inViewport.x());
         return false;
     }

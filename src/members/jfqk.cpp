@@ -21,42 +21,37 @@ QString tickedOptions(QCheckBox* const* boxes, int count)
 }
 }
 
-TjfqkForm::TjfqkForm(QWidget* parent) : QDialog(parent)
+TjfqkForm::TjfqkForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TjfqkForm)
 {
-    Ui::TjfqkForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    for (int n = 1; n <= 5; ++n) GroupBox[n - 1] = findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(n));
-    for (int n = 1; n <= 16; ++n) CheckBox[n - 1] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
-    Memo1 = form.Memo1;
-    Memo2 = form.Memo2;
-    Memo3 = form.Memo3;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
+    for (int n = 1; n <= 16; ++n) boxes_[n - 1] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
 
     ui::installEnterAsTab(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjfqkForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TjfqkForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TjfqkForm::~TjfqkForm() = default;
 
 void TjfqkForm::Prepare()
 {
-    for (QCheckBox* c : CheckBox) c->setChecked(false);
-    Memo1->clear();
-    Memo2->clear();
-    Memo3->clear();
+    for (QCheckBox* c : boxes_) c->setChecked(false);
+    ui_->Memo1->clear();
+    ui_->Memo2->clear();
+    ui_->Memo3->clear();
 }
 
 void TjfqkForm::BitBtn1Click()
 {
     const QStringList lines = {
-        QStringLiteral("个人不好的习惯：") + tickedOptions(CheckBox, 10),
-        QStringLiteral("治疗方案：") + tickedOptions(CheckBox + 10, 6),
-        QStringLiteral("减肥史综述：") + text::trimmed(Memo1->toPlainText()),
+        QStringLiteral("个人不好的习惯：") + tickedOptions(boxes_, 10),
+        QStringLiteral("治疗方案：") + tickedOptions(boxes_ + 10, 6),
+        QStringLiteral("减肥史综述：") + text::trimmed(ui_->Memo1->toPlainText()),
         // The label differs from the group's caption; it is what earlier
         // texts of members carry.
-        QStringLiteral("保健品及其他口服品记录：") + text::trimmed(Memo2->toPlainText()),
-        QStringLiteral("生活习惯及饮食习惯：") + text::trimmed(Memo3->toPlainText()),
+        QStringLiteral("保健品及其他口服品记录：") + text::trimmed(ui_->Memo2->toPlainText()),
+        QStringLiteral("生活习惯及饮食习惯：") + text::trimmed(ui_->Memo3->toPlainText()),
     };
     ComposedText = lines.join('\n');
     accept();

@@ -1,10 +1,10 @@
 #pragma once
 #include <QDialog>
+#include <memory>
+
+namespace Ui { class TjfqkForm; }
 
 class QCheckBox;
-class QGroupBox;
-class QPlainTextEdit;
-class QPushButton;
 
 // "编辑个人习惯": sixteen fixed options in two groups and three free texts;
 // "保存" composes the member's habits text.
@@ -12,14 +12,7 @@ class TjfqkForm : public QDialog {
     Q_OBJECT
 public:
     explicit TjfqkForm(QWidget* parent = nullptr);
-
-    QGroupBox* GroupBox[5];      // GroupBox1-GroupBox5
-    QCheckBox* CheckBox[16];     // CheckBox1-CheckBox10 bad habits, CheckBox11-CheckBox16 treatment
-    QPlainTextEdit* Memo1;       // 减肥史综述
-    QPlainTextEdit* Memo2;       // 保健品及口服品记录
-    QPlainTextEdit* Memo3;       // 生活习惯及饮食习惯
-    QPushButton* BitBtn1;        // 保存
-    QPushButton* BitBtn2;        // 取消
+    ~TjfqkForm() override;
 
     // The text composed by the last "保存".
     QString ComposedText;
@@ -27,4 +20,8 @@ public:
     // All boxes unticked, the three texts emptied.
     void Prepare();
     void BitBtn1Click();
+
+private:
+    std::unique_ptr<Ui::TjfqkForm> ui_;
+    QCheckBox* boxes_[16];   // CheckBox1-CheckBox10 bad habits, CheckBox11-CheckBox16 treatment
 };

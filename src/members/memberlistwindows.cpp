@@ -60,18 +60,22 @@ void createMemberListForms()
     QPointer<ThyxxForm> l(memberList);
     registry::setOpener("ThyxxForm", [l] {
         if (!l) return;
-        l->FormShow();
-        ui::showModal(l);
+        registry::showPrepared(l, [&] {
+            l->FormShow();
+            return true;
+        });
     });
     QPointer<TyxhyForm> p(prospects);
     registry::setOpener("TyxhyForm", [p] {
         if (!p) return;
-        p->FormShow();
-        ui::showModal(p);
+        registry::showPrepared(p, [&] {
+            p->FormShow();
+            return true;
+        });
     });
     QPointer<TdhjfForm> r(redemption);
     registry::setOpener("TdhjfForm", [r] {
-        if (r && r->PrepareFromConsole()) ui::showModal(r);
+        if (r) registry::showPrepared(r, [&] { return r->PrepareFromConsole(); });
     });
     registry::setOpener("TdhjfForm.undo", [] { undoRedemptionFromConsole(); });
 

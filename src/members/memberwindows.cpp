@@ -1,13 +1,13 @@
 #include "members/memberwindows.h"
 #include "members/hljh.h"
-#include "members/hykxx.h"
+#include "members/data/cardtypes.h"
 #include "members/hyxxs.h"
 #include "members/photo.h"
 #include "members/xzzp.h"
-#include "core/data/datamodule.h"
+#include "members/data/membersave.h"
 #include "core/registry.h"
 #include "core/services.h"
-#include "platform/ui/modal.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 
 #include <QPointer>
@@ -23,21 +23,16 @@ void openEditFromFrontDesk(ThyxxsForm* w)
         ui::messageBox(QStringLiteral("不能对散客进行修改！"), ui::MB_EXCLAMATION);
         return;
     }
-    db::DataSet& m = dorvexDMForm->ADOQ_hykhxx;
-    m.close();
-    m.setParam("hykh", card);
-    m.open();
-    const bool found = !m.isEmpty();
-    const QString type = found ? m.asString("会员类型") : QString();
-    m.close();
+    MemberSummary m;
+    bool found = false;
+    if (!ui::guarded([&] { found = readMemberSummary(card, &m); })) return;
     // A member deleted since the console loaded it: nothing to edit.
     if (!found) return;
-    if (type == ProspectCardType) {
+    if (m.cardType == ProspectCardType) {
         ui::messageBox(QStringLiteral("不能对意向会员进行修改！"), ui::MB_EXCLAMATION);
         return;
     }
-    if (!w->PrepareEdit(card, 2)) return;
-    ui::showModal(w);
+    registry::showPrepared(w, [&] { return w->PrepareEdit(card, 2); });
 }
 }
 
@@ -56,8 +51,10 @@ void createMemberForms()
     QPointer<ThyxxsForm> w(dialog);
     registry::setOpener("ThyxxsForm.add", [w] {
         if (!w) return;
-        w->PrepareAdd(2);
-        ui::showModal(w);
+        registry::showPrepared(w, [&] {
+            w->PrepareAdd(2);
+            return true;
+        });
     });
     registry::setOpener("ThyxxsForm.edit", [w] {
         if (w) openEditFromFrontDesk(w);

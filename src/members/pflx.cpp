@@ -1,8 +1,8 @@
 #include "members/pflx.h"
-#include "members/healthprofile.h"
-#include "members/pfzk.h"
+#include "members/data/healthoptions.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/form.h"
 
@@ -13,24 +13,22 @@
 
 #include "ui_pflx.h"
 
-TpflxForm::TpflxForm(QWidget* parent) : QDialog(parent)
+TpflxForm::TpflxForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TpflxForm)
 {
-    Ui::TpflxForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    Memo1 = form.Memo1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    connect(BitBtn1, &QPushButton::clicked, this, &TpflxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TpflxForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TpflxForm::~TpflxForm() = default;
 
 bool TpflxForm::Prepare(int groupNo)
 {
     const members::OptionGroup* group = members::optionGroup(groupNo);
     if (!group) return false;
     const QStringList names = members::readOptions(*group);
-    Memo1->setPlainText(names.join('\n'));
+    ui_->Memo1->setPlainText(names.join('\n'));
     setWindowTitle(group->caption);
     GroupNo = group->groupNo;
     MaxOptionCount = group->maxOptionCount;
@@ -40,11 +38,11 @@ bool TpflxForm::Prepare(int groupNo)
 
 void TpflxForm::selectLine(int lineNo)
 {
-    const QTextBlock block = Memo1->document()->findBlockByNumber(lineNo);
+    const QTextBlock block = ui_->Memo1->document()->findBlockByNumber(lineNo);
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    Memo1->setTextCursor(cursor);
-    Memo1->setFocus();
+    ui_->Memo1->setTextCursor(cursor);
+    ui_->Memo1->setFocus();
 }
 
 void TpflxForm::BitBtn1Click()
@@ -53,7 +51,7 @@ void TpflxForm::BitBtn1Click()
     if (!group) return;
     const QString caption = windowTitle();
 
-    const QStringList lines = Memo1->toPlainText().split('\n');
+    const QStringList lines = ui_->Memo1->toPlainText().split('\n');
     QStringList names;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -72,16 +70,9 @@ void TpflxForm::BitBtn1Click()
         return;
     }
 
-    try {
-        members::writeOptions(*group, names);
-    } catch (const db::Error& e) {
-        // The list in the table is unchanged; the operator may try again.
-        ui::messageBox(e.text(), ui::MB_ERROR);
-        return;
-    }
-    if (Picker) {
-        Picker->clearGroup(GroupNo);
-        Picker->fillGroup(GroupNo, names);
-    }
+    // On a database error the list in the table is unchanged; the operator
+    // may try again.
+    if (!ui::guarded([&] { members::writeOptions(*group, names); })) return;
+    emit written(GroupNo, names);
     accept();
 }

@@ -1,9 +1,10 @@
 #include "members/pfzk.h"
-#include "members/healthprofile.h"
+#include "members/data/healthoptions.h"
 #include "members/pflx.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 #include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -21,21 +22,19 @@ namespace {
 const char* const NameProperty = "optionName";
 }
 
-TpfzkForm::TpfzkForm(QWidget* parent) : QDialog(parent)
+TpfzkForm::TpfzkForm(TpflxForm* editor, QWidget* parent)
+    : QDialog(parent), ui_(new Ui::TpfzkForm), editor_(editor)
 {
-    Ui::TpfzkForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     for (int g = 1; g <= members::OptionGroupCount; ++g) {
         const members::OptionGroup& group = *members::optionGroup(g);
-        GroupBox[g - 1] = findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(g));
         auto* edit = findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(g + 2));
         connect(edit, &QPushButton::clicked, this, [this, g] { EditClick(g); });
         ui::fitSmallButton(edit, {58, 26});
-        EditButton[g - 1] = edit;
         for (int i = 0; i < group.maxOptionCount; ++i) {
             const int n = group.firstPlace + i;
-            if (group.single) RadioButton[n - 1] = findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n));
-            else CheckBox[n - 1] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
+            if (group.single) radios_[n - 1] = findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n));
+            else boxes_[n - 1] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
         }
         // Unfilled places stay hidden but keep their cells, so a group's
         // box keeps its size however few options its table holds.
@@ -46,15 +45,19 @@ TpfzkForm::TpfzkForm(QWidget* parent) : QDialog(parent)
             place->hide();
         }
     }
-    Label1 = form.Label1;
-    Edit1 = form.Edit1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
+    // The editor rewrote a group's table: its places show the new list.
+    if (editor_)
+        connect(editor_, &TpflxForm::written, this, [this](int groupNo, const QStringList& names) {
+            clearGroup(groupNo);
+            fillGroup(groupNo, names);
+        });
 
     ui::installEnterAsTab(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TpfzkForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TpfzkForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TpfzkForm::~TpfzkForm() = default;
 
 QVector<QAbstractButton*> TpfzkForm::places(int groupNo) const
 {
@@ -63,7 +66,7 @@ QVector<QAbstractButton*> TpfzkForm::places(int groupNo) const
     if (!group) return out;
     for (int i = 0; i < group->maxOptionCount; ++i) {
         const int n = group->firstPlace + i;
-        out << (group->single ? static_cast<QAbstractButton*>(RadioButton[n - 1]) : CheckBox[n - 1]);
+        out << (group->single ? static_cast<QAbstractButton*>(radios_[n - 1]) : boxes_[n - 1]);
     }
     return out;
 }
@@ -102,21 +105,17 @@ QString TpfzkForm::optionName(const QAbstractButton* place)
 void TpfzkForm::Prepare()
 {
     for (int g = 1; g <= members::OptionGroupCount; ++g) clearGroup(g);
-    Edit1->clear();
+    ui_->Edit1->clear();
     for (int g = 1; g <= members::OptionGroupCount; ++g)
         fillGroup(g, members::readOptions(*members::optionGroup(g)));
 }
 
 void TpfzkForm::EditClick(int groupNo)
 {
-    if (!Editor) return;
-    try {
-        if (!Editor->Prepare(groupNo)) return;
-    } catch (const db::Error& e) {
-        ui::messageBox(e.text(), ui::MB_ERROR);
-        return;
-    }
-    ui::showModal(Editor);
+    if (!editor_) return;
+    bool ready = false;
+    if (!ui::guarded([&] { ready = editor_->Prepare(groupNo); }) || !ready) return;
+    ui::showModal(editor_);
 }
 
 void TpfzkForm::BitBtn1Click()
@@ -128,7 +127,7 @@ void TpfzkForm::BitBtn1Click()
             if (place->isChecked() && !place->isHidden()) line += optionName(place) + QStringLiteral("；");
         lines << line;
     }
-    const QString remark = text::trimmed(Edit1->text());
+    const QString remark = text::trimmed(ui_->Edit1->text());
     if (!remark.isEmpty()) lines << QStringLiteral("其它说明：") + remark;
     ComposedText = lines.join('\n');
     accept();

@@ -1,13 +1,12 @@
 #pragma once
 #include <QDialog>
 #include <QVector>
+#include <memory>
+
+namespace Ui { class TpfzkForm; }
 
 class QAbstractButton;
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class TpflxForm;
 
@@ -16,19 +15,9 @@ class TpflxForm;
 class TpfzkForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TpfzkForm(QWidget* parent = nullptr);
-
-    // The option-list editor opened by the groups' "编辑" buttons.
-    TpflxForm* Editor = nullptr;
-
-    QGroupBox* GroupBox[6];          // GroupBox1-GroupBox6
-    QRadioButton* RadioButton[7];    // RadioButton1-RadioButton7 (体质类型)
-    QCheckBox* CheckBox[45];         // CheckBox1-CheckBox45
-    QPushButton* EditButton[6];      // "编辑" of each group: BitBtn3-BitBtn8
-    QLabel* Label1;                  // 其它说明：
-    QLineEdit* Edit1;
-    QPushButton* BitBtn1;            // 保存
-    QPushButton* BitBtn2;            // 取消
+    // editor: the option-list editor opened by the groups' "编辑" buttons.
+    explicit TpfzkForm(TpflxForm* editor, QWidget* parent = nullptr);
+    ~TpfzkForm() override;
 
     // The text composed by the last "保存".
     QString ComposedText;
@@ -49,4 +38,10 @@ public:
 
     void EditClick(int groupNo);
     void BitBtn1Click();
+
+private:
+    std::unique_ptr<Ui::TpfzkForm> ui_;
+    TpflxForm* editor_;
+    QRadioButton* radios_[7];   // RadioButton1-RadioButton7 (体质类型)
+    QCheckBox* boxes_[45];      // CheckBox1-CheckBox45
 };

@@ -51,7 +51,7 @@ void showEnlargedPhoto(const QString& path, const QString& missingMessage)
     }
     auto* w = registry::form<TphotoForm>("TphotoForm");
     if (!w) return;
-    w->Image1->setPixmap(picture);
+    w->setPicture(picture);
     w->resize(picture.size());
     // The front desk is maximised, so centring on it centres on the screen.
     QSize desk;
@@ -65,9 +65,8 @@ void showEnlargedPhoto(const QString& path, const QString& missingMessage)
 
 } // namespace members
 
-TphotoForm::TphotoForm(QWidget* parent) : QDialog(parent)
-{
-    Ui::TphotoForm form;
-    form.setupUi(this);
-    Image1 = form.Image1;
-}
+TphotoForm::TphotoForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TphotoForm) { ui_->setupUi(this); }
+
+TphotoForm::~TphotoForm() = default;
+
+void TphotoForm::setPicture(const QPixmap& picture) { ui_->Image1->setPixmap(picture); }

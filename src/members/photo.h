@@ -3,7 +3,9 @@
 #include <QPixmap>
 #include <QString>
 
-class QLabel;
+#include <memory>
+
+namespace Ui { class TphotoForm; }
 
 namespace members {
 // What a photo file holds for display. Windows metafiles have no reader
@@ -28,5 +30,10 @@ class TphotoForm : public QDialog {
     Q_OBJECT
 public:
     explicit TphotoForm(QWidget* parent = nullptr);
-    QLabel* Image1;
+    ~TphotoForm() override;
+    // The picture the window shows.
+    void setPicture(const QPixmap& picture);
+
+private:
+    std::unique_ptr<Ui::TphotoForm> ui_;
 };

@@ -23,14 +23,14 @@ void createStoredValueForms()
     registry::setOpener("ThyczForm", [t] {
         if (t) openTopUpFromFrontDesk(t);
     });
-    // The member list's "充值" and "退款" on its current row (rights are the
-    // list's own checks).
-    registry::setOpener("ThyczForm.list", [t] {
-        if (t && t->PrepareFromList()) ui::showModal(t);
+    // The member list's "充值" and "退款" for the member of its current row
+    // (rights are the list's own checks).
+    registry::setMemberOpener("ThyczForm.list", [t](const QString& card) {
+        if (t) registry::showPrepared(t, [&] { return t->PrepareFromList(card); });
     });
     QPointer<ThytkForm> r(refund);
-    registry::setOpener("ThytkForm", [r] {
-        if (r && r->PrepareFromList()) ui::showModal(r);
+    registry::setMemberOpener("ThytkForm", [r](const QString& card) {
+        if (r) registry::showPrepared(r, [&] { return r->PrepareFromList(card); });
     });
     QPointer<ThymmForm> p(password);
     services::entries().checkCardPassword = [p](const QString& cardNo) { return p && checkCardPassword(p, cardNo); };

@@ -1,5 +1,4 @@
 #include "members/xzzp.h"
-#include "members/hyxxs.h"
 #include "members/photo.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
@@ -33,44 +32,43 @@ QLabel* blueHint(const QString& text, QWidget* parent)
 }
 }
 
-TxzzpForm::TxzzpForm(QWidget* parent) : QDialog(parent)
+TxzzpForm::TxzzpForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TxzzpForm)
 {
-    Ui::TxzzpForm form;
-    form.setupUi(this);
+    ui_->setupUi(this);
     ui::fixDesignedSize(this);
-    Panel1 = form.Panel1;
-    Label1 = form.Label1;
-    Label2 = form.Label2;
-    Image1 = form.Image1;
-    PopupMenu1 = form.PopupMenu1;
-    N1 = form.N1;
-    N2 = form.N2;
-    N3 = form.N3;
-    Edit1 = form.Edit1;
-    Memo1 = form.Memo1;
-    BitBtn1 = form.BitBtn1;
-    BitBtn2 = form.BitBtn2;
-    Image1->setAttribute(Qt::WA_TranslucentBackground);
-    Image1->installEventFilter(this);
-    Panel1->installEventFilter(this);
+    ui_->Image1->setAttribute(Qt::WA_TranslucentBackground);
+    ui_->Image1->installEventFilter(this);
+    ui_->Panel1->installEventFilter(this);
 
     ui::installEnterAsTab(this);
-    connect(N1, &QAction::triggered, this, &TxzzpForm::Image1DblClick);
-    connect(N2, &QAction::triggered, this, &TxzzpForm::N2Click);
-    connect(N3, &QAction::triggered, this, &TxzzpForm::N3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TxzzpForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->N1, &QAction::triggered, this, &TxzzpForm::Image1DblClick);
+    connect(ui_->N2, &QAction::triggered, this, &TxzzpForm::N2Click);
+    connect(ui_->N3, &QAction::triggered, this, &TxzzpForm::N3Click);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TxzzpForm::BitBtn1Click);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TxzzpForm::~TxzzpForm() = default;
+
+void TxzzpForm::Prepare(const members::PhotoEntry& photo, bool addMode)
+{
+    ui_->Edit1->setText(photo.caption);
+    ui_->Memo1->setPlainText(photo.description);
+    PhotoPath = photo.path;
+    clearPicture();
+    if (!photo.path.isEmpty()) showPicture(photo.path);
+    AddMode = addMode;
 }
 
 bool TxzzpForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Image1 || o == Panel1) {
+    if (o == ui_->Image1 || o == ui_->Panel1) {
         if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             Image1DblClick();
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            PopupMenu1->popup(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+            ui_->PopupMenu1->popup(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
             return true;
         }
     }
@@ -79,9 +77,9 @@ bool TxzzpForm::eventFilter(QObject* o, QEvent* e)
 
 void TxzzpForm::clearPicture()
 {
-    Image1->clear();
-    Image1->setAutoFillBackground(false);
-    Image1->hide();
+    ui_->Image1->clear();
+    ui_->Image1->setAutoFillBackground(false);
+    ui_->Image1->hide();
 }
 
 void TxzzpForm::showEvent(QShowEvent* e)
@@ -96,14 +94,14 @@ bool TxzzpForm::showPicture(const QString& path)
     const members::PhotoFile kind = members::photoFileKind(path, &picture);
     clearPicture();
     if (kind == members::PhotoFile::Picture) {
-        Image1->setPixmap(picture);
-        Image1->show();
+        ui_->Image1->setPixmap(picture);
+        ui_->Image1->show();
         return true;
     }
     if (kind == members::PhotoFile::Metafile) {
-        Image1->setText(QStringLiteral("（Windows图元文件，不能显示）\n") + QFileInfo(path).fileName());
-        Image1->setAutoFillBackground(true);
-        Image1->show();
+        ui_->Image1->setText(QStringLiteral("（Windows图元文件，不能显示）\n") + QFileInfo(path).fileName());
+        ui_->Image1->setAutoFillBackground(true);
+        ui_->Image1->show();
     }
     return false;
 }
@@ -154,10 +152,7 @@ void TxzzpForm::BitBtn1Click()
     default:
         break;
     }
-    const members::PhotoEntry entry{PhotoPath, text::trimmed(Edit1->text()), text::trimmed(Memo1->toPlainText())};
-    if (Owner) {
-        if (AddMode) Owner->addPhotoSlot(entry);
-        else Owner->setPhotoSlot(Owner->CurrentPhoto, entry);
-    }
+    const members::PhotoEntry entry{PhotoPath, text::trimmed(ui_->Edit1->text()), text::trimmed(ui_->Memo1->toPlainText())};
+    emit saved(entry, AddMode);
     accept();
 }

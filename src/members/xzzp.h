@@ -2,14 +2,11 @@
 #include <QDialog>
 #include <QString>
 
-class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class ThyxxsForm;
+#include <memory>
+
+#include "members/data/membersave.h"
+
+namespace Ui { class TxzzpForm; }
 
 // "选择照片": the photo editor of the member dialog's gallery - the file
 // and the two texts of one photo.
@@ -17,24 +14,14 @@ class TxzzpForm : public QDialog {
     Q_OBJECT
 public:
     explicit TxzzpForm(QWidget* parent = nullptr);
+    ~TxzzpForm() override;
 
     QString PhotoPath;     // the chosen file; empty = none
-    bool AddMode = false;  // true: a new slot; false: slot CurrentPhoto of the gallery
-    // The member dialog whose gallery the editor changes.
-    ThyxxsForm* Owner = nullptr;
+    bool AddMode = false;  // true: a new slot; false: the gallery's current photo
 
-    QFrame* Panel1;          // the lowered picture area
-    QLabel* Image1;          // the picture, stretched over the area
-    QLabel* Label1;          // 双击选择照片
-    QLabel* Label2;          // 更多功能点击右键
-    QMenu* PopupMenu1;
-    QAction* N1;             // 选择照片
-    QAction* N2;             // 放大照片
-    QAction* N3;             // 清除照片
-    QLineEdit* Edit1;        // 简要说明：
-    QPlainTextEdit* Memo1;   // 详细说明：
-    QPushButton* BitBtn1;    // 保存
-    QPushButton* BitBtn2;    // 取消
+    // The photo to edit (an empty entry for a new one).
+    void Prepare(const members::PhotoEntry& photo, bool addMode);
+
 
     // The picture cleared (PhotoPath is left as it is).
     void clearPicture();
@@ -47,7 +34,15 @@ public:
     void N3Click();
     void BitBtn1Click();
 
+signals:
+    // "保存" of a photo that can be shown: the gallery takes it, as a new
+    // slot or in place of its current photo.
+    void saved(const members::PhotoEntry& photo, bool addMode);
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TxzzpForm> ui_;
 };

@@ -1,17 +1,20 @@
 #pragma once
-#include "ui_yxhy.h"
 
 #include <QDialog>
+#include <memory>
+
+namespace Ui { class TyxhyForm; }
 
 class TyxhysForm;
 class TyxhyzzForm;
 
 // "意向会员": the prospects registered in a period, with their add, edit,
 // delete and conversion into members.
-class TyxhyForm : public QDialog, public Ui::TyxhyForm {
+class TyxhyForm : public QDialog {
     Q_OBJECT
 public:
     TyxhyForm(TyxhysForm* dialog, TyxhyzzForm* conversion, QWidget* parent = nullptr);
+    ~TyxhyForm() override;
 
     // The opener's preparation: the prospects of the last 30 days.
     void FormShow();
@@ -29,6 +32,7 @@ public:
     void reject() override;
 
 private:
+    std::unique_ptr<Ui::TyxhyForm> ui_;
     bool listHasRows() const;
     TyxhysForm* dialog_;
     TyxhyzzForm* conversion_;

@@ -1,29 +1,33 @@
 #pragma once
-#include "ui_yxhys.h"
 
 #include <QDialog>
-#include <functional>
+#include <memory>
 
-namespace db { class DataSet; }
+namespace Ui { class TyxhysForm; }
+
+namespace members { struct Prospect; }
 
 // "意向会员" (captioned "添加意向会员" or "修改意向会员"): a prospect's
 // number, name, phone, sex, birthday, adviser, deposit and remark.
-class TyxhysForm : public QDialog, public Ui::TyxhysForm {
+class TyxhysForm : public QDialog {
     Q_OBJECT
 public:
     explicit TyxhysForm(QWidget* parent = nullptr);
+    ~TyxhysForm() override;
 
     bool AddMode = false;
-    // Reopens the prospect list after a save; set by the list.
-    std::function<void()> ReopenList;
-
     void PrepareAdd();
-    // From the list's current row.
-    void PrepareEdit(const db::DataSet& row);
+    // The prospect as the list shows it.
+    void PrepareEdit(const members::Prospect& p);
 
     void BitBtn1Click();
 
+signals:
+    // The prospect of that number was written.
+    void saved(const QString& number);
+
 private:
+    std::unique_ptr<Ui::TyxhysForm> ui_;
     void fillAdvisers();
     void refuse(const QString& text, int flags, QWidget* focus);
 };

@@ -17,6 +17,7 @@
 #include "care/windows.h"
 #include "stats/windows.h"
 #include "core/registry.h"
+#include "core/services.h"
 #include "platform/ui/modal.h"
 
 Forms& forms() { static Forms f; return f; }
@@ -52,6 +53,19 @@ void createShellForms()
         forms().reloginForm->FillOperators();
         ui::showModal(forms().reloginForm);
     });
+    services::entries().openShiftChange = [](const services::ShiftFigures& s) {
+        TreloginForm* r = forms().reloginForm;
+        r->ShiftStart = s.start;
+        r->ShiftEnd = s.end;
+        r->HandoverCash = s.cash;
+        r->HandoverStoredValue = s.storedValue;
+        r->HandoverAlipay = s.alipay;
+        r->HandoverWeChat = s.weChat;
+        r->HandoverCreditCard = s.creditCard;
+        r->HandoverVoucher = s.voucher;
+        r->FillOperators();
+        return ui::showModal(r) == QDialog::Accepted;
+    };
 }
 
 void createAllForms()

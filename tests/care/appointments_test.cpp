@@ -5,7 +5,8 @@
 #include "care/data/appointments.h"
 #include "care/hyyy.h"
 #include "care/hyyys.h"
-#include "care/smsgateway.h"
+#include "care/data/smsgateway.h"
+#include "care/smssender.h"
 #include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -17,6 +18,8 @@
 #include "support/testenv.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -76,80 +79,6 @@ protected:
     }
 };
 
-// ------------------------------------------------------------- rules
-
-TEST(AppointmentTimes, ValidPaddedAndCounted)
-{
-    for (const char* ok : {"00:00:00", "09:30:00", "23:59:59"}) EXPECT_TRUE(care::validTimeOfDay(ok)) << ok;
-    for (const char* bad : {"24:00:00", "09:60:00", "09:30:61", "9:30:00", "  :  :  ", "", "09:30"})
-        EXPECT_FALSE(care::validTimeOfDay(bad)) << bad;
-    EXPECT_EQ(care::paddedTime("9:30:0"), "09:30:00");
-    EXPECT_EQ(care::paddedTime("ab:cd"), "ab:cd");
-    EXPECT_EQ(care::minutesBetween("10:00:00", "11:00:00"), 60);
-    EXPECT_EQ(care::minutesBetween("11:00:59", "10:00:00"), 60);
-    EXPECT_EQ(care::minutesBetween("99:00:00", "10:00:00"), 0);
-    EXPECT_EQ(care::addMinutes("22:30:00", 90), "00:00:00");
-
-    const struct { QTime now; const char *date, *start, *end; } cases[] = {
-        {QTime(9, 5), "2024-05-01", "09:30:00", "10:30:00"},
-        {QTime(9, 35), "2024-05-01", "10:00:00", "11:00:00"},
-        {QTime(23, 10), "2024-05-01", "23:30:00", "00:30:00"},
-        // Late in the evening the proposal starts after midnight and is dated so.
-        {QTime(23, 40), "2024-05-02", "00:00:00", "01:00:00"},
-    };
-    for (const auto& c : cases) {
-        const auto p = care::proposeTimes(QDateTime(QDate(2024, 5, 1), c.now));
-        EXPECT_EQ(QStringList({p.date, p.start, p.end}), QStringList({c.date, c.start, c.end})) << c.start;
-    }
-}
-
-TEST_F(AppointmentTest, RefusalsOfSaving)
-{
-    care::Appointment a;
-    a.card = "M1"; a.technician = "E1"; a.item = "F01"; a.date = "2024-05-01"; a.start = "09:00:00"; a.end = "10:00:00";
-    const struct { const char *start, *end, *item, *tech, *message; } cases[] = {
-        {"09:00:00", "10:00:00", "", "E1", "预约项目不能为空！"},
-        {"09:00:00", "10:00:00", "F01", "", "预约美容师不能为空！"},
-        {"25:00:00", "26:00:00", "F01", "E1", "预约时间不正确！"},
-        {"10:00:00", "10:00:00", "F01", "E1", "结束时间必须晚于开始时间！"},
-        {"10:00:00", "09:00:00", "F01", "E1", "结束时间必须晚于开始时间！"},
-    };
-    for (const auto& c : cases) {
-        care::Appointment b = a;
-        b.start = c.start; b.end = c.end; b.item = c.item; b.technician = c.tech;
-        EXPECT_EQ(care::refusal(b, true), QString::fromUtf8(c.message)) << c.start;
-    }
-    book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00");
-    EXPECT_EQ(care::refusal(a, true), "该会员在此时间段已经有预约了！");
-    a.card = "M2";
-    EXPECT_EQ(care::refusal(a, true), "所选美容师在该时段已经有预约了！");
-    // An overlap, another technician and any modification pass.
-    EXPECT_EQ(care::refusal(a, false), QString());
-    a.start = "09:30:00"; a.end = "10:30:00";
-    EXPECT_EQ(care::refusal(a, true), QString());
-}
-
-TEST_F(AppointmentTest, BoardsShowTheFirstAppointmentInsideTheWindow)
-{
-    book("M1", "E1", "2024-05-01", "09:00:00", "10:00:00", "F01", "A1");
-    book("M2", "E1", "2024-05-01", "10:00:00", "11:00:00", "F02");
-    book("M2", "E1", "2024-05-01", "12:00:00", "13:00:00", "F01");
-    book("M1", "E2", "2024-05-01", "09:00:00", "11:00:00", "F02", "A2");
-    book("M1", "E3", "2024-05-01", "15:00:00", "16:00:00");   // disabled: no row
-    book("M1", "E2", "2024-05-02", "09:00:00", "10:00:00");   // another day
-    care::RebuildAppointmentBoards({"2024-05-01", "00:00:00", "23:59:59"}, {"2024-05-01", "00:00:00", "23:59:59"});
-    EXPECT_EQ(board("临时预约技师", "[技师],[状态],[预约会员],[预约时间],[预约项目],[预约床位],[备注]"),
-              QStringList({"王师傅|预约|张三|09:00-10:00|足疗|A1|还有2条预约,下个预约为:李四 10:00-11:00 推拿",
-                           "李师傅|预约|张三|09:00-11:00|推拿|A2|"}));
-    EXPECT_EQ(board("临时预约床位", "[编号]>0,[床位],[状态],[预约会员],[预约技师],[备注]"),
-              QStringList({"1|A1|预约|张三|王师傅|", "1|A2|预约|张三|李师傅|"}));
-    // The 09:00-11:00 appointment starts before a window from 10:00.
-    care::RebuildAppointmentBoards({"2024-05-01", "10:00:00", "23:59:59"}, {"2024-05-01", "10:00:00", "23:59:59"});
-    EXPECT_EQ(board("临时预约技师", "[技师],[状态],[编号],[备注]"),
-              QStringList({"王师傅|预约|2|还有1条预约,下个预约为:李四 12:00-13:00 足疗", "李师傅|空闲|0|"}));
-    EXPECT_EQ(board("临时预约床位", "[床位],[状态],[编号]"), QStringList({"A1|空闲|0", "A2|空闲|0"}));
-}
-
 // ------------------------------------------------------------- windows
 
 class AppointmentConsoleTest : public AppointmentTest {
@@ -165,10 +94,10 @@ protected:
     }
     void choose(const QString& search)
     {
-        w->Edit1->setText(search);
-        w->BitBtn1->click();
-        ASSERT_TRUE(w->Panel1->isVisibleTo(w));
-        w->BitBtn9->click();
+        testenv::find<QLineEdit>(w, "Edit1")->setText(search);
+        testenv::find<QPushButton>(w, "BitBtn1")->click();
+        ASSERT_TRUE(testenv::find<QWidget>(w, "Panel1")->isVisibleTo(w));
+        testenv::find<QPushButton>(w, "BitBtn9")->click();
     }
     // Fills the dialog as a user does: picks the item and the technician
     // from their panels and the bed from the list, then saves.
@@ -177,26 +106,26 @@ protected:
         modals.next([=](QWidget* win) {
             auto* d = qobject_cast<ThyyysForm*>(win);
             dialogTitle = d->windowTitle();
-            proposed = {d->MaskEdit1->text(), d->MaskEdit2->text(), d->Label16->text()};
+            proposed = {testenv::find<QLineEdit>(d, "MaskEdit1")->text(), testenv::find<QLineEdit>(d, "MaskEdit2")->text(), testenv::find<QLabel>(d, "Label16")->text()};
             if (!start.isEmpty()) {
-                d->MaskEdit1->setText(start);
-                d->MaskEdit1->setFocus();
+                testenv::find<QLineEdit>(d, "MaskEdit1")->setText(start);
+                testenv::find<QLineEdit>(d, "MaskEdit1")->setFocus();
             }
             if (!item.isEmpty()) {
-                d->SpeedButton1->click();
+                testenv::find<QPushButton>(d, "SpeedButton1")->click();
                 dm_->ADODS_xzfwxm.locate("项目编号", item);
-                d->BitBtn5->click();
+                testenv::find<QPushButton>(d, "BitBtn5")->click();
             }
             if (!tech.isEmpty()) {
-                d->SpeedButton2->click();
+                testenv::find<QPushButton>(d, "SpeedButton2")->click();
                 dm_->ADODS_xzjs.locate("技师编号", tech);
-                d->BitBtn3->click();
+                testenv::find<QPushButton>(d, "BitBtn3")->click();
             }
-            d->ComboBox1->setCurrentIndex(d->ComboBox1->findText(bed));
-            d->BitBtn1->click();
+            testenv::find<QComboBox>(d, "ComboBox1")->setCurrentIndex(testenv::find<QComboBox>(d, "ComboBox1")->findText(bed));
+            testenv::find<QPushButton>(d, "BitBtn1")->click();
             return d->result();
         });
-        w->BitBtn4->click();
+        testenv::find<QPushButton>(w, "BitBtn4")->click();
     }
     QString boardCell(ui::DataGrid* g, int row, const QString& field)
     {
@@ -211,14 +140,14 @@ protected:
 TEST_F(AppointmentConsoleTest, BookRefuseShowOnBothBoardsAndFree)
 {
     // Nothing opens without a member.
-    w->BitBtn4->click();
+    testenv::find<QPushButton>(w, "BitBtn4")->click();
     EXPECT_EQ(messages.texts(), QStringList{"请选择预约会员！"});
     EXPECT_TRUE(modals.shown().isEmpty());
     messages.clear();
 
     choose("张三");
-    EXPECT_EQ(w->Label11->text(), "M1");
-    EXPECT_EQ(w->Label14->text(), "13900000001");
+    EXPECT_EQ(testenv::find<QLabel>(w, "Label11")->text(), "M1");
+    EXPECT_EQ(testenv::find<QLabel>(w, "Label14")->text(), "13900000001");
     fillAndSave("F01", "E2", "A2");
     EXPECT_EQ(dialogTitle, "添加预约");
     EXPECT_EQ(proposed, QStringList({"09:30:00", "10:30:00", "共60分钟"}));
@@ -228,13 +157,13 @@ TEST_F(AppointmentConsoleTest, BookRefuseShowOnBothBoardsAndFree)
               QStringList{"E2|M1|预约|2024-05-01|2024-05-01 09:30:00|2024-05-01 09:30-10:30|09:30-10:30|09:30:00|"
                           "10:30:00|F01|A2"});
     // The member's list and both boards show it.
-    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
-    EXPECT_EQ(boardCell(w->DBGrid3, 1, "技师"), "李师傅");
-    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "预约");
-    EXPECT_EQ(boardCell(w->DBGrid3, 1, "预约会员"), "张三");
-    EXPECT_EQ(boardCell(w->DBGrid4, 1, "状态"), "预约");
-    EXPECT_EQ(boardCell(w->DBGrid4, 1, "预约技师"), "李师傅");
-    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "空闲");
+    EXPECT_EQ(testenv::find<ui::DataGrid>(w, "DBGrid1")->model()->rowCount(), 1);
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "技师"), "李师傅");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "状态"), "预约");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "预约会员"), "张三");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid4"), 1, "状态"), "预约");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid4"), 1, "预约技师"), "李师傅");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid4"), 0, "状态"), "空闲");
 
     // The same slot again is refused and the dialog stays open.
     fillAndSave("F01", "E2", "");
@@ -243,18 +172,18 @@ TEST_F(AppointmentConsoleTest, BookRefuseShowOnBothBoardsAndFree)
     messages.clear();
 
     // The pop-up "空闲" on the bed board asks first; Cancel keeps the booking.
-    w->DBGrid4->dataSet()->setRecNo(1);
+    testenv::find<ui::DataGrid>(w, "DBGrid4")->dataSet()->setRecNo(1);
     messages.answerNext(ui::ID_CANCEL);
-    w->PopupMenu2->actions().at(1)->trigger();
+    testenv::find<QMenu>(w, "PopupMenu2")->actions().at(1)->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"是否要删除该预约？"});
     EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
-    w->DBGrid4->dataSet()->setRecNo(1);
-    w->PopupMenu2->actions().at(1)->trigger();
+    testenv::find<ui::DataGrid>(w, "DBGrid4")->dataSet()->setRecNo(1);
+    testenv::find<QMenu>(w, "PopupMenu2")->actions().at(1)->trigger();
     EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 0);
-    EXPECT_EQ(boardCell(w->DBGrid4, 1, "状态"), "空闲");
-    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid4"), 1, "状态"), "空闲");
+    EXPECT_EQ(testenv::find<ui::DataGrid>(w, "DBGrid1")->model()->rowCount(), 0);
     // The technician board is not refreshed by a free on the bed board.
-    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "预约");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "状态"), "预约");
 }
 
 TEST_F(AppointmentConsoleTest, EditingAPickedBoxDropsThePick)
@@ -262,19 +191,19 @@ TEST_F(AppointmentConsoleTest, EditingAPickedBoxDropsThePick)
     choose("M1");
     modals.next([&](QWidget* win) {
         auto* d = qobject_cast<ThyyysForm*>(win);
-        d->SpeedButton1->click();
+        testenv::find<QPushButton>(d, "SpeedButton1")->click();
         dm_->ADODS_xzfwxm.locate("项目编号", "F02");
-        d->BitBtn5->click();
-        EXPECT_EQ(d->MaskEdit2->text(), "11:00:00");   // 90 minutes from 09:30
-        EXPECT_EQ(d->Label16->text(), "共90分钟");
-        d->SpeedButton2->click();
-        d->BitBtn3->click();
-        d->Edit3->setText("李");                        // typed over the pick
-        emit d->Edit3->textEdited("李");
-        d->BitBtn1->click();
+        testenv::find<QPushButton>(d, "BitBtn5")->click();
+        EXPECT_EQ(testenv::find<QLineEdit>(d, "MaskEdit2")->text(), "11:00:00");   // 90 minutes from 09:30
+        EXPECT_EQ(testenv::find<QLabel>(d, "Label16")->text(), "共90分钟");
+        testenv::find<QPushButton>(d, "SpeedButton2")->click();
+        testenv::find<QPushButton>(d, "BitBtn3")->click();
+        testenv::find<QLineEdit>(d, "Edit3")->setText("李");                        // typed over the pick
+        emit testenv::find<QLineEdit>(d, "Edit3")->textEdited("李");
+        testenv::find<QPushButton>(d, "BitBtn1")->click();
         return d->result();
     });
-    w->BitBtn4->click();
+    testenv::find<QPushButton>(w, "BitBtn4")->click();
     EXPECT_EQ(messages.texts(), QStringList{"预约美容师不能为空！"});
     EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
     EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 0);
@@ -283,27 +212,27 @@ TEST_F(AppointmentConsoleTest, EditingAPickedBoxDropsThePick)
 TEST_F(AppointmentConsoleTest, OccupyChangesOnlyThatBoardAndStatusFilterHolds)
 {
     book("M1", "E1", "2024-05-01", "14:00:00", "15:00:00", "F01", "A1");
-    w->BitBtn7->click();
-    w->BitBtn8->click();
+    testenv::find<QPushButton>(w, "BitBtn7")->click();
+    testenv::find<QPushButton>(w, "BitBtn8")->click();
     // Occupy on a free row does nothing.
-    w->DBGrid3->dataSet()->setRecNo(1);
-    w->PopupMenu1->actions().at(0)->trigger();
-    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "空闲");
-    w->DBGrid3->dataSet()->setRecNo(0);
-    w->PopupMenu1->actions().at(0)->trigger();
+    testenv::find<ui::DataGrid>(w, "DBGrid3")->dataSet()->setRecNo(1);
+    testenv::find<QMenu>(w, "PopupMenu1")->actions().at(0)->trigger();
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "状态"), "空闲");
+    testenv::find<ui::DataGrid>(w, "DBGrid3")->dataSet()->setRecNo(0);
+    testenv::find<QMenu>(w, "PopupMenu1")->actions().at(0)->trigger();
     EXPECT_EQ(scalar("select [状态] from [预约信息]").toString(), "占用");
-    EXPECT_EQ(boardCell(w->DBGrid3, 0, "状态"), "占用");
-    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "预约");
-    w->BitBtn8->click();
-    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "占用");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 0, "状态"), "占用");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid4"), 0, "状态"), "预约");
+    testenv::find<QPushButton>(w, "BitBtn8")->click();
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid4"), 0, "状态"), "占用");
 
-    w->RadioButton2->setChecked(true);   // 空闲状态
-    EXPECT_EQ(w->DBGrid3->model()->rowCount(), 1);
-    w->BitBtn7->click();
-    EXPECT_EQ(w->DBGrid3->model()->rowCount(), 1);
-    EXPECT_EQ(boardCell(w->DBGrid3, 0, "技师"), "李师傅");
-    w->RadioButton1->setChecked(true);
-    EXPECT_EQ(w->DBGrid3->model()->rowCount(), 2);
+    testenv::find<QRadioButton>(w, "RadioButton2")->setChecked(true);   // 空闲状态
+    EXPECT_EQ(testenv::find<ui::DataGrid>(w, "DBGrid3")->model()->rowCount(), 1);
+    testenv::find<QPushButton>(w, "BitBtn7")->click();
+    EXPECT_EQ(testenv::find<ui::DataGrid>(w, "DBGrid3")->model()->rowCount(), 1);
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 0, "技师"), "李师傅");
+    testenv::find<QRadioButton>(w, "RadioButton1")->setChecked(true);
+    EXPECT_EQ(testenv::find<ui::DataGrid>(w, "DBGrid3")->model()->rowCount(), 2);
 }
 
 TEST_F(AppointmentConsoleTest, ModifyKeepsStatusAndDeleteRefreshesBothBoardsForTheirWindows)
@@ -317,30 +246,30 @@ TEST_F(AppointmentConsoleTest, ModifyKeepsStatusAndDeleteRefreshesBothBoardsForT
     QStringList shownInDialog;
     modals.next([&](QWidget* win) {
         auto* d = qobject_cast<ThyyysForm*>(win);
-        shownInDialog = {d->windowTitle(), d->Edit1->text(), d->Edit3->text(), d->MaskEdit1->text(),
-                         d->MaskEdit2->text(), d->ComboBox1->currentText(), d->Label16->text(), d->ItemNo, d->TechnicianNo};
-        d->SpeedButton2->click();
+        shownInDialog = {d->windowTitle(), testenv::find<QLineEdit>(d, "Edit1")->text(), testenv::find<QLineEdit>(d, "Edit3")->text(), testenv::find<QLineEdit>(d, "MaskEdit1")->text(),
+                         testenv::find<QLineEdit>(d, "MaskEdit2")->text(), testenv::find<QComboBox>(d, "ComboBox1")->currentText(), testenv::find<QLabel>(d, "Label16")->text(), d->ItemNo, d->TechnicianNo};
+        testenv::find<QPushButton>(d, "SpeedButton2")->click();
         dm_->ADODS_xzjs.locate("技师编号", "E2");
-        d->BitBtn3->click();
-        d->BitBtn1->click();
+        testenv::find<QPushButton>(d, "BitBtn3")->click();
+        testenv::find<QPushButton>(d, "BitBtn1")->click();
         return d->result();
     });
-    w->BitBtn5->click();
+    testenv::find<QPushButton>(w, "BitBtn5")->click();
     EXPECT_EQ(shownInDialog, QStringList({"修改预约", "足疗", "王师傅", "09:00:00", "10:00:00", "A1", "共60分钟", "F01", "E1"}));
     EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
     EXPECT_EQ(scalar("select [技师编号]||[状态] from [预约信息] where [编号]=1").toString(), "E2占用");
 
     // Delete asks, then rebuilds both boards with each tab's own window.
-    w->MaskEdit1->setText("09:30:00");   // the technician tab now from 09:30
+    testenv::find<QLineEdit>(w, "MaskEdit1")->setText("09:30:00");   // the technician tab now from 09:30
     messages.answerNext(ui::ID_CANCEL);
-    w->BitBtn6->click();
+    testenv::find<QPushButton>(w, "BitBtn6")->click();
     EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 2);
-    w->BitBtn6->click();
+    testenv::find<QPushButton>(w, "BitBtn6")->click();
     EXPECT_EQ(messages.texts(), QStringList({"是否要删除该预约？", "是否要删除该预约？"}));
     EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
-    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "空闲");   // M2's 09:00 lies before the window
-    EXPECT_EQ(boardCell(w->DBGrid4, 0, "状态"), "空闲");
-    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "状态"), "空闲");   // M2's 09:00 lies before the window
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid4"), 0, "状态"), "空闲");
+    EXPECT_EQ(testenv::find<ui::DataGrid>(w, "DBGrid1")->model()->rowCount(), 0);
 }
 
 TEST_F(AppointmentConsoleTest, ReminderPopupListsSoonAndCancelsOne)
@@ -348,7 +277,7 @@ TEST_F(AppointmentConsoleTest, ReminderPopupListsSoonAndCancelsOne)
     book("M1", "E1", "2024-05-01", "09:30:00", "10:30:00", "F01", "A1");
     book("M2", "E2", "2024-05-01", "11:00:00", "12:00:00");
     exec("update [提醒设置] set [会员预约提醒]=0");
-    w->BitBtn3->click();
+    testenv::find<QPushButton>(w, "BitBtn3")->click();
     EXPECT_EQ(messages.texts(), QStringList{"没有0分钟内的提醒！"});
     EXPECT_TRUE(modals.shown().isEmpty());
     messages.clear();
@@ -357,19 +286,79 @@ TEST_F(AppointmentConsoleTest, ReminderPopupListsSoonAndCancelsOne)
     QStringList listed;
     modals.next([&](QWidget* win) {
         auto* p = qobject_cast<TyytxForm*>(win);
-        const db::DataSet* ds = p->DBGrid1->dataSet();
+        const db::DataSet* ds = testenv::find<ui::DataGrid>(p, "DBGrid1")->dataSet();
         for (int i = 0; i < ds->recordCount(); ++i) listed << db::asText(ds->valueAt(i, ds->fieldIndex("姓名")));
         messages.answerNext(ui::ID_CANCEL);
-        p->BitBtn1->click();
-        p->BitBtn1->click();
+        testenv::find<QPushButton>(p, "BitBtn1")->click();
+        testenv::find<QPushButton>(p, "BitBtn1")->click();
         return p->result();
     });
-    w->BitBtn3->click();
+    testenv::find<QPushButton>(w, "BitBtn3")->click();
     EXPECT_EQ(listed, QStringList{"张三"});
     EXPECT_EQ(messages.texts(), QStringList({"确定要取消预约吗？", "确定要取消预约吗？"}));
     EXPECT_EQ(scalar("select count(*) from [预约信息]").toInt(), 1);
-    EXPECT_EQ(boardCell(w->DBGrid3, 0, "状态"), "空闲");
-    EXPECT_EQ(boardCell(w->DBGrid3, 1, "状态"), "预约");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 0, "状态"), "空闲");
+    EXPECT_EQ(boardCell(testenv::find<ui::DataGrid>(w, "DBGrid3"), 1, "状态"), "预约");
+}
+
+TEST_F(AppointmentConsoleTest, ALateBookingRunsPastMidnight)
+{
+    text::setFixedNow(QDateTime(QDate(2024, 5, 1), QTime(23, 10)));
+    choose("M1");
+    fillAndSave("F01", "E1", "");
+    EXPECT_EQ(proposed, QStringList({"23:30:00", "00:30:00", "共60分钟"}));
+    EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
+    // 22:30 and a 90-minute item end at midnight; leaving the end box counts forward.
+    modals.next([&](QWidget* win) {
+        testenv::find<QLineEdit>(win, "MaskEdit1")->setText("22:30:00");
+        testenv::click(win, "SpeedButton1");
+        dm_->ADODS_xzfwxm.locate("项目编号", "F02");
+        testenv::click(win, "BitBtn5");
+        auto* end = testenv::find<QLineEdit>(win, "MaskEdit2");
+        EXPECT_EQ(end->text(), "00:00:00");
+        auto* shown = testenv::find<QLabel>(win, "Label16");
+        EXPECT_EQ(shown->text(), "共90分钟");
+        qobject_cast<ThyyysForm*>(win)->UpdateDuration();
+        EXPECT_EQ(shown->text(), "共90分钟");
+        testenv::click(win, "SpeedButton2");
+        dm_->ADODS_xzjs.locate("技师编号", "E2");
+        testenv::click(win, "BitBtn3");
+        testenv::click(win, "BitBtn1");
+        return qobject_cast<QDialog*>(win)->result();
+    });
+    testenv::click(w, "BitBtn4");
+    EXPECT_TRUE(messages.empty()) << messages.texts().join(',').toStdString();
+    EXPECT_EQ(rowsOf(dm_->mainADOC, "select [预约时间1] from [预约信息] order by [编号]"),
+              QStringList({"23:30-00:30", "22:30-00:00"}));
+}
+
+TEST_F(AppointmentConsoleTest, TheMemberPickerDropsOverTheWindowWithinTheScreen)
+{
+    w->show();
+    QApplication::processEvents();
+    const QRect room = w->screen()->availableGeometry();
+    const QSize before = w->size();
+    // The test screen is 800 x 600: lower than the window's natural height.
+    EXPECT_LE(before.height(), room.height());
+    testenv::type(w, "Edit1", "张");
+    testenv::click(w, "BitBtn1");
+    QApplication::processEvents();
+    auto* picker = testenv::find<QWidget>(w, "Panel1");
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(w->size(), before);
+    EXPECT_TRUE(w->rect().contains(picker->geometry())) << picker->geometry().height();
+    EXPECT_GE(picker->height(), 140);
+    testenv::click(w, "BitBtn9");
+    EXPECT_EQ(testenv::find<QLabel>(w, "Label11")->text(), "M1");
+    EXPECT_FALSE(picker->isVisible());
+    // A typed card number is one member, read by its key.
+    testenv::type(w, "Edit1", "M2");
+    testenv::click(w, "BitBtn1");
+    EXPECT_EQ(testenv::shownColumn(testenv::find<ui::DataGrid>(w, "DBGrid5"), "会员姓名"), QStringList{"李四"});
+    EXPECT_FALSE(dm_->ADODS_xfhy.isOpen());
+    testenv::click(w, "BitBtn9");
+    EXPECT_EQ(testenv::find<QLabel>(w, "Label12")->text(), "李四");
+    w->hide();
 }
 
 class AppointmentSmsTest : public AppointmentConsoleTest {

@@ -5,6 +5,7 @@
 #include "care/hytx.h"
 #include "care/hyyy.h"
 #include "care/hyyys.h"
+#include "care/zzfsdx.h"
 
 #include <functional>
 #include <memory>
@@ -24,9 +25,10 @@ TEST_F(CareLayoutTest, CaptionsFitUnderALargeFont)
     ThyyyForm console(&dialog, &popup);
     ThyhfForm followUps(&record, &add);
     ThytxForm reminders(&reminder);
+    TzzfsdxForm waiting;
     const std::pair<const char*, QWidget*> cases[] = {
         {"yytx", &popup}, {"hyyys", &dialog}, {"xfhf", &record}, {"dyhf", &add}, {"zjtx", &reminder},
-        {"hyyy", &console}, {"hyhf", &followUps}, {"hytx", &reminders},
+        {"hyyy", &console}, {"hyhf", &followUps}, {"hytx", &reminders}, {"zzfsdx", &waiting},
     };
     for (const auto& [name, w] : cases) EXPECT_EQ(testenv::clippedTexts(w).join(", ").toStdString(), "") << name;
 }

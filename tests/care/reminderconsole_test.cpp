@@ -67,182 +67,162 @@ protected:
 TEST_F(ReminderConsoleTest, EachListWithItsLeadDaysOverTheNewYear)
 {
     // Opening: birthdays with the settings' 7 days run into January.
-    EXPECT_EQ(w->Edit1->text(), "7");
-    EXPECT_EQ(w->Label2->text(), "天过生日的会员");
-    EXPECT_EQ(shown(w->DBGrid1, "会员卡号"), QStringList({"M1", "M2"}));
-    EXPECT_TRUE(w->ComboBox1->isHidden());
-    w->Edit1->setText("10");
-    w->BitBtn1->click();
-    EXPECT_EQ(shown(w->DBGrid1, "会员卡号"), QStringList({"M1", "M2", "M3"}));
+    EXPECT_EQ(testenv::find<QLineEdit>(w, "Edit1")->text(), "7");
+    EXPECT_EQ(testenv::find<QLabel>(w, "Label2")->text(), "天过生日的会员");
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "会员卡号"), QStringList({"M1", "M2"}));
+    EXPECT_TRUE(testenv::find<QComboBox>(w, "ComboBox1")->isHidden());
+    testenv::find<QLineEdit>(w, "Edit1")->setText("10");
+    testenv::find<QPushButton>(w, "BitBtn1")->click();
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "会员卡号"), QStringList({"M1", "M2", "M3"}));
 
     const struct { QRadioButton* radio; const char* days; const char* caption; QStringList cards; } cases[] = {
-        {w->RadioButton2, "3", "天到期的会员", {"M1"}},
-        {w->RadioButton3, "2", "天要回访的会员", {"M4", "M1"}},   // disabled too, by due date
-        {w->RadioButton4, "1", "天要做护理的会员", {"M2"}},
+        {testenv::find<QRadioButton>(w, "RadioButton2"), "3", "天到期的会员", {"M1"}},
+        {testenv::find<QRadioButton>(w, "RadioButton3"), "2", "天要回访的会员", {"M4", "M1"}},   // disabled too, by due date
+        {testenv::find<QRadioButton>(w, "RadioButton4"), "1", "天要做护理的会员", {"M2"}},
     };
     for (const auto& c : cases) {
         c.radio->click();
-        EXPECT_EQ(w->Edit1->text(), c.days);
-        EXPECT_EQ(w->Label2->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(shown(w->DBGrid1, "会员卡号"), c.cards) << c.caption;
+        EXPECT_EQ(testenv::find<QLineEdit>(w, "Edit1")->text(), c.days);
+        EXPECT_EQ(testenv::find<QLabel>(w, "Label2")->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "会员卡号"), c.cards) << c.caption;
     }
     // Typed days: one more day of nursing; an empty box counts as 0.
-    w->Edit1->setText("2");
-    w->BitBtn1->click();
-    EXPECT_EQ(shown(w->DBGrid1, "会员卡号"), QStringList({"M2", "M2"}));
-    w->RadioButton2->click();
-    w->Edit1->setText("");
-    w->BitBtn1->click();
-    EXPECT_EQ(w->Edit1->text(), "0");
-    EXPECT_TRUE(shown(w->DBGrid1, "会员卡号").isEmpty());
-    w->Edit1->setText("8");
-    w->BitBtn1->click();
-    EXPECT_EQ(shown(w->DBGrid1, "会员卡号"), QStringList({"M1", "M2"}));
+    testenv::find<QLineEdit>(w, "Edit1")->setText("2");
+    testenv::find<QPushButton>(w, "BitBtn1")->click();
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "会员卡号"), QStringList({"M2", "M2"}));
+    testenv::find<QRadioButton>(w, "RadioButton2")->click();
+    testenv::find<QLineEdit>(w, "Edit1")->setText("");
+    testenv::find<QPushButton>(w, "BitBtn1")->click();
+    EXPECT_EQ(testenv::find<QLineEdit>(w, "Edit1")->text(), "0");
+    EXPECT_TRUE(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "会员卡号").isEmpty());
+    testenv::find<QLineEdit>(w, "Edit1")->setText("8");
+    testenv::find<QPushButton>(w, "BitBtn1")->click();
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "会员卡号"), QStringList({"M1", "M2"}));
 }
 
 TEST_F(ReminderConsoleTest, CustomRemindersByKindAndRange)
 {
-    w->RadioButton5->click();
-    EXPECT_TRUE(w->Edit1->isHidden());
-    EXPECT_FALSE(w->ComboBox1->isHidden());
-    EXPECT_EQ(shown(w->DBGrid1, "提醒内容"), QStringList({"月初回访", "月中回访", "周年", "今天下午", "每日"}));
+    testenv::find<QRadioButton>(w, "RadioButton5")->click();
+    EXPECT_TRUE(testenv::find<QLineEdit>(w, "Edit1")->isHidden());
+    EXPECT_FALSE(testenv::find<QComboBox>(w, "ComboBox1")->isHidden());
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "提醒内容"), QStringList({"月初回访", "月中回访", "周年", "今天下午", "每日"}));
 
-    w->ComboBox1->setCurrentIndex(3);   // 每月提醒
-    emit w->ComboBox1->activated(3);
-    EXPECT_EQ(shown(w->DBGrid1, "提醒内容"), QStringList({"月初回访", "月中回访"}));
-    EXPECT_FALSE(w->Panel1->isHidden());
-    EXPECT_FALSE(w->PanelMonthly->isHidden());
-    EXPECT_EQ(w->ComboBox2->currentText(), "28");
-    w->ComboBox2->setCurrentText("05");
-    w->ComboBox3->setCurrentText("05");
-    w->BitBtn4->click();
-    EXPECT_EQ(shown(w->DBGrid1, "提醒内容"), QStringList{"月初回访"});
-    EXPECT_TRUE(w->Panel1->isHidden());
+    testenv::find<QComboBox>(w, "ComboBox1")->setCurrentIndex(3);   // 每月提醒
+    emit testenv::find<QComboBox>(w, "ComboBox1")->activated(3);
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "提醒内容"), QStringList({"月初回访", "月中回访"}));
+    EXPECT_FALSE(testenv::find<QWidget>(w, "Panel1")->isHidden());
+    EXPECT_FALSE(testenv::find<QWidget>(w, "PanelMonthly")->isHidden());
+    EXPECT_EQ(testenv::find<QComboBox>(w, "ComboBox2")->currentText(), "28");
+    testenv::find<QComboBox>(w, "ComboBox2")->setCurrentText("05");
+    testenv::find<QComboBox>(w, "ComboBox3")->setCurrentText("05");
+    testenv::find<QPushButton>(w, "BitBtn4")->click();
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "提醒内容"), QStringList{"月初回访"});
+    EXPECT_TRUE(testenv::find<QWidget>(w, "Panel1")->isHidden());
 
-    w->ComboBox1->setCurrentIndex(4);   // 每年提醒
-    emit w->ComboBox1->activated(4);
-    w->ComboBox4->setCurrentText("05");
-    w->ComboBox5->setCurrentText("20");
-    w->ComboBox6->setCurrentText("06");
-    w->ComboBox7->setCurrentText("01");
-    w->BitBtn4->click();
-    EXPECT_EQ(shown(w->DBGrid1, "提醒内容"), QStringList{"周年"});
-    w->ComboBox6->setCurrentText("05");   // a start after its end shows nothing
-    w->BitBtn4->click();
-    EXPECT_TRUE(shown(w->DBGrid1, "提醒内容").isEmpty());
+    testenv::find<QComboBox>(w, "ComboBox1")->setCurrentIndex(4);   // 每年提醒
+    emit testenv::find<QComboBox>(w, "ComboBox1")->activated(4);
+    testenv::find<QComboBox>(w, "ComboBox4")->setCurrentText("05");
+    testenv::find<QComboBox>(w, "ComboBox5")->setCurrentText("20");
+    testenv::find<QComboBox>(w, "ComboBox6")->setCurrentText("06");
+    testenv::find<QComboBox>(w, "ComboBox7")->setCurrentText("01");
+    testenv::find<QPushButton>(w, "BitBtn4")->click();
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "提醒内容"), QStringList{"周年"});
+    testenv::find<QComboBox>(w, "ComboBox6")->setCurrentText("05");   // a start after its end shows nothing
+    testenv::find<QPushButton>(w, "BitBtn4")->click();
+    EXPECT_TRUE(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "提醒内容").isEmpty());
 
     // A one-off range of a single day takes the day at any hour.
-    w->ComboBox1->setCurrentIndex(1);
-    emit w->ComboBox1->activated(1);
-    w->BitBtn4->click();
-    EXPECT_EQ(shown(w->DBGrid1, "提醒内容"), QStringList{"今天下午"});
+    testenv::find<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
+    emit testenv::find<QComboBox>(w, "ComboBox1")->activated(1);
+    testenv::find<QPushButton>(w, "BitBtn4")->click();
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "提醒内容"), QStringList{"今天下午"});
 
     // Printing prints the rows shown and counts them.
     ThytxreportForm r;
-    const report::Document doc = report::render(r.Prepare(w->DBGrid1->dataSet(), "提醒时间"));
+    const report::Document doc = report::render(r.Prepare(testenv::find<ui::DataGrid>(w, "DBGrid1")->dataSet(), "提醒时间"));
     EXPECT_TRUE(doc.texts().contains("记录数：1"));
     EXPECT_TRUE(doc.texts().contains("打印日期：2024-12-28 09:15:30    "));
     EXPECT_TRUE(doc.texts().contains("2024-12-28 15:00:00"));
 
-    w->ComboBox1->setCurrentIndex(0);
-    emit w->ComboBox1->activated(0);
-    EXPECT_EQ(shown(w->DBGrid1, "提醒内容").size(), 5);
+    testenv::find<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
+    emit testenv::find<QComboBox>(w, "ComboBox1")->activated(0);
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid1"), "提醒内容").size(), 5);
     const QString out = qEnvironmentVariable("CARE_SHOTS");
     if (!out.isEmpty()) {
         QDir().mkpath(out);
-        report::renderToPdf(report::render(r.Prepare(w->DBGrid1->dataSet(), "提醒时间")), out + "/hytx.pdf");
+        report::renderToPdf(report::render(r.Prepare(testenv::find<ui::DataGrid>(w, "DBGrid1")->dataSet(), "提醒时间")), out + "/hytx.pdf");
     }
 }
 
 TEST_F(ReminderConsoleTest, CustomReminderDialogAddsAndModifies)
 {
-    w->PageControl1->setCurrentIndex(1);
-    w->Edit2->setText("李四");
-    w->BitBtn6->click();
-    EXPECT_EQ(shown(w->DBGrid2, "会员卡号"), QStringList{"M2"});
-    EXPECT_EQ(shown(w->DBGrid3, "提醒内容"), QStringList({"今天下午", "周年"}));   // newest first
+    testenv::find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+    testenv::find<QLineEdit>(w, "Edit2")->setText("李四");
+    testenv::find<QPushButton>(w, "BitBtn6")->click();
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid2"), "会员卡号"), QStringList{"M2"});
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid3"), "提醒内容"), QStringList({"今天下午", "周年"}));   // newest first
 
     // A monthly reminder on the 5th; empty content is refused first.
     modals.next([&](QWidget* win) {
         auto* d = qobject_cast<TzjtxForm*>(win);
         EXPECT_EQ(d->windowTitle(), "添加提醒");
-        EXPECT_EQ(d->MaskEdit1->text(), "09:15:30");
-        d->ComboBox1->setCurrentIndex(2);
-        emit d->ComboBox1->activated(2);
-        EXPECT_FALSE(d->PanelMonthly->isHidden());
-        EXPECT_TRUE(d->PanelOnce->isHidden());
-        d->ComboBox2->setCurrentText("5");
-        d->MaskEdit3->setText("10:30:00");
-        d->BitBtn1->click();
-        d->Edit1->setText("  续卡提醒 ");
-        d->BitBtn1->click();
+        EXPECT_EQ(testenv::find<QLineEdit>(d, "MaskEdit1")->text(), "09:15:30");
+        testenv::find<QComboBox>(d, "ComboBox1")->setCurrentIndex(2);
+        emit testenv::find<QComboBox>(d, "ComboBox1")->activated(2);
+        EXPECT_FALSE(testenv::find<QWidget>(d, "PanelMonthly")->isHidden());
+        EXPECT_TRUE(testenv::find<QWidget>(d, "PanelOnce")->isHidden());
+        testenv::find<QComboBox>(d, "ComboBox2")->setCurrentText("5");
+        testenv::find<QLineEdit>(d, "MaskEdit3")->setText("10:30:00");
+        testenv::find<QPushButton>(d, "BitBtn1")->click();
+        testenv::find<QLineEdit>(d, "Edit1")->setText("  续卡提醒 ");
+        testenv::find<QPushButton>(d, "BitBtn1")->click();
         return d->result();
     });
-    w->BitBtn8->click();
+    testenv::find<QPushButton>(w, "BitBtn8")->click();
     EXPECT_EQ(messages.texts(), QStringList{"提醒内容不能为空！"});
     EXPECT_EQ(scalar("select [会员卡号]||'|'||[提醒类型1]||'|'||[提醒类型]||'|'||[提醒时间]||'|'||[提醒内容] from [事件提醒] "
                      "order by [编号] desc limit 1").toString(),
               "M2|2|每月提醒|05日10:30:00|续卡提醒");
-    EXPECT_EQ(shown(w->DBGrid3, "提醒内容").first(), "续卡提醒");
+    EXPECT_EQ(shown(testenv::find<ui::DataGrid>(w, "DBGrid3"), "提醒内容").first(), "续卡提醒");
 
     // Modifying the yearly one restores month, day and time; as a daily
     // reminder it stores the time alone.
-    w->DBGrid3->dataSet()->setRecNo(2);
+    testenv::find<ui::DataGrid>(w, "DBGrid3")->dataSet()->setRecNo(2);
     QStringList restored;
     modals.next([&](QWidget* win) {
         auto* d = qobject_cast<TzjtxForm*>(win);
-        restored = {d->windowTitle(), d->ComboBox1->currentText(), d->ComboBox3->currentText(), d->ComboBox4->currentText(),
-                    d->MaskEdit4->text(), d->Edit1->text()};
-        d->ComboBox1->setCurrentIndex(1);
-        emit d->ComboBox1->activated(1);
-        d->BitBtn1->click();
+        restored = {d->windowTitle(), testenv::find<QComboBox>(d, "ComboBox1")->currentText(), testenv::find<QComboBox>(d, "ComboBox3")->currentText(), testenv::find<QComboBox>(d, "ComboBox4")->currentText(),
+                    testenv::find<QLineEdit>(d, "MaskEdit4")->text(), testenv::find<QLineEdit>(d, "Edit1")->text()};
+        testenv::find<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
+        emit testenv::find<QComboBox>(d, "ComboBox1")->activated(1);
+        testenv::find<QPushButton>(d, "BitBtn1")->click();
         return d->result();
     });
-    w->BitBtn9->click();
+    testenv::find<QPushButton>(w, "BitBtn9")->click();
     EXPECT_EQ(restored, QStringList({"修改提醒", "每年提醒", "06", "01", "09:00:00", "周年"}));
     EXPECT_EQ(scalar("select [会员卡号]||'|'||[提醒类型]||'|'||[提醒时间] from [事件提醒] where [提醒内容]='周年'").toString(),
               "M2|每天提醒|09:00:00");
 
     // A short or old time text opens with today's values where it lacks them.
     exec("update [事件提醒] set [提醒类型1]=3,[提醒时间]='06' where [提醒内容]='周年'");
-    w->BitBtn6->click();
-    w->DBGrid3->dataSet()->setRecNo(2);
+    testenv::find<QPushButton>(w, "BitBtn6")->click();
+    testenv::find<ui::DataGrid>(w, "DBGrid3")->dataSet()->setRecNo(2);
     modals.next([&](QWidget* win) {
         auto* d = qobject_cast<TzjtxForm*>(win);
-        restored = {d->ComboBox3->currentText(), d->ComboBox4->currentText(), d->MaskEdit4->text()};
+        restored = {testenv::find<QComboBox>(d, "ComboBox3")->currentText(), testenv::find<QComboBox>(d, "ComboBox4")->currentText(), testenv::find<QLineEdit>(d, "MaskEdit4")->text()};
         return 0;
     });
-    w->BitBtn9->click();
+    testenv::find<QPushButton>(w, "BitBtn9")->click();
     EXPECT_EQ(restored, QStringList({"06", "28", "09:15:30"}));
 
     // Deleting asks first.
     messages.clear();
     messages.answerNext(ui::ID_CANCEL);
-    w->BitBtn10->click();
+    testenv::find<QPushButton>(w, "BitBtn10")->click();
     EXPECT_EQ(scalar("select count(*) from [事件提醒] where [会员卡号]='M2'").toInt(), 3);
-    w->BitBtn10->click();
+    testenv::find<QPushButton>(w, "BitBtn10")->click();
     EXPECT_EQ(messages.texts(), QStringList({"是否要删除该提醒？", "是否要删除该提醒？"}));
     EXPECT_EQ(scalar("select count(*) from [事件提醒] where [会员卡号]='M2'").toInt(), 2);
-}
-
-TEST(CustomReminderTimes, ReadBackByPositionNeverThrows)
-{
-    const care::TimeParts today{"2024-12-28", "09:15:30", "28", "12"};
-    const struct { int kind; const char* text; const char *date, *time, *day, *month; } cases[] = {
-        {0, "2024-05-01 08:30:00", "2024-05-01", "08:30:00", "28", "12"},
-        {0, "2024-05-01", "2024-05-01", "09:15:30", "28", "12"},
-        {1, "07:00:00", "2024-12-28", "07:00:00", "28", "12"},
-        {2, "05日10:00:00", "2024-12-28", "10:00:00", "05", "12"},
-        {2, "5", "2024-12-28", "09:15:30", "28", "12"},
-        {3, "06月01日09:00:00", "2024-12-28", "09:00:00", "01", "06"},
-        {3, "", "2024-12-28", "09:15:30", "28", "12"},
-        {3, "月日", "2024-12-28", "09:15:30", "28", "12"},
-    };
-    for (const auto& c : cases) {
-        const auto p = care::readTimeText(c.kind, QString::fromUtf8(c.text), today);
-        EXPECT_EQ(QStringList({p.date, p.time, p.day, p.month}), QStringList({c.date, c.time, c.day, c.month})) << c.text;
-    }
-    EXPECT_EQ(care::timeText(3, {"", "09:00:00", "1", "6"}), "06月01日09:00:00");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "care/hyyy.h"
 #include "care/hyyys.h"
 #include "care/reminderconsolewindows.h"
+#include "care/zzfsdx.h"
 #include "core/registry.h"
 #include "platform/text/text.h"
 #include "platform/ui/periodbar.h"
@@ -72,16 +73,22 @@ TEST_F(CareScreens, Windows)
     createAppointmentForms();
     auto* yy = registry::form<ThyyyForm>("ThyyyForm");
     yy->prepare();
-    yy->Edit1->setText("张三");
-    yy->BitBtn1->click();
-    yy->BitBtn9->click();
+    testenv::find<QLineEdit>(yy, "Edit1")->setText("张三");
+    yy->show();
+    testenv::find<QPushButton>(yy, "BitBtn1")->click();
+    QApplication::processEvents();
+    yy->grab().save(out + "/hyyy-picker.png");
+    testenv::find<QPushButton>(yy, "BitBtn9")->click();
     shoot(yy, "hyyy-technicians");
-    yy->PageControl1->setCurrentIndex(1);
+    testenv::find<QTabWidget>(yy, "PageControl1")->setCurrentIndex(1);
     shoot(yy, "hyyy-beds");
     yy->hide();
     auto* d = registry::form<ThyyysForm>("ThyyysForm");
     modals.next([&](QWidget*) { shoot(d, "hyyys"); return 0; });
-    yy->BitBtn4->click();
+    testenv::find<QPushButton>(yy, "BitBtn4")->click();
+
+    TzzfsdxForm waiting;
+    shoot(&waiting, "zzfsdx");
 
     createFollowUpForms();
     exec("insert into [会员回访]([会员卡号],[项目编号],[哪天做的],[回访日期],[回访描述],[回访员工],[标准回访日期]) values"
@@ -90,7 +97,7 @@ TEST_F(CareScreens, Windows)
     auto* hf = registry::form<ThyhfForm>("ThyhfForm");
     hf->prepare();
     shoot(hf, "hyhf");
-    emit hf->Image1->pressed(350);
+    emit testenv::find<ui::PeriodStrip>(hf, "Image1")->pressed(350);
     shoot(hf, "hyhf-custom-period");
     hf->hide();
 
@@ -100,15 +107,15 @@ TEST_F(CareScreens, Windows)
     auto* tx = registry::form<ThytxForm>("ThytxForm");
     tx->prepare();
     shoot(tx, "hytx");
-    tx->RadioButton5->click();
-    tx->ComboBox1->setCurrentIndex(3);
-    emit tx->ComboBox1->activated(3);
+    testenv::find<QRadioButton>(tx, "RadioButton5")->click();
+    testenv::find<QComboBox>(tx, "ComboBox1")->setCurrentIndex(3);
+    emit testenv::find<QComboBox>(tx, "ComboBox1")->activated(3);
     shoot(tx, "hytx-custom");
     tx->hide();
     auto* zj = registry::form<TzjtxForm>("TzjtxForm");
     modals.next([&](QWidget*) { shoot(zj, "zjtx"); return 0; });
-    tx->PageControl1->setCurrentIndex(1);
-    tx->BitBtn8->click();
+    testenv::find<QTabWidget>(tx, "PageControl1")->setCurrentIndex(1);
+    testenv::find<QPushButton>(tx, "BitBtn8")->click();
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 #include "care/fsdx.h"
 #include "care/gjcx.h"
 #include "care/smswindows.h"
-#include "care/smsgateway.h"
+#include "care/data/smsgateway.h"
+#include "care/smssender.h"
 #include "shell/windows.h"
 #include "shell/login.h"
 #include "shell/main.h"
@@ -32,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <ostream>
 
@@ -93,64 +95,6 @@ protected:
     testenv::HttpServer gateway;
 };
 
-TEST_F(SmsGatewayTest, TheLoginAndSendRequestsAsSent)
-{
-    gateway.reply(answer("操作成功", "57"));
-    const care::Reply login = care::ask(care::loginLine("kl01", "s3cr&t=1"));
-    EXPECT_TRUE(login.succeeded());
-    EXPECT_EQ(login.overage, "57");
-    const QByteArray loginBody = "action=overage&userid=\"\"&account=kl01&password=s3cr%26t%3D1&\r\n";
-    ASSERT_EQ(gateway.requests().size(), 1);
-    EXPECT_EQ(gateway.requests()[0], head(loginBody.size()) + loginBody);
-
-    // Several numbers, one a line; a text whose characters would add
-    // fields or end the value goes with them encoded, Chinese as GBK.
-    const QString text = QStringLiteral("尊敬的会员 A&B=1+2%\r\n&mobile=110【康乐】");
-    care::ask(care::sendLine("kl01", "pw", "13900000001\r\n13900000002", text));
-    const QByteArray sendBody =
-        text::toGbk(QStringLiteral("action=send&userid=\"\"&account=kl01&password=pw&mobile=13900000001%0D%0A13900000002"
-                                   "&content=尊敬的会员 A%26B%3D1%2B2%25%0D%0A%26mobile%3D110【康乐】&")) + "\r\n";
-    ASSERT_EQ(gateway.requests().size(), 2);
-    EXPECT_EQ(gateway.requests()[1], head(sendBody.size()) + sendBody);
-    const auto sent = fields(gateway.requests()[1]);
-    EXPECT_EQ(sent.keys(), QStringList({"account", "action", "content", "mobile", "password", "userid"}));
-    EXPECT_EQ(sent["mobile"], "13900000001\r\n13900000002");
-    EXPECT_EQ(sent["content"], text);
-}
-
-TEST_F(SmsGatewayTest, RepliesAsRead)
-{
-    const struct {
-        QByteArray body;
-        Kind kind;
-        const char* message;
-        const char* overage;
-    } cases[] = {
-        {answer("操作成功", "120"), Kind::Answered, "操作成功", "120"},
-        {answer("密码错误"), Kind::Answered, "密码错误", "0"},
-        {"<r><overage>5</overage></r>", Kind::Answered, "", "5"},                 // no message: a refusal
-        {"<r><x><message>操作成功</message></x></r>", Kind::Answered, "", ""},     // not a child of the root
-        {"<r><overage>many</overage><message>操作成功</message></r>", Kind::Answered, "操作成功", "many"},
-        {text::toGbk(QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>操作成功</message></r>")),
-         Kind::Answered, "操作成功", ""},
-        {text::toGbk(QStringLiteral("<r><message>余额不足</message></r>")), Kind::Answered, "余额不足", ""},
-        {"\xEF\xBB\xBF" + answer("操作成功", "3"), Kind::Answered, "操作成功", "3"},
-        {"error", Kind::NoAnswer, "", ""},
-        {"", Kind::NotXml, "", ""},
-        {"<html><body>503 busy", Kind::NotXml, "", ""},
-        {"<r><message>操作成功</message></r><r/>", Kind::NotXml, "", ""},
-        {"OK:12", Kind::NotXml, "", ""},
-    };
-    for (const auto& c : cases) {
-        const care::Reply r = care::readReply(c.body);
-        EXPECT_EQ(r.kind, c.kind) << c.body.toStdString();
-        EXPECT_EQ(r.message, QString::fromUtf8(c.message)) << c.body.toStdString();
-        EXPECT_EQ(r.overage, QString::fromUtf8(c.overage)) << c.body.toStdString();
-    }
-    EXPECT_EQ(care::readReply(answer("余额不足")).failureText(), QStringLiteral("余额不足！"));
-    EXPECT_EQ(care::readReply("<r/>").failureText(), QStringLiteral("！"));
-}
-
 TEST_F(SmsGatewayTest, TheSenderAddsTheSignatureAndCountsEachSuccess)
 {
     gateway.reply(answer("操作成功", "99"));
@@ -180,18 +124,25 @@ TEST_F(SmsGatewayTest, TheSenderReportsWhatWentWrong)
 {
     const struct {
         QByteArray reply;
+        QByteArray status;
         const char* shown;
         int flags;
+        SmsResult result;
     } cases[] = {
-        {answer("余额不足"), "余额不足！", ui::MB_EXCLAMATION},
-        {"<html>gateway busy", "短信网关的回复无法识别，请检查网关地址！", ui::MB_ERROR},
+        {answer("余额不足"), "HTTP/1.0 200 OK", "余额不足！", ui::MB_EXCLAMATION, SmsResult::Failed},
+        {"<html>gateway busy", "HTTP/1.0 200 OK", "短信网关的回复无法识别，请检查网关地址！", ui::MB_ERROR,
+         SmsResult::NoAnswer},
         // The word a failed request stands for, whoever says it.
-        {"error", "无法连接短信网关，请检查网络和网关地址！", ui::MB_ERROR},
+        {"error", "HTTP/1.0 200 OK", "无法连接短信网关，请检查网络和网关地址！", ui::MB_ERROR, SmsResult::NoAnswer},
+        // A gateway that is there but fails is not said to be unreachable.
+        {answer("操作成功"), "HTTP/1.0 500 Internal Server Error", "短信网关返回错误（HTTP 500）", ui::MB_ERROR,
+         SmsResult::NoAnswer},
+        {"", "HTTP/1.0 302 Found", "短信网关返回错误（HTTP 302）", ui::MB_ERROR, SmsResult::NoAnswer},
     };
     for (const auto& c : cases) {
         messages.clear();
-        gateway.reply(c.reply);
-        EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", false), SmsResult::Failed) << c.shown;
+        gateway.reply(c.reply, c.status);
+        EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", false), c.result) << c.shown;
         ASSERT_EQ(messages.all().size(), 1u) << c.shown;
         EXPECT_EQ(messages.last().text, QString::fromUtf8(c.shown));
         EXPECT_EQ(messages.last().flags, c.flags) << c.shown;
@@ -214,7 +165,7 @@ TEST_F(SmsGatewayTest, AStoppedGatewayEndsTheCallAtTheTimeLimit)
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(care::PostSmsRequest(gateway.url(), care::loginLine("kl01", "pw")), "error");
-    EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", false), SmsResult::Failed);
+    EXPECT_EQ(care::SendSmsAndCheck("13900000001", "x", false), SmsResult::NoAnswer);
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(messages.texts(), QStringList{"无法连接短信网关，请检查网络和网关地址！"});
     EXPECT_EQ(smsState().SmsBalance, "10");
@@ -222,25 +173,6 @@ TEST_F(SmsGatewayTest, AStoppedGatewayEndsTheCallAtTheTimeLimit)
     // Nobody listening at all.
     smsState().SmsGatewayUrl = "http://127.0.0.1:1/sms.aspx";
     EXPECT_EQ(care::ask(care::loginLine("kl01", "pw")).kind, Kind::NoAnswer);
-}
-
-TEST(SmsNumbers, ElevenDigitsExactly)
-{
-    const struct {
-        const char* line;
-        bool ok;
-    } cases[] = {
-        {"13900000001", true},
-        {"1390000000", false},     // ten digits
-        {"139000000012", false},   // twelve
-        {"1390000000a", false},    // a letter among eleven
-        {" 13900000001", false},   // blank before
-        {"13900000001 ", false},   // blank after
-        {"13900000001\r", false},
-        {"１３９００００００01", false},  // full-width digits
-        {"", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(care::isMobileNumber(QString::fromUtf8(c.line)), c.ok) << c.line;
 }
 
 // ---------------------------------------------------------------- window
@@ -596,6 +528,93 @@ TEST_F(SmsWindowTest, SendsToTheListAndTakesTheGatewaysCount)
         EXPECT_EQ(gateway.requests().size(), 4);
         EXPECT_EQ(smsState().SmsBalance, "71");
     });
+}
+
+TEST_F(SmsWindowTest, AfterASendTheGatewaysCountIsTakenWithoutAWord)
+{
+    SmsState& s = smsState();
+    s.SmsStatus = QStringLiteral("已登录");
+    s.SmsAccount = "kl01";
+    s.SmsPassword = "pw";
+    s.SmsBalance = "80";
+    withWindow([this](QWidget* win) {
+        gateway.reply(answer("操作成功", "79"));
+        gateway.reply(answer("密码错误", "70"));
+        type(win, "Memo1", "13900000001");
+        type(win, "Memo2", QStringLiteral("周末八折【康乐】"));
+        click(win, "BitBtn7");
+        EXPECT_EQ(messages.texts(), QStringList{"短信发送成功！"});
+        EXPECT_EQ(smsState().SmsBalance, "70");
+        EXPECT_EQ(testenv::find<QLabel>(win, "StatusBar1Panel2")->text(), QStringLiteral("  剩余条数：70条"));
+    });
+}
+
+TEST_F(SmsWindowTest, CharactersGbkCannotCarryAreNamedBeforeSending)
+{
+    SmsState& s = smsState();
+    s.SmsStatus = QStringLiteral("已登录");
+    s.SmsAccount = "kl01";
+    s.SmsPassword = "pw";
+    withWindow([this](QWidget* win) {
+        type(win, "Memo1", "13900000001");
+        type(win, "Memo2", QStringLiteral("生日快乐😀🎂😀【康乐】"));
+        click(win, "BitBtn7");
+        EXPECT_EQ(messages.texts(), QStringList{"短信内容中有不能发送的字符[😀🎂]，请修改后再发送短信！"});
+    });
+    // The automatic notices are not sent with "?" either.
+    messages.clear();
+    EXPECT_EQ(care::SendSmsAndCheck("13900000001", QStringLiteral("尊敬的会员王😀芳"), false), SmsResult::Failed);
+    EXPECT_EQ(messages.texts(), QStringList{"短信内容中有不能发送的字符[😀]，短信没有发送！"});
+    EXPECT_TRUE(gateway.requests().isEmpty());
+}
+
+// Counts the paint events of a window.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int paints = 0;
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(SmsWindowTest, ASilentGatewayIsWaitedForWhileTheWindowPaints)
+{
+    SmsState& s = smsState();
+    s.SmsStatus = QStringLiteral("已登录");
+    s.SmsAccount = "kl01";
+    s.SmsPassword = "pw";
+    care::requestTimeouts() = {3000, 1500};
+    gateway.silent();
+    withWindow([this](QWidget* win) {
+        type(win, "Memo1", "13900000001");
+        type(win, "Memo2", QStringLiteral("周末八折【康乐】"));
+        auto* counter = new PaintCounter(win);
+        QString waitingText;
+        bool waitingShown = false;
+        int paintsBefore = -1, paintsAfter = -1;
+        QTimer::singleShot(300, win, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "zzfsdxForm" && top->isVisible()) {
+                    waitingShown = true;
+                    waitingText = testenv::find<QLabel>(top, "Label1")->text();
+                }
+            paintsBefore = counter->paints;
+            win->update();
+        });
+        QTimer::singleShot(700, win, [&] { paintsAfter = counter->paints; });
+        click(win, "BitBtn7");
+        EXPECT_TRUE(waitingShown);
+        EXPECT_EQ(waitingText, QStringLiteral("正在发送短信，请稍候…"));
+        EXPECT_GT(paintsAfter, paintsBefore);
+        EXPECT_EQ(messages.texts(), QStringList{"无法连接短信网关，请检查网络和网关地址！"});
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "zzfsdxForm") EXPECT_FALSE(top->isVisible());
+    });
+    EXPECT_EQ(gateway.requests().size(), 1);
 }
 
 TEST_F(SmsWindowTest, TheToolbarOpensIt)

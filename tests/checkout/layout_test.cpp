@@ -51,7 +51,7 @@ TEST_F(CheckoutLayoutTest, SaleWindowAndItsDialogsFitUnderALargeFont)
     TqkForm debt;
     debt.Prepare(12345.67, 23456.78, "A001", "");
     TjdyhForm signOff;
-    signOff.Prepare(12345.67, 500, "超级用户");
+    signOff.Prepare(12345.67, 12345, 500, "超级用户");
     for (QWidget* w : std::initializer_list<QWidget*>{&sale, &service, &product, &package, &staff, &cash, &stored,
                                                       &alipay, &combined, &debt, &signOff}) {
         EXPECT_EQ(testenv::clippedTexts(w).join(", ").toStdString(), "") << w->objectName().toStdString();

@@ -2,7 +2,7 @@
 // pickers and by barcode, package uses, staff, the sign-bill discount,
 // every payment dialog, and what the posting leaves in the tables, on
 // the front desk, on the receipt and in the SMS notice.
-#include "care/smsgateway.h"
+#include "care/smssender.h"
 #include "checkout/windows.h"
 #include "checkout/tjxf.h"
 #include "core/services.h"
@@ -13,15 +13,22 @@
 #include "core/data/settings.h"
 #include "core/data/smsstate.h"
 #include "platform/report/preview.h"
+#include "platform/report/report.h"
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
 #include "support/testenv.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QScreen>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -54,10 +61,18 @@ void pressMouse(QWidget* target)
                   Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &e);
 }
-void enter(QLineEdit* box)
+void enter(QWidget* target)
 {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &e);
+    QCoreApplication::sendEvent(target, &e);
+}
+// Pastes the text over the whole box, as Ctrl+V on a selection does.
+void paste(QWidget* w, const char* name, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    auto* box = find<QLineEdit>(w, name);
+    box->selectAll();
+    box->paste();
 }
 
 class SaleTest : public testenv::ProgramTest {
@@ -821,4 +836,262 @@ TEST_F(SaleTest, AFailingReceiptStillEndsThePostedSale)
     EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
     EXPECT_EQ(count("会员消费"), 1);
     EXPECT_EQ(consoleLabels(), (QStringList{"500.00元", "80分", "消费总额：1072.00元", ""}));
+}
+
+TEST_F(SaleTest, AnEmptiedBasketIsExactlyNothingAndPostsNothing)
+{
+    QString total;
+    sale([&](QWidget* w) {
+        for (const char* price : {"0.10", "0.20"})
+            pickService(w, "S03", [price](QWidget* d) {
+                type(d, "CurrencyEdit2", price);
+                click(d, "BitBtn1");
+            });
+        click(w, "BitBtn2");
+        click(w, "BitBtn2");
+        total = shown(w, "Label24") + " " + shown(w, "Edit3");
+        pressMouse(find<QLabel>(w, "Label27"));   // no sign-off on nothing
+        click(w, "BitBtn7");                      // nothing to post, silently
+        click(w, "BitBtn8");
+    });
+    EXPECT_EQ(total, "0.00元 0.00");
+    EXPECT_EQ(modals.shown(), (QStringList{"TtjxfForm", "TtjfwxfForm", "TtjfwxfForm"}));
+    EXPECT_EQ(messages.texts(), (QStringList{"是否要删除该消费？", "是否要删除该消费？"}));
+    EXPECT_EQ(count("会员消费") + count("消费明细") + count("已发单号") + count("会员积分管理"), 0);
+    EXPECT_EQ(rows("select [最后一次消费时间] from [会员信息] where [会员卡号]='A001'"), QStringList{"<null>"});
+}
+
+TEST_F(SaleTest, CommissionIsBookedAsTheStaffDialogShowsIt)
+{
+    exec("update [会员卡信息] set [服务折扣]=1");
+    exec("insert into [服务项目]([项目编号],[项目名称],[单价],[底价]) values('S09','开背',900,0)");
+    exec("insert into [销售提成设置]([类别],[编号],[员工类型],[提成方式],[轮单提成比例(%)],[轮单提成金额],"
+         "[点单提成比例(%)],[点单提成金额],[其它提成比例(%)],[其它提成金额]) "
+         "values('服务项目','S09','技师','按比例提成(%)',0.125,1.13,1,0,0,0)");
+    QStringList shownInDialog;
+    auto staff = [&](const char* orderKind, const QString& typedRate) {
+        then([&, orderKind, typedRate](QWidget* s) {
+            click(s, "SpeedButton1");
+            ASSERT_TRUE(dorvexDMForm->ADODS_xzjs.locate("技师编号", "E01"));
+            click(s, "BitBtn3");
+            choose(s, orderKind);
+            if (!typedRate.isEmpty()) {
+                type(s, "Edit2", typedRate);
+                leave(s, "Edit2");
+                shownInDialog << shown(s, "Edit2") + " " + shown(s, "CurrencyEdit1");
+                leave(s, "Edit2");   // left again without a change
+            }
+            shownInDialog << shown(s, "Edit2") + " " + shown(s, "CurrencyEdit1");
+            click(s, "BitBtn1");
+        });
+    };
+    sale([&](QWidget* w) {
+        pickService(w, "S09", [&](QWidget* d) {
+            staff("RadioButton1", {});              // the rule's 0.125 % of 900
+            click(d, "SpeedButton1");
+            click(d, "BitBtn1");
+        });
+        pickService(w, "S09", [&](QWidget* d) {
+            type(d, "CurrencyEdit2", "200");
+            staff("RadioButton2", "2.775");         // typed: 2.775 % of 200
+            click(d, "SpeedButton1");
+            click(d, "BitBtn1");
+        });
+        pay(w, "RadioButton1", [](QWidget* d) { click(d, "BitBtn1"); });
+    });
+    EXPECT_EQ(shownInDialog, (QStringList{"0.125 1.12", "2.775 5.55", "2.775 5.55"}));
+    EXPECT_EQ(rows("select [提成金额],typeof([次数/数量]),[说明] from [提成明细]"),
+              (QStringList{"1.12|integer|技师按比例提成(%)，提成比例：0.125%  客人：王芳(A001)",
+                           "5.55|integer|技师按比例提成(%)，提成比例：2.775%  客人：王芳(A001)"}));
+}
+
+TEST_F(SaleTest, SignOffUnderTruncationIsHeldAgainstTheAmountDue)
+{
+    exec("update [会员卡信息] set [服务折扣]=1");
+    exec("insert into [操作人员]([操作人员],[签单额度]) values('收银小李',200)");
+    settings::SystemParams p = settings::readSystemParams();
+    p.truncateDue = true;
+    settings::writeSystemParams(p);
+    QStringList figures;
+    sale([&](QWidget* w) {
+        for (const char* price : {"60.00", "39.90"})
+            pickService(w, "S03", [price](QWidget* d) {
+                type(d, "CurrencyEdit2", price);
+                click(d, "BitBtn1");
+            });
+        then([](QWidget* d) {
+            choose(d, "RadioButton3");           // the final amount
+            type(d, "Edit1", "90");
+            click(d, "BitBtn1");
+        });
+        pressMouse(find<QLabel>(w, "Label27"));
+        figures << shown(w, "Edit3") + " " + shown(w, "Label30") + " " + shown(w, "Label31");
+        then([](QWidget* d) {
+            type(d, "Edit1", "99.5");            // within the consumption, above the amount due
+            click(d, "BitBtn1");
+            type(d, "Edit1", "90");
+            click(d, "BitBtn1");
+        });
+        pressMouse(find<QLabel>(w, "Label27"));
+        figures << shown(w, "Label30") + " " + shown(w, "Label31");
+        click(w, "BitBtn2");                     // 39.90 goes: 60 due, 90 signed off
+        figures << shown(w, "Edit3") + " " + shown(w, "Label31");
+        choose(w, "RadioButton1");
+        click(w, "BitBtn7");
+        click(w, "BitBtn8");
+    });
+    EXPECT_EQ(figures, (QStringList{"99.00 9.90 90.00", "90.00 9.90", "60.00 -30.00"}));
+    EXPECT_EQ(messages.texts(), (QStringList{"签单金额不能超过应收金额，请重新输入！", "是否要删除该消费？",
+                                             "签单金额不能超过应收金额，请重新签单！"}));
+    EXPECT_FALSE(modals.shown().contains("TxjjzForm"));
+    EXPECT_EQ(count("会员消费"), 0);
+}
+
+TEST_F(SaleTest, SignOffRateKeepsItsDecimalsAndTheSuperUserIsBoundByTheBill)
+{
+    exec("update [会员卡信息] set [服务折扣]=1");
+    session::CurrentOperator() = session::SuperUser;   // delivered with a limit of 0
+    QString limit;
+    sale([&](QWidget* w) {
+        pickService(w, "S03", [](QWidget* d) {
+            type(d, "CurrencyEdit2", "200");
+            click(d, "BitBtn1");
+        });
+        then([&](QWidget* d) {
+            limit = shown(d, "Label10");
+            choose(d, "RadioButton2");
+            type(d, "Edit1", "0.875");
+            click(d, "BitBtn1");
+        });
+        pressMouse(find<QLabel>(w, "Label27"));
+        pay(w, "RadioButton1", [](QWidget* d) { click(d, "BitBtn1"); });
+    });
+    EXPECT_EQ(limit, "200");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(billPayments(), "200|25|175|175|0|0|0|0|0|0");
+}
+
+TEST_F(SaleTest, PastedNumbersAreCheckedAsTypedOnes)
+{
+    exec("update [会员卡信息] set [服务折扣]=1");
+    QStringList boxes;
+    sale([&](QWidget* w) {
+        pickService(w, "S02", [&](QWidget* d) {
+            paste(d, "Edit2", "-80");
+            paste(d, "CurrencyEdit2", "1e+20");
+            paste(d, "CurrencyEdit2", "12345678901");
+            boxes << shown(d, "Edit2") << shown(d, "CurrencyEdit2");
+            paste(d, "Edit2", "3");
+            leave(d, "Edit2");
+            click(d, "BitBtn1");
+        });
+        pay(w, "RadioButton6", [&](QWidget* d) {
+            choose(d, "RadioButton2");
+            type(d, "CurrencyEdit1", "-5");     // set by the program, past the box
+            click(d, "BitBtn1");
+            choose(d, "RadioButton1");
+            click(d, "BitBtn1");
+        });
+    });
+    EXPECT_EQ(boxes, (QStringList{"1", "80.00"}));
+    EXPECT_EQ(messages.texts(), QStringList{"付款金额不能小于0！"});
+    EXPECT_EQ(rows("select [数量],[总额] from [消费明细]"), QStringList{"3|240"});
+    EXPECT_EQ(billPayments(), "240|0|0|0|0|0|0|0|0|240");
+}
+
+TEST_F(SaleTest, PickersDropDownOverTheWindowWithoutGrowingIt)
+{
+    sale([&](QWidget* w) {
+        w->resize(w->sizeHint());
+        const QSize before = w->size();
+        for (const char* button : {"SpeedButton1", "SpeedButton2"}) {
+            SCOPED_TRACE(button);
+            if (QString(button) == "SpeedButton2") find<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+            click(w, button);
+            w->layout()->activate();   // as the event loop would, before the next paint
+            QCoreApplication::processEvents();
+            auto* panel = find<QFrame>(w, QString(button) == "SpeedButton1" ? "Panel4" : "Panel5");
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(w->size(), before);
+            EXPECT_TRUE(w->rect().contains(QRect(panel->mapTo(w, QPoint(0, 0)), panel->size())));
+            EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
+        }
+        // Keys typed into the search keep the list's columns as it opened.
+        find<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
+        auto* search = find<QLineEdit>(w, "Edit1");
+        for (const char* typed : {"S", "S0", "S02"}) {
+            search->setText(typed);
+            Q_EMIT search->textEdited(typed);
+        }
+        auto* grid = find<ui::DataGrid>(w, "DBGrid4");
+        EXPECT_EQ(testenv::shownColumn(grid, "项目编号"), QStringList{"S02"});
+        EXPECT_TRUE(grid->isColumnHidden(dm_->ADODS_fwxmxz.fieldIndex("所属类别")));
+        EXPECT_EQ(grid->columnWidth(dm_->ADODS_fwxmxz.fieldIndex("项目名称")), 96);
+        click(w, "BitBtn8");
+    });
+}
+
+TEST_F(SaleTest, EnterConfirmsTheSingleMeansPayments)
+{
+    for (const char* radio : {"RadioButton2", "RadioButton7", "RadioButton8", "RadioButton3", "RadioButton4"}) {
+        SCOPED_TRACE(radio);
+        showMember("A001", "王芳", "金卡", 500, 80, 1000, "13800000000");
+        sale([&](QWidget* w) {
+            pickService(w, "S02", okAsProposed());
+            pay(w, radio, [](QWidget* d) { enter(d->focusWidget() ? d->focusWidget() : d); });
+        });
+    }
+    EXPECT_EQ(count("会员消费"), 5);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(SaleTest, ThePrintTimeSitsInsideTheReceiptsBox)
+{
+    sale([&](QWidget* w) {
+        pickService(w, "S02", okAsProposed());
+        pay(w, "RadioButton1", [](QWidget* d) { click(d, "BitBtn1"); });
+    });
+    ASSERT_TRUE(receipt);
+    using Op = report::Document::Op;
+    const report::Document::Page& page = receipt->page(receipt->pageCount() - 1);
+    QRectF printed, operatorRow, box;
+    for (const Op& op : page) {
+        if (op.kind == Op::Kind::Text && op.text.startsWith(QStringLiteral("打印时间："))) printed = op.rect;
+        if (op.kind == Op::Kind::Text && op.text.startsWith(QStringLiteral("操作员："))) operatorRow = op.rect;
+        if (op.kind == Op::Kind::Frame) box = op.rect;   // the summary's box is drawn last
+    }
+    ASSERT_FALSE(printed.isNull());
+    EXPECT_GE(printed.top(), operatorRow.bottom());
+    EXPECT_GE(box.bottom() - printed.bottom(), 1.5) << "on the box's bottom rule";
+}
+
+// Pictures of the sale window and its receipt, for looking at; runs only
+// when CHECKOUT_SHOTS names a folder.
+TEST_F(SaleTest, Screens)
+{
+    const QString out = qEnvironmentVariable("CHECKOUT_SHOTS");
+    if (out.isEmpty()) GTEST_SKIP() << "CHECKOUT_SHOTS not set";
+    QDir().mkpath(out);
+    sale([&](QWidget* w) {
+        pickService(w, "S01", okAsProposed());
+        pickProduct(w, "P01", okAsProposed());
+        find<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
+        type(w, "Edit1", "S");
+        Q_EMIT find<QLineEdit>(w, "Edit1")->textEdited("S");
+        QApplication::processEvents();
+        w->grab().save(out + "/tjxf-picker.png");
+        click(w, "SpeedButton4");
+        then([&](QWidget* d) {
+            QApplication::processEvents();
+            d->grab().save(out + "/jdyh.png");
+        });
+        pressMouse(find<QLabel>(w, "Label27"));
+        pay(w, "RadioButton7", [&](QWidget* d) {
+            QApplication::processEvents();
+            d->grab().save(out + "/zfbjz.png");
+            click(d, "BitBtn1");
+        });
+    });
+    ASSERT_TRUE(receipt);
+    EXPECT_TRUE(report::renderToPdf(*receipt, out + "/receipt.pdf"));
 }

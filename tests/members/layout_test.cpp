@@ -2,7 +2,7 @@
 // their layouts give each text the room it needs.
 #include "support/layoutcheck.h"
 #include "support/testenv.h"
-#include "members/healthprofile.h"
+#include "members/data/healthoptions.h"
 #include "members/hljh.h"
 #include "members/hyksz.h"
 #include "members/hykxx.h"
@@ -40,7 +40,7 @@ TEST_F(MemberLayoutTest, CaptionsFitUnderALargeFont)
         {"jfqk", [] { return std::make_unique<TjfqkForm>(); }},
         {"pflx", [] { return std::make_unique<TpflxForm>(); }},
         {"pfzk", [] {
-             auto w = std::make_unique<TpfzkForm>();
+             auto w = std::make_unique<TpfzkForm>(nullptr);
              // Every place captioned with a long option, as a full table would.
              for (int g = 1; g <= members::OptionGroupCount; ++g)
                  w->fillGroup(g, QStringList(20, QStringLiteral("色素沉着")));
@@ -64,8 +64,9 @@ TEST_F(MemberLayoutTest, MemberDialogTabsFitUnderALargeFont)
     TxzzpForm photo;
     ThyxxsForm w(&plan, &photo);
     w.PrepareAdd(1);
-    for (int tab = 0; tab < w.PageControl1->count(); ++tab) {
-        w.PageControl1->setCurrentIndex(tab);
-        EXPECT_EQ(testenv::clippedTexts(&w).join(", ").toStdString(), "") << w.PageControl1->tabText(tab).toStdString();
+    auto* tabs = testenv::find<QTabWidget>(&w, "PageControl1");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_EQ(testenv::clippedTexts(&w).join(", ").toStdString(), "") << tabs->tabText(tab).toStdString();
     }
 }

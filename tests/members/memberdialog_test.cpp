@@ -8,6 +8,7 @@
 #include "members/jfqk.h"
 #include "members/pfzk.h"
 #include "members/memberwindows.h"
+#include "members/windows.h"
 #include "core/data/datamodule.h"
 #include "core/registry.h"
 #include "core/data/session.h"
@@ -73,14 +74,19 @@ protected:
         open("ThyxxsForm.edit", std::move(script));
     }
     // The member list's add (CallerMode 1), where "保存后继续添加" is offered.
+    // The list stays open afterwards (its data set with it).
     void listAdd(std::function<void(ThyxxsForm*)> script)
     {
-        dialog->PrepareAdd(1);
-        modals.next([script](QWidget* w) {
-            script(qobject_cast<ThyxxsForm*>(w));
+        members::createForms();
+        modals.next([this, script](QWidget* list) {
+            modals.next([script](QWidget* w) {
+                script(qobject_cast<ThyxxsForm*>(w));
+                return int(QDialog::Rejected);
+            });
+            click(list, "ToolButton1");
             return int(QDialog::Rejected);
         });
-        ui::showModal(dialog);
+        ASSERT_TRUE(registry::open("ThyxxForm"));
     }
 
     QVariant value(const QString& card, const QString& column)
@@ -659,9 +665,10 @@ TEST_F(MemberDialogTest, SaveAndContinueFromTheMemberListProposesTheNextCode)
     addCardType("金卡", 200, 200);
     exec("update [系统参数] set [会员编号]=1,[会员长度]=3");
     addMember("0007", "七");
-    dm_->ADODS_hyxx.open();
+    // Through the member list, whose add this is.
+    members::createForms();
     int layouts = 0;
-    dialog->MemberListLayout = [&] { ++layouts; };
+    QObject::connect(dialog, &ThyxxsForm::saved, dialog, [&] { ++layouts; });
     listAdd([&](ThyxxsForm* d) {
         auto* more = find<QCheckBox>(d, "CheckBox2");
         EXPECT_FALSE(more->isHidden());
@@ -696,7 +703,8 @@ TEST_F(MemberDialogTest, SaveAndContinueFromTheMemberListProposesTheNextCode)
     // The member list was reopened after each save; the console untouched.
     EXPECT_EQ(layouts, 2);
     EXPECT_TRUE(dm_->ADODS_hyxx.isOpen());
-    EXPECT_EQ(dm_->ADODS_hyxx.recordCount(), 4);
+    // The list shows its members; the walk-in row stays hidden.
+    EXPECT_EQ(dm_->ADODS_hyxx.recordCount(), 3);
     EXPECT_EQ(dm_->ADODS_hyxx.asString("会员卡号"), "0009");
     EXPECT_TRUE(consoleLoads.isEmpty());
 }

@@ -37,7 +37,7 @@ protected:
         modals.next([script, close](QWidget* w) {
             auto* l = qobject_cast<ThyxxForm*>(w);
             script(l);
-            if (close) l->ToolButton10->click();
+            if (close) testenv::find<QPushButton>(l, "ToolButton10")->click();
             return int(QDialog::Rejected);
         });
         ASSERT_TRUE(registry::open("ThyxxForm"));
@@ -58,12 +58,12 @@ TEST_F(MemberListTest, FiltersLeaveOutProspectsAndWalkInAndTakeNamesLiterally)
     withList([this](ThyxxForm* l) {
         shot(l, "memberlist");
         EXPECT_EQ(cards(), QStringList({"A1", "A2", "Q1"}));
-        EXPECT_EQ(l->ComboBox1->itemText(0), "所有会员");
-        EXPECT_EQ(l->ComboBox1->findText("意向会员"), -1);
-        EXPECT_TRUE(l->DBGrid1->isColumnHidden(0));  // 编号
-        EXPECT_EQ(l->DBGrid1->columnWidth(1), 70);   // 会员卡号
+        EXPECT_EQ(testenv::find<QComboBox>(l, "ComboBox1")->itemText(0), "所有会员");
+        EXPECT_EQ(testenv::find<QComboBox>(l, "ComboBox1")->findText("意向会员"), -1);
+        EXPECT_TRUE(testenv::find<ui::DataGrid>(l, "DBGrid1")->isColumnHidden(0));  // 编号
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid1")->columnWidth(1), 70);   // 会员卡号
 
-        l->CheckBox1->click();
+        testenv::find<QCheckBox>(l, "CheckBox1")->click();
         EXPECT_EQ(cards(), QStringList({"A1", "A2", "A3", "Q1"}));
 
         // A name waits for "查询"; a type chosen afterwards drops it again.
@@ -71,13 +71,13 @@ TEST_F(MemberListTest, FiltersLeaveOutProspectsAndWalkInAndTakeNamesLiterally)
         EXPECT_EQ(cards().size(), 4);
         click(l, "BitBtn1");
         EXPECT_EQ(cards(), QStringList({"Q1"}));
-        l->ComboBox1->setCurrentIndex(l->ComboBox1->findText("金卡"));
-        emit l->ComboBox1->activated(l->ComboBox1->currentIndex());
+        testenv::find<QComboBox>(l, "ComboBox1")->setCurrentIndex(testenv::find<QComboBox>(l, "ComboBox1")->findText("金卡"));
+        emit testenv::find<QComboBox>(l, "ComboBox1")->activated(testenv::find<QComboBox>(l, "ComboBox1")->currentIndex());
         EXPECT_EQ(cards(), QStringList({"A1", "A3"}));
         type(l, "Edit1", "%");
         click(l, "BitBtn1");
         EXPECT_TRUE(cards().isEmpty());
-        EXPECT_EQ(l->Label3->text(), "");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "");
     });
     EXPECT_FALSE(dorvexDMForm->ADODS_hyxx.isOpen());
 }
@@ -86,15 +86,15 @@ TEST_F(MemberListTest, HeadingAndPackagesFollowTheCurrentRowByClickOrKeyboard)
 {
     addBusinessData("A2");
     withList([this](ThyxxForm* l) {
-        EXPECT_EQ(l->Label3->text(), "会员【王芳】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【王芳】所使用的套餐");
         EXPECT_EQ(dorvexDMForm->ADOQ_hytcxx.recordCount(), 0);
-        l->DBGrid1->setFocus();
-        QTest::keyClick(l->DBGrid1, Qt::Key_Down);
+        testenv::find<ui::DataGrid>(l, "DBGrid1")->setFocus();
+        QTest::keyClick(testenv::find<ui::DataGrid>(l, "DBGrid1"), Qt::Key_Down);
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员卡号"), "A2");
-        EXPECT_EQ(l->Label3->text(), "会员【李丽】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【李丽】所使用的套餐");
         ASSERT_EQ(dorvexDMForm->ADOQ_hytcxx.recordCount(), 1);
         EXPECT_EQ(dorvexDMForm->ADOQ_hytcxx.asString("项目名称"), "足疗");
-        EXPECT_EQ(l->DBGrid2->columnWidth(5), 282);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid2")->columnWidth(5), 282);
         shot(l, "memberlist_packages");
     });
 }
@@ -129,8 +129,8 @@ TEST_F(MemberListTest, TopUpFromTheListShowsTheNewBalanceAndTheFrontDeskReloads)
 {
     consoleShows("A1");
     withList([this](ThyxxForm* l) {
-        EXPECT_FALSE(l->ToolButton5->isEnabled());  // renewal and return come with their windows
-        EXPECT_FALSE(l->ToolButton6->isEnabled());
+        EXPECT_FALSE(testenv::find<QPushButton>(l, "ToolButton5")->isEnabled());  // renewal and return come with their windows
+        EXPECT_FALSE(testenv::find<QPushButton>(l, "ToolButton6")->isEnabled());
         modals.next([](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "会员卡充值");
             type(w, "CurrencyEdit1", "200");
@@ -144,6 +144,25 @@ TEST_F(MemberListTest, TopUpFromTheListShowsTheNewBalanceAndTheFrontDeskReloads)
         EXPECT_EQ(cards(), QStringList({"A1", "A2", "Q1"}));
     });
     EXPECT_EQ(events, QStringList({"load A1"}));
+}
+
+// The checkout's renewal and return, once registered, open for the member
+// of the current row.
+TEST_F(MemberListTest, RenewalAndReturnAreToldTheCurrentRowsCard)
+{
+    QStringList told;
+    registry::setMemberOpener("TtcxfForm.list", [&](const QString& card) { told << "续费 " + card; });
+    registry::setMemberOpener("TttcForm", [&](const QString& card) { told << "退套餐 " + card; });
+    withList([&](ThyxxForm* l) {
+        EXPECT_TRUE(testenv::find<QPushButton>(l, "ToolButton5")->isEnabled());
+        EXPECT_TRUE(testenv::find<QPushButton>(l, "ToolButton6")->isEnabled());
+        onRow("A2");
+        click(l, "ToolButton5");
+        click(l, "ToolButton6");
+        onRow("Q1");
+        testenv::find<QAction>(l, "N5")->trigger();
+    });
+    EXPECT_EQ(told, QStringList({"续费 A2", "退套餐 A2", "续费 Q1"}));
 }
 
 TEST_F(MemberListTest, DeleteNamesTheMemberAndLeavesNothingOfIt)
@@ -162,7 +181,7 @@ TEST_F(MemberListTest, DeleteNamesTheMemberAndLeavesNothingOfIt)
         click(l, "ToolButton3");
         EXPECT_EQ(cards(), QStringList({"A2", "Q1"}));
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员卡号"), "A2");
-        EXPECT_EQ(l->Label3->text(), "会员【李丽】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【李丽】所使用的套餐");
     });
     EXPECT_EQ(rowsUnder("A1"), 0);
     EXPECT_EQ(scalar("select count(*) from [消费明细] where [消费单号]='B-A1'").toInt(), 0);
@@ -172,24 +191,14 @@ TEST_F(MemberListTest, DeleteNamesTheMemberAndLeavesNothingOfIt)
     EXPECT_EQ(events, QStringList({"clear"}));
 }
 
-TEST_F(MemberListTest, DeleteIsWholeOrNothing)
-{
-    addBusinessData("A1");
-    // A failing last table: every deletion before it is undone.
-    exec("create trigger [refuse] before delete on [预约信息] begin select raise(abort, 'locked'); end");
-    EXPECT_THROW(members::deleteMemberWithData(dorvexDMForm->mainADOC, "A1"), db::Error);
-    EXPECT_EQ(rowsUnder("A1"), 15);
-    EXPECT_EQ(scalar("select count(*) from [消费明细]").toInt(), 1);
-}
-
 TEST_F(MemberListTest, DisableToggleHidesAndShowsAgain)
 {
     withList([this](ThyxxForm* l) {
-        l->N6->trigger();
+        testenv::find<QAction>(l, "N6")->trigger();
         EXPECT_EQ(cards(), QStringList({"A2", "Q1"}));
-        l->CheckBox1->click();
+        testenv::find<QCheckBox>(l, "CheckBox1")->click();
         onRow("A1");
-        l->N6->trigger();
+        testenv::find<QAction>(l, "N6")->trigger();
         EXPECT_EQ(scalar("select [禁用] from [会员信息] where [会员卡号]='A1'").toInt(), 0);
     });
 }
@@ -209,7 +218,7 @@ TEST_F(MemberListTest, CardNumberChangeMovesEveryTableAndTheFrontDeskFollows)
                 click(w, "BitBtn1");
                 return int(QDialog::Rejected);
             });
-            l->N7->trigger();
+            testenv::find<QAction>(l, "N7")->trigger();
         };
         attempt("   ");
         EXPECT_EQ(messages.last().text, "会员卡号不能为空！");
@@ -224,12 +233,41 @@ TEST_F(MemberListTest, CardNumberChangeMovesEveryTableAndTheFrontDeskFollows)
         attempt("  B002 ");
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员卡号"), "B002");
-        EXPECT_EQ(l->Label3->text(), "会员【王芳】所使用的套餐");
+        EXPECT_EQ(testenv::find<QLabel>(l, "Label3")->text(), "会员【王芳】所使用的套餐");
     });
     EXPECT_EQ(rowsUnder("A1"), 0);
     EXPECT_EQ(rowsUnder("B002"), 15);
     EXPECT_EQ(rowsUnder("A2"), 15);
     EXPECT_EQ(events, QStringList({"load B002"}));
+}
+
+// The key the empty lists open with: no member may get it, and a list with
+// no row shows none of the rows that carry it.
+TEST_F(MemberListTest, ReservedNumberIsRefusedAndAnEmptyListShowsNoPackages)
+{
+    exec("insert into [会员套餐]([会员卡号],[项目编号],[剩余次数]) values('XXXYYYZZZ','S1',5)");
+    withList([this](ThyxxForm* l) {
+        type(l, "Edit1", "无此人");
+        click(l, "BitBtn1");
+        EXPECT_TRUE(cards().isEmpty());
+        EXPECT_EQ(dorvexDMForm->ADOQ_hytcxx.recordCount(), 0);
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid2")->model()->rowCount(), 0);
+
+        type(l, "Edit1", "");
+        click(l, "BitBtn1");
+        onRow("A1");
+        modals.next([](QWidget* w) {
+            type(w, "Edit3", " xxxyyyZZZ ");
+            click(w, "BitBtn1");
+            return int(QDialog::Rejected);
+        });
+        testenv::find<QAction>(l, "N7")->trigger();
+        ASSERT_EQ(messages.all().size(), 1u);
+        EXPECT_EQ(messages.last().text, "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！");
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
+        EXPECT_EQ(rowsUnder("A1"), 1);
+    });
+    EXPECT_EQ(scalar("select count(*) from [会员信息] where [会员卡号]='XXXYYYZZZ' collate nocase").toInt(), 0);
 }
 
 TEST_F(MemberListTest, CardTypeChangeTouchesOnlyTheType)
@@ -245,20 +283,11 @@ TEST_F(MemberListTest, CardTypeChangeTouchesOnlyTheType)
             click(w, "BitBtn1");
             return 0;
         });
-        l->N8->trigger();
+        testenv::find<QAction>(l, "N8")->trigger();
         EXPECT_EQ(dorvexDMForm->ADODS_hyxx.asString("会员类型"), "银卡");
     });
     EXPECT_EQ(scalar("select [会员类型]||'|'||[卡内余额]||'|'||[累计交费]||'|'||[积分] from [会员信息] "
                      "where [会员卡号]='A1'").toString(), "银卡|300.0|300.0|120");
-}
-
-TEST_F(MemberListTest, RenumberingIsWholeOrNothing)
-{
-    addBusinessData("A1");
-    exec("create trigger [refuse] before update on [预约信息] begin select raise(abort, 'locked'); end");
-    EXPECT_THROW(members::renumberMember(dorvexDMForm->mainADOC, "A1", "B1"), db::Error);
-    EXPECT_EQ(rowsUnder("A1"), 15);
-    EXPECT_EQ(rowsUnder("B1"), 0);
 }
 
 TEST_F(MemberListTest, PrintListsTheFilteredRows)

@@ -118,10 +118,10 @@ TEST_F(MemberPhotosTest, AtMostFiftyPhotos)
             EXPECT_TRUE(e->AddMode);
             EXPECT_EQ(e->PhotoPath, "");
             nextFileChoice(file);
-            e->N1->trigger();
+            testenv::find<QAction>(e, "N1")->trigger();
             EXPECT_EQ(e->PhotoPath, file);
-            e->Edit1->setText(" 第五十 ");
-            e->BitBtn1->click();
+            testenv::find<QLineEdit>(e, "Edit1")->setText(" 第五十 ");
+            testenv::find<QPushButton>(e, "BitBtn1")->click();
         });
         EXPECT_EQ(d->PhotoCount, 50);
         EXPECT_EQ(d->captionPanel(49)->text(), "第五十");
@@ -187,11 +187,11 @@ TEST_F(MemberPhotosTest, DeletingShiftsTheLaterPhotosAndSelectionFollowsClicks)
         EXPECT_EQ(d->CurrentPhoto, 0);
         inEditor(d, "BitBtn9", [](TxzzpForm* e) {
             EXPECT_FALSE(e->AddMode);
-            EXPECT_EQ(e->Edit1->text(), "一");
-            EXPECT_FALSE(e->Image1->pixmap().isNull());
-            e->Edit1->setText("  首张 ");
-            e->Memo1->setPlainText(" 正面照 ");
-            e->BitBtn1->click();
+            EXPECT_EQ(testenv::find<QLineEdit>(e, "Edit1")->text(), "一");
+            EXPECT_FALSE(testenv::find<QLabel>(e, "Image1")->pixmap().isNull());
+            testenv::find<QLineEdit>(e, "Edit1")->setText("  首张 ");
+            testenv::find<QPlainTextEdit>(e, "Memo1")->setPlainText(" 正面照 ");
+            testenv::find<QPushButton>(e, "BitBtn1")->click();
         });
         EXPECT_EQ(d->captionPanel(0)->text(), "首张");
         find<QPushButton>(d, "BitBtn6")->click();
@@ -210,7 +210,7 @@ TEST_F(MemberPhotosTest, TheEditorNeedsAFileThatCanBeRead)
     junk.close();
     editMember([&](ThyxxsForm* d) {
         inEditor(d, "BitBtn8", [&](TxzzpForm* e) {
-            e->BitBtn1->click();
+            testenv::find<QPushButton>(e, "BitBtn1")->click();
             EXPECT_EQ(messages.last().text, "请选择会员照片！");
             EXPECT_TRUE(e->isVisible());
             // A file that is no picture is refused when chosen.
@@ -218,7 +218,7 @@ TEST_F(MemberPhotosTest, TheEditorNeedsAFileThatCanBeRead)
             e->Image1DblClick();
             EXPECT_EQ(messages.last().text, members::PhotoUnreadableText);
             EXPECT_EQ(e->PhotoPath, "");
-            e->BitBtn2->click();
+            testenv::find<QPushButton>(e, "BitBtn2")->click();
         });
         EXPECT_EQ(d->PhotoCount, 1);
 
@@ -227,16 +227,16 @@ TEST_F(MemberPhotosTest, TheEditorNeedsAFileThatCanBeRead)
         QFile::remove(a);
         inEditor(d, "BitBtn9", [&](TxzzpForm* e) {
             EXPECT_EQ(e->PhotoPath, a);
-            EXPECT_TRUE(e->Image1->isHidden());
-            e->N2->trigger();
+            EXPECT_TRUE(testenv::find<QLabel>(e, "Image1")->isHidden());
+            testenv::find<QAction>(e, "N2")->trigger();
             EXPECT_EQ(messages.last().text, "会员照片不存在！");
-            e->Edit1->setText("改");
-            e->BitBtn1->click();
+            testenv::find<QLineEdit>(e, "Edit1")->setText("改");
+            testenv::find<QPushButton>(e, "BitBtn1")->click();
             EXPECT_EQ(messages.last().text, "会员照片不存在！");
             EXPECT_TRUE(e->isVisible());
-            e->N3->trigger();
+            testenv::find<QAction>(e, "N3")->trigger();
             EXPECT_EQ(e->PhotoPath, "");
-            e->BitBtn2->click();
+            testenv::find<QPushButton>(e, "BitBtn2")->click();
         });
         EXPECT_EQ(d->captionPanel(0)->text(), "一");
         EXPECT_EQ(d->PhotoCount, 1);

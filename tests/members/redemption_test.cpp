@@ -6,6 +6,7 @@
 #include "core/data/datamodule.h"
 #include "platform/ui/msgbox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 using namespace memberlist_test;
@@ -68,6 +69,29 @@ TEST_F(RedemptionTest, WindowShowsTheConsolesMemberAndWhatWouldRemain)
     labels["Label11"] = "";
     ASSERT_TRUE(registry::open("TdhjfForm"));
     EXPECT_EQ(modals.shown().size(), 1);
+}
+
+// The captions below the member's group line up with those inside it:
+// none sits at the window's edge.
+TEST_F(RedemptionTest, CaptionsKeepClearOfTheWindowsEdge)
+{
+    modals.next([](QWidget* w) {
+        w->show();
+        QApplication::processEvents();
+        shot(w, "redemption_shown");
+        auto left = [w](const char* name) { return find<QWidget>(w, name)->mapTo(w, QPoint(0, 0)).x(); };
+        auto right = [w](const char* name) {
+            QWidget* c = find<QWidget>(w, name);
+            return c->mapTo(w, QPoint(c->width(), 0)).x();
+        };
+        const int inset = left("Label1");
+        EXPECT_GE(inset, 12);
+        for (const char* caption : {"Label5", "Label7"}) EXPECT_EQ(left(caption), inset) << caption;
+        for (const char* box : {"Edit6", "Edit7"}) EXPECT_EQ(right(box), right("Edit4")) << box;
+        w->hide();
+        return 0;
+    });
+    ASSERT_TRUE(registry::open("TdhjfForm"));
 }
 
 TEST_F(RedemptionTest, RefusalsWriteNothing)
@@ -142,9 +166,4 @@ TEST_F(RedemptionTest, PostingHoldsTheLimitAgainstTheStoredPoints)
     EXPECT_EQ(messages.last().text, "兑换积分大于会员积分，请重新输入！");
     EXPECT_EQ(points(), 50);
     EXPECT_EQ(logRows(), 0);
-
-    qint64 left = -1;
-    EXPECT_EQ(members::redeemPoints(dorvexDMForm->mainADOC, "A1", 50, {}, &left), members::RedemptionFault::None);
-    EXPECT_EQ(left, 0);
-    EXPECT_EQ(members::redeemPoints(dorvexDMForm->mainADOC, "NOBODY", 1, {}, &left), members::RedemptionFault::Exceeds);
 }

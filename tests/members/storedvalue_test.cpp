@@ -94,6 +94,16 @@ protected:
         list.open();
         list.locate("会员卡号", card);
     }
+    // Stands in for the member list, which opens the window for the card
+    // of its current row and shows the member again when told of a posting.
+    template <class W, class Signal> void fromList(const QString& card, const char* opener, Signal posted)
+    {
+        listOn(card);
+        auto* w = registry::form<W>(QString::fromLatin1(opener).section('.', 0, 0));
+        const QMetaObject::Connection c = QObject::connect(w, posted, w, [this](const QString& k) { listOn(k); });
+        EXPECT_TRUE(registry::open(QString::fromLatin1(opener), card));
+        QObject::disconnect(c);
+    }
     void brackets(int scheme, double percent = 0)
     {
         exec(QStringLiteral("update [充值提成设置] set [充值方案]=%1,[充值提成]=%2").arg(scheme).arg(percent));
@@ -209,33 +219,6 @@ TEST_F(StoredValueTest, TopUpRefusesBeforeWritingAnything)
     EXPECT_FALSE(receipt);
 }
 
-TEST_F(StoredValueTest, TopUpPostingsByMeansBonusAndEmployee)
-{
-    brackets(1);
-    // Outside every bracket the employee still earns a row of 0; a stored
-    // amount below the payment gives a negative bonus.
-    members::TopUp t;
-    t.cardNo = "A1";
-    t.name = "王芳";
-    t.paid = 6000;
-    t.stored = 5980;
-    t.means = members::WechatMeans;
-    t.employee = "小李";
-    members::StoredValueResult r;
-    ASSERT_EQ(members::postTopUp(t, &r), members::StoredValueFault::None);
-    EXPECT_EQ(row("select [赠送金额],[实际到账],[现金],[支付宝],[微信] from [会员交费]"), "-20|5980|0|0|6000");
-    EXPECT_EQ(row("select [员工编号],[提成方式],[提成金额] from [提成明细]"), "03|按充值金额的0.00%提成|0");
-    EXPECT_DOUBLE_EQ(r.balanceAfter, 6280);
-    EXPECT_DOUBLE_EQ(r.totalAfter, 6500);
-
-    // Without an employee no commission row.
-    t.paid = t.stored = 100;
-    t.employee.clear();
-    ASSERT_EQ(members::postTopUp(t, &r), members::StoredValueFault::None);
-    EXPECT_EQ(count("提成明细"), 1);
-    EXPECT_DOUBLE_EQ(r.balanceBefore, 6280);
-}
-
 TEST_F(StoredValueTest, NoNoticeWithoutPhoneOrSwitchAndNotLoggedInStillCloses)
 {
     auto topUp = [this] {
@@ -268,7 +251,7 @@ TEST_F(StoredValueTest, NoNoticeWithoutPhoneOrSwitchAndNotLoggedInStillCloses)
     EXPECT_EQ(count("会员交费"), 3);
     EXPECT_EQ(row("select [卡内余额] from [会员信息] where [会员卡号]='A1'"), "600");
     // "打印小票" keeps the operator's choice.
-    EXPECT_FALSE(registry::form<ThyczForm>("ThyczForm")->CheckBox1->isChecked());
+    EXPECT_FALSE(testenv::find<QCheckBox>(registry::form<ThyczForm>("ThyczForm"), "CheckBox1")->isChecked());
 }
 
 TEST_F(StoredValueTest, AFailureAfterThePostingLeavesItWholeAndCloses)
@@ -291,7 +274,6 @@ TEST_F(StoredValueTest, AFailureAfterThePostingLeavesItWholeAndCloses)
 TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)
 {
     frontDeskShows("A1");
-    listOn("A1");
     modals.next([](QWidget* w) {
         EXPECT_EQ(qobject_cast<ThyczForm*>(w)->CallerMode, 1);
         EXPECT_EQ(find<QLineEdit>(w, "Edit4")->text(), "300.00元");
@@ -299,7 +281,7 @@ TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)
         click(w, "BitBtn1");
         return 0;
     });
-    ASSERT_TRUE(registry::open("ThyczForm.list"));
+    fromList<ThyczForm>("A1", "ThyczForm.list", &ThyczForm::toppedUp);
     EXPECT_EQ(consoleLabels["Label16"], "300.00元");
     EXPECT_TRUE(reopened.isEmpty());
     EXPECT_DOUBLE_EQ(dm_->ADODS_hyxx.asFloat("卡内余额"), 400);
@@ -310,7 +292,6 @@ TEST_F(StoredValueTest, MemberListTopUpRefreshesTheListNotTheFrontDesk)
 
 TEST_F(StoredValueTest, RefundBeyondTheBalanceWritesNegativeAmountsAndItsReceipt)
 {
-    listOn("A1");
     modals.next([this](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "会员退款");
         EXPECT_EQ(find<QLineEdit>(w, "Edit4")->text(), "300.00元");
@@ -331,7 +312,7 @@ TEST_F(StoredValueTest, RefundBeyondTheBalanceWritesNegativeAmountsAndItsReceipt
         EXPECT_FALSE(w->isVisible());
         return 0;
     });
-    ASSERT_TRUE(registry::open("ThytkForm"));
+    fromList<ThytkForm>("A1", "ThytkForm", &ThytkForm::refunded);
     EXPECT_EQ(messages.texts(), (QStringList{"请输入退款金额！", "退款金额必须大于0！", "请输入正确的实退金额！"}));
 
     EXPECT_EQ(row("select * from [会员交费]"),

@@ -1,8 +1,9 @@
 // "意向会员": the list, the dialog's checks, the delete and the
 // conversion into a member, driven through their windows.
 #include "memberlist_fixture.h"
-#include "members/yxhyposting.h"
+#include "members/data/yxhyposting.h"
 #include "members/yxhy.h"
+#include "platform/ui/grid.h"
 #include "core/data/datamodule.h"
 #include "platform/crypto/crypto.h"
 #include "platform/ui/msgbox.h"
@@ -36,7 +37,7 @@ protected:
         modals.next([script](QWidget* w) {
             auto* l = qobject_cast<TyxhyForm*>(w);
             script(l);
-            l->BitBtn5->click();
+            testenv::find<QPushButton>(l, "BitBtn5")->click();
             return int(QDialog::Rejected);
         });
         ASSERT_TRUE(registry::open("TyxhyForm"));
@@ -70,9 +71,9 @@ TEST_F(ProspectsTest, ListShowsTheLast30DaysAndFiltersByName)
     withList([](TyxhyForm* l) {
         shot(l, "prospects");
         EXPECT_EQ(numbers(), QStringList({"Y1"}));
-        EXPECT_EQ(l->DateEdit1->date(), QDate(2024, 4, 9));
-        EXPECT_EQ(l->DBGrid1->columnWidth(7), 190);
-        l->DateEdit1->setDate(QDate(2024, 1, 1));
+        EXPECT_EQ(testenv::find<QDateEdit>(l, "DateEdit1")->date(), QDate(2024, 4, 9));
+        EXPECT_EQ(testenv::find<ui::DataGrid>(l, "DBGrid1")->columnWidth(7), 190);
+        testenv::find<QDateEdit>(l, "DateEdit1")->setDate(QDate(2024, 1, 1));
         type(l, "Edit1", "旧");
         click(l, "BitBtn6");
         EXPECT_EQ(numbers(), QStringList({"Y0"}));
@@ -87,6 +88,8 @@ TEST_F(ProspectsTest, DialogChecksNumberNameAndBirthday)
         {"N1", " ", "0", "0", "0", "会员姓名不能为空！"},
         {"a1", "甲", "0", "0", "0", "会员编号已存在(不能和会员及现有意向会员有重复)，请重新输入！"},
         {"Y1", "甲", "0", "0", "0", "会员编号已存在(不能和会员及现有意向会员有重复)，请重新输入！"},
+        // The key empty lists open with, in any case.
+        {" xxxYYYzzz ", "甲", "0", "0", "0", "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！"},
         {"N1", "甲", "13", "1", "0", "请输入正确的会员生日！"},
         {"N1", "甲", "1", "32", "0", "请输入正确的会员生日！"},
         {"N1", "甲", "5", "0", "0", "会员生日“05-00”不合法！"},
@@ -171,6 +174,9 @@ TEST_F(ProspectsTest, ConversionWithANewNumberCarriesTheRowsOver)
         EXPECT_EQ(messages.last().text, "会员密码与确认密码不同，请重新输入！");
         convert("A1", "", "");
         EXPECT_EQ(messages.last().text, "会员卡号已存在(不能和会员及现有意向会员有重复)，请重新输入！");
+        convert("XxxYyyZzz", "", "");
+        EXPECT_EQ(messages.last().text, "“XXXYYYZZZ”是系统保留的卡号，不能作为会员卡号！");
+        EXPECT_EQ(messages.last().flags, ui::MB_ERROR);
         EXPECT_EQ(rowsUnder("Y1"), 13);
         messages.clear();
         convert(" K9 ", "6688", "6688");
@@ -204,14 +210,3 @@ TEST_F(ProspectsTest, DeleteTakesTheProspectsRowsWithIt)
     EXPECT_EQ(rowsUnder("A1"), 1);
 }
 
-TEST_F(ProspectsTest, ConversionUnderItsOwnNumberTouchesOnlyTheMemberRow)
-{
-    exec("insert into [预约信息]([会员卡号]) values('Y1')");
-    members::Conversion v;
-    v.prospectNo = v.cardNo = "Y1";
-    v.cardType = "金卡";
-    ASSERT_EQ(members::convertProspect(dorvexDMForm->mainADOC, v), members::ConversionFault::None);
-    EXPECT_EQ(scalar("select [会员类型]||'|'||[卡内余额]||'|'||ifnull([会员密码],'null') from [会员信息] "
-                     "where [会员卡号]='Y1'").toString(), "金卡|200.0|");
-    EXPECT_EQ(rowsUnder("Y1"), 2);
-}

@@ -61,20 +61,20 @@ TEST_F(CareOpenersTest, MenuEntriesOpenPreparedWindows)
     QStringList seen;
     modals.next([&](QWidget* w) {
         auto* f = qobject_cast<ThyyyForm*>(w);
-        seen << f->windowTitle() << QString::number(f->DBGrid3->model()->rowCount())
-             << QString::number(f->DBGrid4->model()->rowCount()) << f->MaskEdit2->text();
+        seen << f->windowTitle() << QString::number(testenv::find<ui::DataGrid>(f, "DBGrid3")->model()->rowCount())
+             << QString::number(testenv::find<ui::DataGrid>(f, "DBGrid4")->model()->rowCount()) << testenv::find<QLineEdit>(f, "MaskEdit2")->text();
         return 0;
     });
     press("N10");
     modals.next([&](QWidget* w) {
         auto* f = qobject_cast<ThyhfForm*>(w);
-        seen << f->windowTitle() << f->PeriodStart << f->ComboBox1->currentText();
+        seen << f->windowTitle() << f->PeriodStart << testenv::find<QComboBox>(f, "ComboBox1")->currentText();
         return 0;
     });
     press("N11");
     modals.next([&](QWidget* w) {
         auto* f = qobject_cast<ThytxForm*>(w);
-        seen << f->windowTitle() << f->Edit1->text() << QString::number(f->DBGrid1->model()->rowCount());
+        seen << f->windowTitle() << testenv::find<QLineEdit>(f, "Edit1")->text() << QString::number(testenv::find<ui::DataGrid>(f, "DBGrid1")->model()->rowCount());
         return 0;
     });
     press("N12");

@@ -46,7 +46,7 @@ protected:
         modals.next([script](QWidget* w) {
             auto* l = qobject_cast<ThyxxForm*>(w);
             script(l);
-            l->ToolButton10->click();
+            testenv::find<QPushButton>(l, "ToolButton10")->click();
             return 0;
         });
         QAction* n8 = forms().mainForm->findChild<QAction*>("N8");
@@ -65,7 +65,7 @@ TEST_F(MemberListFrontDeskTest, ConsoleFollowsARenumberedMember)
             testenv::find<QPushButton>(w, "BitBtn1")->click();
             return 0;
         });
-        l->N7->trigger();
+        testenv::find<QAction>(l, "N7")->trigger();
     });
     EXPECT_EQ(console->Label11->text(), "B1");
     EXPECT_EQ(console->Label12->text(), "王芳");
@@ -73,7 +73,7 @@ TEST_F(MemberListFrontDeskTest, ConsoleFollowsARenumberedMember)
 
 TEST_F(MemberListFrontDeskTest, ConsoleClearsWhenItsMemberIsDeleted)
 {
-    inList([this](ThyxxForm* l) { l->ToolButton3->click(); });
+    inList([this](ThyxxForm* l) { testenv::find<QPushButton>(l, "ToolButton3")->click(); });
     EXPECT_EQ(messages.last().flags, ui::MB_QUESTION);
     EXPECT_EQ(console->Label11->text(), "");
 }

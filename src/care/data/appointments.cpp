@@ -11,53 +11,85 @@ namespace {
 
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 
-// Names by key, read once per build.
-QHash<QString, QString> namesOf(const QString& sql)
+QString nextDay(const QString& date)
 {
-    QHash<QString, QString> names;
-    db::DataSet& q = dm().ADODS_list;
-    q.close();
-    q.setSql(sql);
-    q.open();
-    for (int i = 0; i < q.recordCount(); ++i) {
-        const QString key = db::asText(q.valueAt(i, 0));
-        if (!names.contains(key)) names.insert(key, db::asText(q.valueAt(i, 1)));
-    }
-    q.close();
-    return names;
+    return text::dateText(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).addDays(1));
 }
 
-struct Names {
-    QHash<QString, QString> members = namesOf(QStringLiteral("select [会员卡号],[会员姓名] from [会员信息]"));
-    QHash<QString, QString> items = namesOf(QStringLiteral("select [项目编号],[项目名称] from [服务项目]"));
-    QHash<QString, QString> staff = namesOf(QStringLiteral("select [员工编号],[员工姓名] from [员工信息]"));
+// The window as two moments: it ends on the next day when its end on the
+// clock is not after its start.
+QPair<QString, QString> windowSpan(const BoardWindow& w)
+{
+    const QString endDate = w.to > w.from ? w.date : nextDay(w.date);
+    return {w.date + QLatin1Char(' ') + w.from, endDate + QLatin1Char(' ') + w.to};
+}
+
+// An appointment's own interval, its end on the next day when the end on
+// the clock is not after the start.
+const QString RealStart = QStringLiteral("(a.[预约日期]||' '||a.[开始时间])");
+const QString RealEnd = QStringLiteral(
+    "((case when a.[结束时间]>a.[开始时间] then a.[预约日期] else date(a.[预约日期],'+1 day') end)||' '||a.[结束时间])");
+
+// The appointments of one technician or bed lying wholly inside the
+// window, earliest first, each named by keyed reads of its member, item
+// and technician (never a read of a whole table).
+QString boardQuery(const QString& keyColumn)
+{
+    return QStringLiteral("select a.[编号],a.[状态],a.[会员卡号],a.[预约时间1],a.[项目编号],a.[预约床位],a.[技师编号],"
+                          "(select m.[会员姓名] from [会员信息] m where m.[会员卡号]=a.[会员卡号] limit 1),"
+                          "(select s.[项目名称] from [服务项目] s where s.[项目编号]=a.[项目编号] limit 1),"
+                          "(select e.[员工姓名] from [员工信息] e where e.[员工编号]=a.[技师编号] limit 1) "
+                          "from [预约信息] a where a.[%1]=:key and a.[预约日期]>=:d0 and a.[预约日期]<=:d1 "
+                          "and %2>=:ws and %3<=:we order by %2")
+        .arg(keyColumn, RealStart, RealEnd);
+}
+
+enum Col { Id, Status, Card, Time, Item, Bed, Technician, MemberName, ItemName, TechnicianName };
+
+struct Shown {
+    QVariant id = 0;
+    QString status = QStringLiteral("空闲");
+    QStringList values;   // by Col
+    QString note;
 };
 
-void runBoard(db::DataSet& board, const QString& table, db::DataSet& source, const QString& keyParam,
-              const BoardWindow& w, const std::function<void(const std::function<void(const QString&, const QString&)>&)>& each,
-              const std::function<QVariantList(const QString&, const QString&, db::DataSet&, const Names&)>& rowFor,
+// Fills the board's table in one transaction: one row per key, its first
+// appointment inside the window.
+void runBoard(db::DataSet& board, const QString& table, const QString& keyColumn, const BoardWindow& w,
+              const std::vector<std::pair<QString, QString>>& keys, bool withNote,
+              const std::function<QVariantList(const QString& key, const QString& label, const Shown&)>& rowFor,
               const QString& insertSql)
 {
     board.close();
-    const Names names;
-    db::DataSet& q = dm().ADOQ_change;
-    db::Transaction t(dm().mainADOC);
+    db::Connection& c = dm().mainADOC;
+    const auto span = windowSpan(w);
+    db::DataSet q(&c, boardQuery(keyColumn));
+    q.setParam(QStringLiteral("d0"), w.date);
+    q.setParam(QStringLiteral("d1"), span.second.left(10));
+    q.setParam(QStringLiteral("ws"), span.first);
+    q.setParam(QStringLiteral("we"), span.second);
+    db::Transaction t(c);
+    c.exec(QStringLiteral("delete from [%1]").arg(table));
+    db::DataSet insert(&c, insertSql);
+    for (const auto& [key, label] : keys) {
+        q.close();
+        q.setParam(QStringLiteral("key"), key);
+        q.open();
+        Shown shown;
+        if (!q.isEmpty()) {
+            shown.id = q.valueAt(0, Id);
+            shown.status = db::asText(q.valueAt(0, Status));
+            for (int f = 0; f < q.fieldCount(); ++f) shown.values << db::asText(q.valueAt(0, f));
+            if (withNote && q.recordCount() > 1)
+                shown.note = QStringLiteral("还有%1条预约,下个预约为:").arg(q.recordCount() - 1) +
+                             db::asText(q.valueAt(1, MemberName)) + " " + db::asText(q.valueAt(1, Time)) + " " +
+                             db::asText(q.valueAt(1, ItemName));
+        }
+        const QVariantList values = rowFor(key, label, shown);
+        for (int i = 0; i < values.size(); ++i) insert.setParam(QStringLiteral("p%1").arg(i), values[i]);
+        insert.execSql();
+    }
     q.close();
-    q.setSql(QStringLiteral("delete from [%1]").arg(table));
-    q.execSql();
-    q.setSql(insertSql);
-    each([&](const QString& key, const QString& label) {
-        source.close();
-        source.setParam(QStringLiteral("yyrq"), w.date);
-        source.setParam(QStringLiteral("kssj"), w.from);
-        source.setParam(QStringLiteral("jssj"), w.to);
-        source.setParam(keyParam, key);
-        source.open();
-        const QVariantList values = rowFor(key, label, source, names);
-        source.close();
-        for (int i = 0; i < values.size(); ++i) q.setParam(QStringLiteral("p%1").arg(i), values[i]);
-        q.execSql();
-    });
     t.commit();
     board.open();
 }
@@ -72,10 +104,7 @@ QString insertOf(const QString& table, const QStringList& columns)
     return QStringLiteral("insert into [%1] (%2) values(%3)").arg(table, cols.join(','), marks.join(','));
 }
 
-QString field(db::DataSet& ds, int row, const char* name)
-{
-    return db::asText(ds.valueAt(row, ds.fieldIndex(QString::fromUtf8(name))));
-}
+QString at(const Shown& s, Col c) { return s.values.isEmpty() ? QString() : s.values.value(c); }
 
 } // namespace
 
@@ -84,34 +113,23 @@ void RebuildTechnicianBoard(const BoardWindow& w)
     const QString table = QStringLiteral("临时预约技师");
     const QString sql = insertOf(table, {"编号", "技师编号", "技师", "状态", "会员卡号", "预约会员", "预约时间", "项目编号",
                                           "预约项目", "预约床位", "备注"});
-    runBoard(
-        dm().ADODS_tmpyyjs, table, dm().ADOQ_jsyyxx, QStringLiteral("jsbh"), w,
-        [](const auto& add) {
-            db::DataSet& staff = dm().ADODS_listygxx;
-            staff.close();
-            staff.open();
-            const int no = staff.fieldIndex(QStringLiteral("员工编号"));
-            const int name = staff.fieldIndex(QStringLiteral("员工姓名"));
-            const int off = staff.fieldIndex(QStringLiteral("禁用"));
-            std::vector<std::pair<QString, QString>> rows;
-            for (int i = 0; i < staff.recordCount(); ++i)
-                if (staff.valueAt(i, off).toLongLong() == 0)
-                    rows.emplace_back(db::asText(staff.valueAt(i, no)), db::asText(staff.valueAt(i, name)));
-            staff.close();
-            for (const auto& [k, n] : rows) add(k, n);
-        },
-        [](const QString& key, const QString& label, db::DataSet& a, const Names& n) -> QVariantList {
-            if (a.isEmpty()) return {0, key, label, QStringLiteral("空闲"), "", "", "", "", "", "", ""};
-            QString note;
-            if (a.recordCount() > 1)
-                note = QStringLiteral("还有%1条预约,下个预约为:").arg(a.recordCount() - 1) +
-                       n.members.value(field(a, 1, "会员卡号")) + " " + field(a, 1, "预约时间1") + " " +
-                       n.items.value(field(a, 1, "项目编号"));
-            return {a.valueAt(0, a.fieldIndex(QStringLiteral("编号"))), key, label, field(a, 0, "状态"),
-                    field(a, 0, "会员卡号"), n.members.value(field(a, 0, "会员卡号")), field(a, 0, "预约时间1"),
-                    field(a, 0, "项目编号"), n.items.value(field(a, 0, "项目编号")), field(a, 0, "预约床位"), note};
-        },
-        sql);
+    db::DataSet& staff = dm().ADODS_listygxx;
+    staff.close();
+    staff.open();
+    const int no = staff.fieldIndex(QStringLiteral("员工编号"));
+    const int name = staff.fieldIndex(QStringLiteral("员工姓名"));
+    const int off = staff.fieldIndex(QStringLiteral("禁用"));
+    std::vector<std::pair<QString, QString>> keys;
+    for (int i = 0; i < staff.recordCount(); ++i)
+        if (staff.valueAt(i, off).toLongLong() == 0)
+            keys.emplace_back(db::asText(staff.valueAt(i, no)), db::asText(staff.valueAt(i, name)));
+    staff.close();
+    runBoard(dm().ADODS_tmpyyjs, table, QStringLiteral("技师编号"), w, keys, true,
+             [](const QString& key, const QString& label, const Shown& a) -> QVariantList {
+                 return {a.id, key, label, a.status, at(a, Card), at(a, MemberName), at(a, Time), at(a, Item),
+                         at(a, ItemName), at(a, Bed), a.note};
+             },
+             sql);
 }
 
 void RebuildBedBoard(const BoardWindow& w)
@@ -119,25 +137,21 @@ void RebuildBedBoard(const BoardWindow& w)
     const QString table = QStringLiteral("临时预约床位");
     const QString sql = insertOf(table, {"编号", "床位", "状态", "会员卡号", "预约会员", "预约时间", "项目编号", "预约项目",
                                           "技师编号", "预约技师", "备注"});
-    runBoard(
-        dm().ADODS_tmpyycw, table, dm().ADOQ_cwyyxx, QStringLiteral("yycw"), w,
-        [](const auto& add) {
-            db::DataSet& beds = dm().ADODS_listcwxx;
-            beds.close();
-            beds.open();
-            QStringList seats;
-            for (int i = 0; i < beds.recordCount(); ++i) seats << db::asText(beds.valueAt(i, 0));
-            beds.close();
-            for (const QString& s : seats) add(s, s);
-        },
-        [](const QString& key, const QString&, db::DataSet& a, const Names& n) -> QVariantList {
-            if (a.isEmpty()) return {0, key, QStringLiteral("空闲"), "", "", "", "", "", "", "", ""};
-            return {a.valueAt(0, a.fieldIndex(QStringLiteral("编号"))), key, field(a, 0, "状态"), field(a, 0, "会员卡号"),
-                    n.members.value(field(a, 0, "会员卡号")), field(a, 0, "预约时间1"), field(a, 0, "项目编号"),
-                    n.items.value(field(a, 0, "项目编号")), field(a, 0, "技师编号"),
-                    n.staff.value(field(a, 0, "技师编号")), ""};
-        },
-        sql);
+    db::DataSet& beds = dm().ADODS_listcwxx;
+    beds.close();
+    beds.open();
+    std::vector<std::pair<QString, QString>> keys;
+    for (int i = 0; i < beds.recordCount(); ++i) {
+        const QString seat = db::asText(beds.valueAt(i, 0));
+        keys.emplace_back(seat, seat);
+    }
+    beds.close();
+    runBoard(dm().ADODS_tmpyycw, table, QStringLiteral("预约床位"), w, keys, false,
+             [](const QString& key, const QString&, const Shown& a) -> QVariantList {
+                 return {a.id, key, a.status, at(a, Card), at(a, MemberName), at(a, Time), at(a, Item),
+                         at(a, ItemName), at(a, Technician), at(a, TechnicianName), QString()};
+             },
+             sql);
 }
 
 void RebuildAppointmentBoards(const BoardWindow& technicians, const BoardWindow& beds)
@@ -171,7 +185,9 @@ int minutesBetween(const QString& from, const QString& to)
     if (!validTimeOfDay(from) || !validTimeOfDay(to)) return 0;
     const QTime a = QTime::fromString(from, QStringLiteral("HH:mm:ss"));
     const QTime b = QTime::fromString(to, QStringLiteral("HH:mm:ss"));
-    return std::abs((b.hour() * 60 + b.minute()) - (a.hour() * 60 + a.minute()));
+    // An end on the clock before the start lies on the next day.
+    const int minutes = (b.hour() * 60 + b.minute()) - (a.hour() * 60 + a.minute());
+    return minutes < 0 ? minutes + 24 * 60 : minutes;
 }
 
 QString addMinutes(const QString& t, int minutes)
@@ -197,7 +213,9 @@ QString refusal(const Appointment& a, bool add)
     if (a.technician.isEmpty()) return QStringLiteral("预约美容师不能为空！");
     if (!QDate::fromString(a.date, QStringLiteral("yyyy-MM-dd")).isValid()) return QStringLiteral("预约日期不正确！");
     if (!validTimeOfDay(a.start) || !validTimeOfDay(a.end)) return QStringLiteral("预约时间不正确！");
-    if (a.end <= a.start) return QStringLiteral("结束时间必须晚于开始时间！");
+    // An end before the start on the clock is the next day; an end equal
+    // to the start would be a whole day, which no appointment lasts.
+    if (a.end == a.start) return QStringLiteral("结束时间必须晚于开始时间！");
     if (!add) return {};
     db::Connection& c = dm().mainADOC;
     const QHash<QString, QVariant> p{{"key", a.card}, {"yyrq", a.date}, {"kssj", a.start}, {"jssj", a.end}};
@@ -253,6 +271,27 @@ int occupy(qint64 id)
 {
     return dm().mainADOC.exec(QStringLiteral("update [预约信息] set [状态]=:zt where [编号]=:bh"),
                               {{"zt", QStringLiteral("占用")}, {"bh", id}});
+}
+
+void occupyShown(Board board, qint64 id)
+{
+    db::Connection& c = dm().mainADOC;
+    db::Transaction t(c);
+    occupy(id);
+    c.exec(QStringLiteral("update [%1] set [状态]=:zt where [编号]=:bh")
+               .arg(board == Board::Technicians ? QStringLiteral("临时预约技师") : QStringLiteral("临时预约床位")),
+           {{"zt", QStringLiteral("占用")}, {"bh", id}});
+    t.commit();
+}
+
+std::unique_ptr<db::DataSet> openMemberByCard(const QString& card)
+{
+    auto one = std::make_unique<db::DataSet>(
+        &dm().mainADOC, QStringLiteral("select [会员卡号],[会员姓名],[性别],[会员生日],[会员类型],[联系电话],[备注] "
+                                       "from [会员信息] where [禁用]=0 and [会员卡号]=:hykh"));
+    one->setParam(QStringLiteral("hykh"), card);
+    one->open();
+    return one;
 }
 
 QString noticeText(const QString& name, const QString& card, const QString& date, const QString& start,

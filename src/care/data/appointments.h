@@ -4,6 +4,9 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <memory>
+
+namespace db { class DataSet; }
 
 namespace care {
 
@@ -14,7 +17,9 @@ struct BoardWindow {
 
 // Empties the board's table and gives each employee not disabled (each
 // bed) one row: its first appointment lying wholly inside the window, or
-// "空闲". The board's data set is reopened. Throws db::Error.
+// "空闲". A window whose end on the clock is not after its start ends on
+// the next day, and so does an appointment's. The board's data set is
+// reopened. Throws db::Error.
 void RebuildTechnicianBoard(const BoardWindow& w);
 void RebuildBedBoard(const BoardWindow& w);
 void RebuildAppointmentBoards(const BoardWindow& technicians, const BoardWindow& beds);
@@ -25,8 +30,9 @@ bool validTimeOfDay(const QString& t);
 // "9:30:00" as the box shows it, "09:30:00"; a text that is not three
 // numbers separated by colons comes back as it is.
 QString paddedTime(const QString& t);
-// Whole minutes between two valid times (seconds dropped), never negative;
-// 0 when either is not a valid time.
+// Whole minutes from one valid time to the other (seconds dropped), the
+// second on the next day when it is earlier on the clock; 0 when either
+// is not a valid time.
 int minutesBetween(const QString& from, const QString& to);
 // The time a number of minutes later, round the clock.
 QString addMinutes(const QString& t, int minutes);
@@ -50,9 +56,10 @@ struct Appointment {
 };
 
 // The message that refuses the appointment, or empty when it may be
-// saved: an item and a technician chosen, valid times with the end after
-// the start, and (when adding) neither the member nor the technician
-// booked for exactly this date and window. Throws db::Error.
+// saved: an item and a technician chosen, valid times with the end not
+// equal to the start (an earlier end is the next day), and (when adding)
+// neither the member nor the technician booked for exactly this date and
+// window. Throws db::Error.
 QString refusal(const Appointment& a, bool add);
 // Inserts it as "预约" (add) or rewrites the row a.id, keeping its card
 // and status. Returns the key. Throws db::Error.
@@ -61,6 +68,13 @@ qint64 save(const Appointment& a, bool add);
 int removeAppointment(qint64 id);
 // Marks a booked appointment "占用".
 int occupy(qint64 id);
+// The same, and the row of the board that shows it, in one transaction.
+enum class Board { Technicians, Beds };
+void occupyShown(Board board, qint64 id);
+
+// The member of exactly this card number (not disabled), in the columns
+// of the console's member picker: one keyed read. Throws db::Error.
+std::unique_ptr<db::DataSet> openMemberByCard(const QString& card);
 
 // The notice sent to the member after a new appointment (the sender adds
 // the signature).

@@ -215,6 +215,12 @@ db::DataSet& listOf(Kind kind)
     return dm().ADODS_tmpzdytx;
 }
 
+void emptyReminderTables()
+{
+    for (Kind k : {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing, Kind::CustomAll})
+        dm().mainADOC.exec(QStringLiteral("delete from [%1]").arg(tableOf(k)));
+}
+
 void closeLists()
 {
     for (Kind k : {Kind::Birthday, Kind::Expiry, Kind::FollowUp, Kind::Nursing, Kind::CustomAll}) listOf(k).close();

@@ -30,6 +30,10 @@ void RebuildReminderList(Kind kind, int days = 0);
 // the custom reminders due today.
 void RebuildAllReminderLists(const settings::ReminderLeads& days);
 
+// Empties the five scratch tables of the lists (their data sets closed
+// first by the caller). Throws db::Error.
+void emptyReminderTables();
+
 // The data set of a list (both custom kinds share one).
 db::DataSet& listOf(Kind kind);
 // Closes the five list data sets.

@@ -21,6 +21,8 @@ TdorvexDMForm::TdorvexDMForm(QObject* parent) : QObject(parent)
     bindCatalogueStatements();
     bindCheckoutStatements();
     bindCareStatements();
+    bindStatsStatements();
+    bindStockStatements();
     if (!dorvexDMForm) dorvexDMForm = this;
 }
 

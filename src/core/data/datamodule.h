@@ -121,6 +121,10 @@ public:
     db::DataSet ADODS_cztcsz;   // the top-up and renewal scheme row
     db::DataSet ADODS_czkcztcsz; // top-up brackets
     db::DataSet ADODS_tcxftcsz; // renewal brackets
+    // --- promotions ---
+    db::DataSet ADODS_tmpcxsz1; // the console's rules of the selected item per card type
+    db::DataSet ADODS_tmpcxsz2; // the promotion editor's working copy
+    db::DataSet ADOQ_cxfacx;    // the last save of each item within a period
     // --- SMS ---
     db::DataSet ADODS_dxhy;     // the recipients of the SMS window: members not disabled
     db::DataSet ADODS_dxhylx;   // the card type names of its advanced filter
@@ -143,6 +147,59 @@ public:
     db::DataSet ADOQ_xfmxdhlx;  // lines of one bill by kind
     db::DataSet ADOQ_hytckhbhxx; // one package item of a member
 
+    // --- statistics ---
+    db::DataSet ADOQ_jblscx;     // recorded shifts of a period
+    db::DataSet ADOQ_hyxfdj;     // posted bills of a period
+    db::DataSet ADOQ_xfmxxfdh;   // the lines of one bill
+    db::DataSet ADOQ_hyxfmx;     // the lines of the posted bills of a period
+    db::DataSet ADOQ_hygzdj;     // held bills of a period
+    db::DataSet ADOQ_hygzmx;     // the lines of one held bill
+    db::DataSet ADODS_hyzjxf;    // idle members
+    db::DataSet ADOQ_hyxfph;     // consumption per member
+    db::DataSet ADOQ_hyxfphX;    // the same for one card type
+    db::DataSet ADOQ_hlxfhz;     // services sold, per service
+    db::DataSet ADOQ_hlxfhzX;    // the same for one consumption kind
+    db::DataSet ADOQ_hlxfmx;     // service lines
+    db::DataSet ADOQ_hlxffx;     // services per name (chart)
+    db::DataSet ADOQ_hlxffxlx;   // ... of one kind
+    db::DataSet ADOQ_hlxffxlb;   // ... of one category
+    db::DataSet ADOQ_hlxffxlxlb; // ... of one kind and category
+    db::DataSet ADOQ_cpxfhz;     // products sold, per product
+    db::DataSet ADOQ_cpxfmx;     // product lines
+    db::DataSet ADOQ_cpxffx;     // products per name (chart)
+    db::DataSet ADOQ_cpxffxlb;   // ... of one category
+    db::DataSet ADOQ_hyjftj;     // payments of a period
+    db::DataSet ADOQ_hyjfmx;     // the same for the detail tab
+    db::DataSet ADOQ_tcxftj;     // renewals per member name
+    db::DataSet ADOQ_tcxftjS;    // ... of one card type
+    db::DataSet ADOQ_ygtchz;     // commission per employee
+    db::DataSet ADOQ_ygtchzX;    // ... of one commission kind
+    db::DataSet ADOQ_ygtcmx;     // commission rows
+    db::DataSet ADOQ_jfdhtj;     // points redemptions
+    // --- stock ---
+    // Products and kits, the stock notes being entered and saved, the
+    // change log, and the goods customers leave with the parlour.
+    db::DataSet ADODS_cpxx;     // the product list
+    db::DataSet ADOQ_cpbhxx;    // one product by code
+    db::DataSet ADOQ_tzcpxx;    // the parts of one kit
+    db::DataSet ADOQ_tzzhcp;    // products a kit may take as parts
+    db::DataSet ADODS_tmptzcp;  // parts of the kit being edited
+    db::DataSet ADODS_tmphd;    // lines of the note being entered
+    db::DataSet ADODS_tmpxzhd;  // lines picked in one use of the picker
+    db::DataSet ADODS_cpjckxx;  // products a note line may name
+    db::DataSet ADOQ_djhzmx;    // note lines of a period
+    db::DataSet ADODS_kcbdmx;   // the change log
+    db::DataSet ADOQ_rkdjhz;    // stock-in notes of a period
+    db::DataSet ADOQ_ckdjhz;    // stock-out notes of a period
+    db::DataSet ADOQ_djmxdjh;   // the lines of one note
+    db::DataSet ADOQ_rkhzmx;    // stock-in lines of a period
+    db::DataSet ADOQ_ckhzmx;    // stock-out lines of a period
+    db::DataSet ADODS_spjc;     // deposits
+    db::DataSet ADODS_spqc;     // take-outs
+    db::DataSet ADODS_jcsp;     // products a deposit may name
+    db::DataSet ADODS_jchy;     // members a deposit may belong to
+    db::DataSet ADODS_tmpjcsp;  // items of the ticket being entered
+
 private:
     void bind(db::DataSet& ds, const char* name, const QString& sql);
     // The fixed statements, one file per owning subsystem (statements_*.cpp).
@@ -151,6 +208,8 @@ private:
     void bindCatalogueStatements();
     void bindCheckoutStatements();
     void bindCareStatements();
+    void bindStatsStatements();
+    void bindStockStatements();
 };
 
 extern TdorvexDMForm* dorvexDMForm;

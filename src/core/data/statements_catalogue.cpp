@@ -41,4 +41,10 @@ void TdorvexDMForm::bindCatalogueStatements()
     bind(ADODS_cztcsz, "ADODS_cztcsz", "select * from [充值提成设置]");
     bind(ADODS_czkcztcsz, "ADODS_czkcztcsz", "select * from [储值卡充值提成设置]");
     bind(ADODS_tcxftcsz, "ADODS_tcxftcsz", "select * from [套餐续费提成设置]");
+    // --- promotions ---
+    bind(ADODS_tmpcxsz1, "ADODS_tmpcxsz1", "select * from [临时促销设置1]");
+    bind(ADODS_tmpcxsz2, "ADODS_tmpcxsz2", "select * from [临时促销设置2]");
+    bind(ADOQ_cxfacx, "ADOQ_cxfacx",
+         "select [日期],[编号],[名称],[促销时间],[促销方案] from [促销设置] where [日期]>=:time1 and [日期]<=:time2 "
+         "group by [日期],[编号],[名称],[促销时间],[促销方案] order by [日期]");
 }

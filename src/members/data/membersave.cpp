@@ -145,6 +145,56 @@ bool cardNumberExists(const QString& cardNo)
     return found;
 }
 
+bool isReservedCardNo(const QString& cardNo)
+{
+    return cardNo.trimmed().compare(ReservedCardNo, Qt::CaseInsensitive) == 0;
+}
+
+QString reservedCardNoText()
+{
+    return QStringLiteral("“%1”是系统保留的卡号，不能作为会员卡号！").arg(ReservedCardNo);
+}
+
+QStringList activePackageNames()
+{
+    db::DataSet q(&dorvexDMForm->mainADOC, QStringLiteral("select [套餐名称] from [套餐信息] where [禁用]=0"));
+    q.open();
+    QStringList names;
+    for (q.first(); !q.eof(); q.next()) names << q.value(0).toString();
+    return names;
+}
+
+QVector<PhotoEntry> memberPhotos(const QString& cardNo)
+{
+    db::DataSet& rows = dorvexDMForm->ADOQ_hyzp;
+    rows.close();
+    rows.setParam("hykh", cardNo);
+    rows.open();
+    QVector<PhotoEntry> out;
+    for (rows.first(); !rows.eof(); rows.next())
+        out.push_back({rows.asString("照片路径"), rows.asString("简要说明"), rows.asString("详细说明")});
+    rows.close();
+    return out;
+}
+
+bool readMemberSummary(const QString& cardNo, MemberSummary* out)
+{
+    db::DataSet& q = dorvexDMForm->ADOQ_hykhxx;
+    q.close();
+    q.setParam("hykh", cardNo);
+    q.open();
+    const bool found = !q.isEmpty();
+    if (found && out) {
+        out->cardNo = q.asString("会员卡号");
+        out->name = q.asString("会员姓名");
+        out->phone = q.asString("联系电话");
+        out->cardType = q.asString("会员类型");
+        out->balance = q.asFloat("卡内余额");
+    }
+    q.close();
+    return found;
+}
+
 QString packageCodeOf(const QString& packageName)
 {
     db::DataSet& q = dorvexDMForm->ADOQ_tcmcxx;

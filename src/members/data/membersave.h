@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <array>
@@ -17,6 +18,13 @@ inline const QString WalkInCard = QStringLiteral("00000");
 inline const QString NoPackage = QStringLiteral("无");
 // At most this many photos per member.
 inline constexpr int MaxPhotos = 50;
+// The key the shared grids open a detail list with when there is no row
+// to show: a member holding it would show up in every empty list, so no
+// card number may be it (letters in any case).
+inline const QString ReservedCardNo = QStringLiteral("XXXYYYZZZ");
+bool isReservedCardNo(const QString& cardNo);
+// The refusal of the reserved number wherever a card number is set.
+QString reservedCardNoText();
 
 // ---------------------------------------------------------------- birthday
 
@@ -107,5 +115,19 @@ void saveMember(const MemberSave& save);
 
 // The package number of a package name, or NoPackage. Throws db::Error.
 QString packageCodeOf(const QString& packageName);
+// The names of the packages not disabled, in table order. Throws db::Error.
+QStringList activePackageNames();
+
+// The photo rows of a member in their order (files not looked at).
+// Throws db::Error.
+QVector<PhotoEntry> memberPhotos(const QString& cardNo);
+
+// What the stored-value windows show of a member.
+struct MemberSummary {
+    QString cardNo, name, phone, cardType;
+    double balance = 0;   // 卡内余额
+};
+// False when no row carries the number. Throws db::Error.
+bool readMemberSummary(const QString& cardNo, MemberSummary* out);
 
 } // namespace members

@@ -1,4 +1,5 @@
 #include "members/data/memberupkeep.h"
+#include "members/data/membersave.h"
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 
@@ -36,6 +37,7 @@ RenumberFault renumberMember(db::Connection& c, const QString& oldNo, const QStr
 {
     const QString to = text::trimmed(newNo);
     if (to.isEmpty()) return RenumberFault::Empty;
+    if (isReservedCardNo(to)) return RenumberFault::Reserved;
     db::Transaction tx(c);
     if (!c.scalar(QStringLiteral("select 1 from [会员信息] where [会员卡号]=:hykh"), {{"hykh", to}}).isNull())
         return RenumberFault::Exists;

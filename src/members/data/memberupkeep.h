@@ -28,6 +28,7 @@ enum class RenumberFault {
     None,
     Empty,    // the new number is empty once trimmed
     Exists,   // a member row already carries it (the member's own included)
+    Reserved, // the number empty lists open with (isReservedCardNo)
 };
 // Moves the member and every row of the tables above from the old number
 // to the trimmed new one. Throws db::Error.

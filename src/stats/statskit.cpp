@@ -1,0 +1,61 @@
+#include "stats/statskit.h"
+#include "platform/text/text.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+
+namespace stats {
+
+QString dayOf(const QDateEdit* e) { return e->date().toString(QStringLiteral("yyyy-MM-dd")); }
+
+void reopenDays(db::DataSet& ds, const QString& from, const QString& to, const QList<QPair<QString, QVariant>>& more)
+{
+    ds.close();
+    ds.setParam(QStringLiteral("time1"), from + QStringLiteral(" 00:00:00"));
+    ds.setParam(QStringLiteral("time2"), to + QStringLiteral(" 23:59:59"));
+    for (const auto& [name, value] : more) ds.setParam(name, value);
+    ds.open();
+}
+
+QStringList figureTexts(const TillFigures& f)
+{
+    const double values[] = {f.payCash,       f.payAlipay,      f.payWeChat,     f.payCreditCard, f.payVoucher,
+                             f.payTotal(),    f.billCash,       f.billStoredValue, f.billAlipay,  f.billWeChat,
+                             f.billCreditCard, f.billVoucher,   f.billTotal(),   f.cash(),        f.storedValue(),
+                             f.alipay(),      f.weChat(),       f.creditCard(),  f.voucher()};
+    QStringList texts;
+    for (double v : values) texts << text::moneyYuan(v);
+    return texts;
+}
+
+void showFigures(QWidget* form, const QStringList& texts)
+{
+    for (int i = 0; i < 19; ++i)
+        if (auto* l = form->findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1))) l->setText(texts.value(i));
+}
+
+QStringList shownFigures(const QWidget* form)
+{
+    QStringList texts;
+    for (int i = 0; i < 19; ++i) {
+        auto* l = form->findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1));
+        texts << (l ? l->text() : QString());
+    }
+    return texts;
+}
+
+void fillChoices(QComboBox* box, const QString& first, const QStringList& names)
+{
+    box->clear();
+    if (!first.isEmpty()) box->addItem(first);
+    box->addItems(names);
+    box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+}
+
+QString printDateLine()
+{
+    return QStringLiteral("打印日期：") + text::dateTimeText(text::now()) + QStringLiteral("  ");
+}
+
+} // namespace stats
