@@ -6,6 +6,7 @@
 #include "shell/commandtable.h"
 #include "shell/windows.h"
 #include "core/registry.h"
+#include "core/services.h"
 #include "core/data/session.h"
 #include "platform/ui/modal.h"
 
@@ -132,6 +133,17 @@ TEST_F(RefusedWritesTest, NoWindowEndsThrowsOrReportsSuccess)
             registry::open(QString::fromLatin1(c.target), QStringLiteral("HY001"));
         } catch (const std::exception& e) {
             escaped_ << QString::fromLatin1(c.target) + " opener: " + QString::fromUtf8(e.what());
+        }
+    }
+    // The console's own commands, on a member.
+    services::loadConsoleMember(QStringLiteral("HY001"));
+    for (const char* name : {"ThyxxsForm.add", "ThyxxsForm.edit", "TtjxfForm", "TgdForm", "ThkForm", "ThyczForm",
+                             "TtcxfForm", "TdhjfForm", "TdhjfForm.undo"}) {
+        if (!registry::hasOpener(QLatin1String(name))) continue;
+        try {
+            registry::open(QLatin1String(name), QStringLiteral("HY001"));
+        } catch (const std::exception& e) {
+            escaped_ << QLatin1String(name) + QStringLiteral(" opener: ") + QString::fromUtf8(e.what());
         }
     }
     // The front desk and the sign-in window are windows too.
