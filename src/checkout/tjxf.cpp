@@ -108,8 +108,7 @@ TtjxfForm::TtjxfForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TtjxfForm)
     connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &TtjxfForm::PageControl1Change);
     connect(ui_->BitBtn7, &QPushButton::clicked, this, &TtjxfForm::BitBtn7Click);
     connect(ui_->BitBtn8, &QPushButton::clicked, this, &TtjxfForm::reject);
-    // Holding a bill comes with the held-bills window.
-    ui_->BitBtn6->setEnabled(false);
+    connect(ui_->BitBtn6, &QPushButton::clicked, this, &TtjxfForm::BitBtn6Click);
 }
 
 TtjxfForm::~TtjxfForm()
@@ -180,6 +179,58 @@ bool TtjxfForm::PrepareNewSale()
     HeldBillNo.clear();
     IsNewBill = true;
     posted_ = false;
+    ui_->BitBtn6->setEnabled(true);
+    closePickers();
+    ui_->PageControl1->setCurrentIndex(0);
+    return true;
+}
+
+bool TtjxfForm::PrepareResumedBill(const checkout::ResumedBill& b)
+{
+    const settings::SystemParams sys = settings::readSystemParams();
+    TruncateDue = sys.truncateDue;
+    RoundDue = sys.roundDue;
+    ui_->Label7->setText(b.cardNo);
+    ui_->Label8->setText(b.memberName);
+    ui_->Label9->setText(b.memberType);
+    ui_->Label10->setText(text::moneyYuan(b.consumed));
+    ui_->Label11->setText(console::pointsLabelText(b.points));
+    ui_->Label12->setText(text::moneyYuan(b.balance));
+    ui_->Label16->setText(b.packageName);
+
+    ServiceTotal = b.serviceTotal;
+    ProductTotal = b.productTotal;
+    GrandTotal = text::roundCents(b.serviceTotal + b.productTotal);
+    PackageUseCount = b.packageUses;
+    SignOffAmount = b.signOff;
+    ui_->Label21->setText(text::moneyYuan(ServiceTotal));
+    ui_->Label22->setText(text::moneyYuan(ProductTotal));
+    ui_->Label23->setText(QString::number(PackageUseCount) + QStringLiteral("次"));
+    ui_->Label24->setText(text::moneyYuan(GrandTotal));
+    ui_->Label30->setText(text::formatMoney(SignOffAmount));
+    // The stored amount due under the rounding in force today.
+    AmountDue = checkout::amountDue(b.amountDue, TruncateDue, RoundDue);
+    ui_->Edit3->setText(text::formatMoney(AmountDue));
+    showAmountToCollect(AmountDue - asShown(SignOffAmount));
+    for (QLineEdit* e : {ui_->Edit1, ui_->Edit2, ui_->Edit5}) {
+        const QSignalBlocker block(e);
+        e->clear();
+    }
+    ui_->Edit4->setText(b.remark);
+    ui_->RadioButton2->setEnabled(true);
+    ui_->RadioButton2->setChecked(true);
+    if (b.balance <= 0) {
+        ui_->RadioButton1->setChecked(true);
+        ui_->RadioButton2->setEnabled(false);
+    }
+    for (int i = 0; i < 3; ++i) reopen(i);
+    ui_->PageControl1->setTabVisible(2, b.packageLines > 0);
+
+    PaidCash = PaidStoredValue = PaidAlipay = PaidWeChat = PaidCreditCard = PaidVoucher = DebtAmount = 0;
+    HeldBillNo = b.billNo;
+    IsNewBill = false;
+    posted_ = false;
+    ui_->BitBtn6->setEnabled(false);
     closePickers();
     ui_->PageControl1->setCurrentIndex(0);
     return true;
@@ -547,6 +598,61 @@ bool TtjxfForm::collectPayment(double amount, const checkout::MemberBefore& m)
         return true;
     }
     return false;
+}
+
+void TtjxfForm::BitBtn6Click()
+{
+    // A resumed bill is not held a second time; a held basket is gone.
+    if (!IsNewBill || posted_) return;
+    if (GrandTotal == 0 && PackageUseCount == 0) return;
+    const QString remark = text::trimmed(ui_->Edit4->text());
+    if (remark.isEmpty()) {
+        ui::showNotice(QStringLiteral("挂单请填写备注信息！"));
+        ui_->Edit4->setFocus();
+        return;
+    }
+    db::Connection& c = dm().mainADOC;
+    const QString card = ui_->Label7->text();
+    checkout::MemberBefore member;
+    QString billNo;
+    checkout::HoldFault fault = checkout::HoldFault::None;
+    if (!guarded([&] {
+            member = checkout::readMember(c, card);
+            fault = checkout::holdBill(c, {card, AmountDue, asShown(SignOffAmount), AmountToCollect, remark}, &billNo);
+        }) ||
+        fault != checkout::HoldFault::None)
+        return;
+    posted_ = true;
+    if (ui_->CheckBox1->isChecked()) guarded([&] { printHeldReceipt(billNo, member, remark); });
+    closeAll();
+    accept();
+}
+
+void TtjxfForm::printHeldReceipt(const QString& billNo, const checkout::MemberBefore& m, const QString& remark)
+{
+    checkout::fillReceiptFromBasket(dm().mainADOC);
+    auto money = [](double x) { return text::moneyYuan(x); };
+    static TxfdjreportForm receipt;
+    // Nothing is paid on a held bill: its payment and points lines stay empty.
+    report::ShowReportPreview(receipt.Prepare({
+        {"QRLabel2", QStringLiteral("消费单号：") + billNo},
+        {"QRLabel3", QStringLiteral("会员卡号：") + ui_->Label7->text()},
+        {"QRLabel4", QStringLiteral("会员姓名：") + ui_->Label8->text()},
+        {"QRLabel5", QStringLiteral("会员类型：") + ui_->Label9->text()},
+        {"QRLabel6", QStringLiteral("累计消费：") + money(m.consumed + GrandTotal)},
+        {"QRLabel7", QStringLiteral("卡内余额：") + money(m.balance - PaidStoredValue)},
+        {"QRLabel8", QStringLiteral("本次消费：") + money(GrandTotal)},
+        {"QRLabel9", QString()},
+        {"QRLabel10", QString()},
+        {"QRLabel11", QString()},
+        {"QRLabel12", QString()},
+        {"QRLabel23", QString()},
+        {"QRLabel24", QString()},
+        {"QRLabel13", QString()},
+        {"QRLabel14", QStringLiteral("备注：") + remark},
+        {"QRLabel15", QStringLiteral("操作员：") + session::CurrentOperator()},
+        {"QRLabel16", QStringLiteral("打印时间：") + text::dateTimeText(text::now())},
+    }));
 }
 
 void TtjxfForm::BitBtn7Click()

@@ -1,4 +1,5 @@
 #pragma once
+#include "checkout/data/heldbills.h"
 #include "checkout/data/posting.h"
 
 #include <QDialog>
@@ -39,6 +40,10 @@ public:
     // The front desk's "添加消费" after its rights check: false (with the
     // message) when no member is selected. Shows nothing.
     bool PrepareNewSale();
+    // The held-bills window's "解挂": the basket already refilled from the
+    // held bill, the window takes its member, totals and number. Shows
+    // nothing.
+    bool PrepareResumedBill(const checkout::ResumedBill& bill);
 
     void SpeedButton1Click();
     void Edit1Change();
@@ -56,6 +61,7 @@ public:
     void Edit5KeyPress();       // barcode entered
     void Label27Click();        // 签单优惠
     void PageControl1Change();
+    void BitBtn6Click();        // 挂单
     void BitBtn7Click();        // 收费确定
     void reject() override;     // 取消 and the close box
 
@@ -80,6 +86,7 @@ private:
     void updateConsole(const checkout::SaleBill& bill, const checkout::PostedSale& posted);
     void showAmountToCollect(double amount);
     void printReceipt(const checkout::SaleBill& bill, const checkout::PostedSale& posted);
+    void printHeldReceipt(const QString& billNo, const checkout::MemberBefore& member, const QString& remark);
     void sendNotice(const checkout::SaleBill& bill, const checkout::PostedSale& posted);
     bool posted_ = false;
     std::unique_ptr<Ui::TtjxfForm> ui_;

@@ -1,4 +1,7 @@
 #include "checkout/windows.h"
+#include "checkout/debtwindows.h"
+#include "checkout/heldbillwindows.h"
+#include "checkout/renewalwindows.h"
 #include "checkout/packagelinewindows.h"
 #include "checkout/salewindows.h"
 
@@ -7,5 +10,8 @@ void createForms()
 {
     createPackageLineForms();
     createSaleForms();
+    createHeldBillForms();
+    createDebtForms();
+    createRenewalForms();
 }
 }

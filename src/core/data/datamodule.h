@@ -146,6 +146,13 @@ public:
     db::DataSet ADODS_tmpjzd;   // receipt lines
     db::DataSet ADOQ_xfmxdhlx;  // lines of one bill by kind
     db::DataSet ADOQ_hytckhbhxx; // one package item of a member
+    // Held bills, debts, renewal and return.
+    db::DataSet ADOQ_gd;        // a member's held bills, newest first
+    db::DataSet ADOQ_gdmx;      // the lines of one bill
+    db::DataSet ADOQ_xfmxtcxx;  // the package line of one item in one bill
+    db::DataSet ADOQ_hyhk;      // a member's payments with a debt, oldest first
+    db::DataSet ADODS_xztc;     // packages to add to a renewal
+    db::DataSet ADOQ_listhytcxx; // a member's package items with category and price
 
     // --- statistics ---
     db::DataSet ADOQ_jblscx;     // recorded shifts of a period

@@ -29,4 +29,22 @@ void TdorvexDMForm::bindCheckoutStatements()
     bind(ADOQ_xfmxdhlx, "ADOQ_xfmxdhlx",
          "select * from [消费明细] where [消费单号]=:xfdh and [消费类型]=:xflx order by [项目编号]");
     bind(ADOQ_hytckhbhxx, "ADOQ_hytckhbhxx", "select * from [会员套餐] where [会员卡号]=:hykh and [项目编号]=:xmbh");
+    // --- held bills, debts, renewal and return ---
+    bind(ADOQ_gd, "ADOQ_gd",
+         "select [消费单号] as [账单号],[消费日期] as [挂账时间],[会员消费].[会员卡号],[会员姓名],[应收金额] as [消费金额],"
+         "[操作员],[消费备注] as [备注],[签单金额] from [会员消费],[会员信息] "
+         "where [会员消费].[会员卡号]=[会员信息].[会员卡号] and [会员消费].[会员卡号]=:hykh and [挂单]<>0 "
+         "order by [消费日期] DESC");
+    bind(ADOQ_gdmx, "ADOQ_gdmx",
+         "select [项目名称] as [消费项目],[消费类型] as [项目类型],[数量] as [数量/次数],[单价],[总额] as [金额] "
+         "from [消费明细] where [消费单号]=:xfdh");
+    bind(ADOQ_xfmxtcxx, "ADOQ_xfmxtcxx",
+         "select * from [消费明细] where [消费单号]=:xfdh and [消费类型]='套餐消费' and [项目编号]=:xmbh");
+    bind(ADOQ_hyhk, "ADOQ_hyhk",
+         "select * from [会员交费] where [会员卡号]=:hykh and [欠款金额]<>0 order by [交费日期]");
+    bind(ADODS_xztc, "ADODS_xztc", "select * from [套餐信息] where [禁用]=0 order by [套餐编号]");
+    bind(ADOQ_listhytcxx, "ADOQ_listhytcxx",
+         "select [会员套餐].[项目编号],[项目名称],[所属类别],[剩余次数],[周期(天)],[单价],[会员套餐].[备注] "
+         "from [会员套餐],[服务项目] where [会员套餐].[项目编号]=[服务项目].[项目编号] and [会员卡号]=:hykh "
+         "order by [会员套餐].[项目编号]");
 }
