@@ -37,6 +37,7 @@ TEST_F(ServicesTest, EveryEntryIsFilledOnceAllWindowsAreMade)
         {"changePackageLine", bool(e.changePackageLine)},
         {"sendSms", bool(e.sendSms)},                    // customer care's SMS client
         {"checkCardPassword", bool(e.checkCardPassword)},  // members' card password
+        {"openShiftChange", bool(e.openShiftChange)},      // the shell's shift-change sign-in
     };
     for (const Entry& entry : entries)
         EXPECT_TRUE(entry.set) << entry.name;
