@@ -23,11 +23,11 @@ TcwszForm::TcwszForm(TcwxxForm* dialog, QWidget* parent)
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
     PopupMenu1->addActions({ui_->N1, ui_->N2, ui_->N3});
 
-    listwindow::Parts parts;
-    parts.list = list;
-    parts.grid = ui_->DBGrid1;
-    parts.layout = [this] { LayoutGrid(); };
-    list_ = std::make_unique<listwindow::List>(std::move(parts));
+    listwindow::Setup setup;
+    setup.list = list;
+    setup.grid = ui_->DBGrid1;
+    setup.layout = [this] { LayoutGrid(); };
+    list_ = std::make_unique<listwindow::List>(std::move(setup));
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TcwszForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TcwszForm::BitBtn2Click);

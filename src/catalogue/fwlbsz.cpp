@@ -51,11 +51,11 @@ TfwlbszForm::TfwlbszForm(TfwlbszsForm* addDialog, QWidget* parent)
     ui_->setupUi(this);
     ui_->DBGrid1->setRowSelect(true);
 
-    listwindow::Parts parts;
-    parts.list = [this]() -> db::DataSet& { return *DS_jbxx; };
-    parts.grid = ui_->DBGrid1;
-    parts.layout = [this] { ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden, 234}); };
-    list_ = std::make_unique<listwindow::List>(std::move(parts));
+    listwindow::Setup setup;
+    setup.list = [this]() -> db::DataSet& { return *DS_jbxx; };
+    setup.grid = ui_->DBGrid1;
+    setup.layout = [this] { ui::LayoutGridColumns(ui_->DBGrid1, QList<int>{ui::Hidden, 234}); };
+    list_ = std::make_unique<listwindow::List>(std::move(setup));
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TfwlbszForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TfwlbszForm::BitBtn2Click);

@@ -35,22 +35,22 @@ TfwxmszForm::TfwxmszForm(TfwxmszsForm* dialog, QWidget* parent)
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(ui_->N4);
 
-    listwindow::Parts parts;
-    parts.list = list;
-    parts.grid = ui_->DBGrid1;
-    parts.layout = [this] { LayoutGrid(); };
-    parts.flagField = QStringLiteral("禁用");
-    parts.showDisabled = ui_->CheckBox1;
-    parts.nameBox = ui_->Edit1;
-    parts.nameFields = {QStringLiteral("项目名称")};
-    parts.condition = [this]() -> db::RowFilter {
+    listwindow::Setup setup;
+    setup.list = list;
+    setup.grid = ui_->DBGrid1;
+    setup.layout = [this] { LayoutGrid(); };
+    setup.flagField = QStringLiteral("禁用");
+    setup.showDisabled = ui_->CheckBox1;
+    setup.nameBox = ui_->Edit1;
+    setup.nameFields = {QStringLiteral("项目名称")};
+    setup.condition = [this]() -> db::RowFilter {
         if (ui_->ComboBox1->currentIndex() <= 0) return {};
         return [category = ui_->ComboBox1->currentText()](const db::DataSet& ds, const db::Row& row) {
             const int i = ds.fieldIndex(QStringLiteral("所属类别"));
             return i >= 0 && row.value(i).toString().compare(category, Qt::CaseInsensitive) == 0;
         };
     };
-    list_ = std::make_unique<listwindow::List>(std::move(parts));
+    list_ = std::make_unique<listwindow::List>(std::move(setup));
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TfwxmszForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TfwxmszForm::BitBtn2Click);

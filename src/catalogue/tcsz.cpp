@@ -34,15 +34,15 @@ TtcszForm::TtcszForm(TtcxxForm* dialog, QWidget* parent)
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(ui_->N4);
 
-    listwindow::Parts parts;
-    parts.list = list;
-    parts.grid = ui_->DBGrid1;
-    parts.layout = [this] { LayoutGrid(); };
-    parts.flagField = QStringLiteral("禁用");
-    parts.showDisabled = ui_->CheckBox1;
-    parts.nameBox = ui_->Edit1;
-    parts.nameFields = {QStringLiteral("套餐名称")};
-    list_ = std::make_unique<listwindow::List>(std::move(parts));
+    listwindow::Setup setup;
+    setup.list = list;
+    setup.grid = ui_->DBGrid1;
+    setup.layout = [this] { LayoutGrid(); };
+    setup.flagField = QStringLiteral("禁用");
+    setup.showDisabled = ui_->CheckBox1;
+    setup.nameBox = ui_->Edit1;
+    setup.nameFields = {QStringLiteral("套餐名称")};
+    list_ = std::make_unique<listwindow::List>(std::move(setup));
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TtcszForm::BitBtn2Click);

@@ -28,15 +28,15 @@ TygglForm::TygglForm(TygxxForm* dialog, QWidget* parent)
     PopupMenu1->addSeparator()->setObjectName("N4");
     PopupMenu1->addAction(ui_->N5);
 
-    listwindow::Parts parts;
-    parts.list = list;
-    parts.grid = ui_->DBGrid1;
-    parts.layout = [this] { LayoutGrid(); };
-    parts.flagField = QStringLiteral("禁用");
-    parts.showDisabled = ui_->CheckBox1;
-    parts.nameBox = ui_->Edit1;
-    parts.nameFields = {QStringLiteral("员工姓名")};
-    list_ = std::make_unique<listwindow::List>(std::move(parts));
+    listwindow::Setup setup;
+    setup.list = list;
+    setup.grid = ui_->DBGrid1;
+    setup.layout = [this] { LayoutGrid(); };
+    setup.flagField = QStringLiteral("禁用");
+    setup.showDisabled = ui_->CheckBox1;
+    setup.nameBox = ui_->Edit1;
+    setup.nameFields = {QStringLiteral("员工姓名")};
+    list_ = std::make_unique<listwindow::List>(std::move(setup));
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TygglForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &TygglForm::BitBtn2Click);

@@ -9,14 +9,14 @@
 
 namespace listwindow {
 
-List::List(Parts parts) : parts_(std::move(parts)) {}
+List::List(Setup setup) : setup_(std::move(setup)) {}
 
 bool List::hasRows() const { return ui::hasRows(data()); }
 
 void List::prepare()
 {
-    if (parts_.nameBox) parts_.nameBox->clear();
-    if (parts_.showDisabled) parts_.showDisabled->setChecked(false);
+    if (setup_.nameBox) setup_.nameBox->clear();
+    if (setup_.showDisabled) setup_.showDisabled->setChecked(false);
     filter(false);
     reopen();
 }
@@ -27,17 +27,17 @@ void List::reopen(const QString& field, const QVariant& value)
     ds.close();
     ds.open();
     if (!field.isEmpty() && !value.toString().isEmpty()) ds.locate(field, value, true);
-    if (parts_.grid) parts_.grid->setDataSet(&ds);
-    if (parts_.layout) parts_.layout();
+    if (setup_.grid) setup_.grid->setDataSet(&ds);
+    if (setup_.layout) setup_.layout();
 }
 
 void List::filter(bool withName)
 {
-    db::RowFilter extra = parts_.condition ? parts_.condition() : db::RowFilter{};
-    const bool enabledOnly = !parts_.flagField.isEmpty() && parts_.showDisabled && !parts_.showDisabled->isChecked();
+    db::RowFilter extra = setup_.condition ? setup_.condition() : db::RowFilter{};
+    const bool enabledOnly = !setup_.flagField.isEmpty() && setup_.showDisabled && !setup_.showDisabled->isChecked();
     db::RowFilter fixed;
     if (enabledOnly || extra) {
-        fixed = [enabledOnly, extra, flag = parts_.flagField](const db::DataSet& ds, const db::Row& row) {
+        fixed = [enabledOnly, extra, flag = setup_.flagField](const db::DataSet& ds, const db::Row& row) {
             if (enabledOnly) {
                 const int i = ds.fieldIndex(flag);
                 if (i >= 0 && i < row.size() && row[i].toLongLong() != 0) return false;
@@ -45,17 +45,17 @@ void List::filter(bool withName)
             return !extra || extra(ds, row);
         };
     }
-    const QString name = withName && parts_.nameBox ? parts_.nameBox->text() : QString();
-    ui::ApplyTextFilter(data(), parts_.nameFields, name, std::move(fixed));
+    const QString name = withName && setup_.nameBox ? setup_.nameBox->text() : QString();
+    ui::ApplyTextFilter(data(), setup_.nameFields, name, std::move(fixed));
 }
 
 void List::toggleFlag()
 {
-    if (parts_.flagField.isEmpty() || !hasRows()) return;
+    if (setup_.flagField.isEmpty() || !hasRows()) return;
     db::DataSet& ds = data();
     // A refused change is not left pending in the row, where the next
     // filter or close would try to post it again.
-    if (!ui::guarded([&] { ui::invertFlag(ds, parts_.flagField); }) && ds.editing()) ds.cancel();
+    if (!ui::guarded([&] { ui::invertFlag(ds, setup_.flagField); }) && ds.editing()) ds.cancel();
 }
 
 bool List::removeCurrent(const QString& question, const std::function<void(db::DataSet&)>& remove)

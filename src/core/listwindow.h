@@ -17,9 +17,9 @@ namespace ui { class DataGrid; }
 
 namespace listwindow {
 
-// The parts of one list window. A part left out (a null control, an
-// empty field) leaves its behaviour out.
-struct Parts {
+// What one list window hands the shared code. A member left out (a null
+// control, an empty field) leaves its behaviour out.
+struct Setup {
     // The data module's data set the grid shows (looked up at each use).
     std::function<db::DataSet&()> list;
     ui::DataGrid* grid = nullptr;
@@ -39,9 +39,9 @@ struct Parts {
 
 class List {
 public:
-    explicit List(Parts parts);
+    explicit List(Setup setup);
 
-    db::DataSet& data() const { return parts_.list(); }
+    db::DataSet& data() const { return setup_.list(); }
     // True when the list is open and holds a row.
     bool hasRows() const;
 
@@ -67,7 +67,7 @@ public:
     void close();
 
 private:
-    Parts parts_;
+    Setup setup_;
 };
 
 } // namespace listwindow

@@ -27,12 +27,12 @@ ThykszForm::ThykszForm(ThykxxForm* dialog, QWidget* parent)
     ui_->DBGrid1->setBoolColumns({QStringLiteral("禁用")});
 
     // Disabled types stay in the list: it has no show-disabled box.
-    listwindow::Parts parts;
-    parts.list = list;
-    parts.grid = ui_->DBGrid1;
-    parts.layout = [this] { LayoutGrid(); };
-    parts.flagField = QStringLiteral("禁用");
-    list_ = std::make_unique<listwindow::List>(std::move(parts));
+    listwindow::Setup setup;
+    setup.list = list;
+    setup.grid = ui_->DBGrid1;
+    setup.layout = [this] { LayoutGrid(); };
+    setup.flagField = QStringLiteral("禁用");
+    list_ = std::make_unique<listwindow::List>(std::move(setup));
 
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &ThykszForm::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &ThykszForm::BitBtn2Click);

@@ -47,7 +47,7 @@ TLoginForm::~TLoginForm() = default;
 
 void TLoginForm::FormCreate()
 {
-    // Part of the start-up: a failure here ends it with its reason.
+    // One step of the start-up: a failure here ends it with its reason.
     ui_->ComboBox1->clear();
     ui_->ComboBox1->addItems(signin::operatorNames(dorvexDMForm->mainADOC));
     ui_->ComboBox1->setCurrentIndex(ui_->ComboBox1->count() > 0 ? 0 : -1);

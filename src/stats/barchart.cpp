@@ -16,7 +16,7 @@
 
 namespace stats {
 
-struct BarChart::Parts {
+struct BarChart::Impl {
     QChart* chart = nullptr;
     QChartView* view = nullptr;
     // The axes stay; each build attaches its new series to them.
@@ -24,7 +24,7 @@ struct BarChart::Parts {
     QValueAxis* y = nullptr;
 };
 
-BarChart::BarChart(QWidget* parent) : QWidget(parent), p_(new Parts)
+BarChart::BarChart(QWidget* parent) : QWidget(parent), p_(new Impl)
 {
     p_->chart = new QChart;
     p_->chart->legend()->hide();

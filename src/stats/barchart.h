@@ -36,8 +36,8 @@ public:
     void printPreview();
 
 private:
-    struct Parts;
-    Parts* p_;
+    struct Impl;
+    Impl* p_;
     QStringList labels_;
     QList<double> values_;
 };

@@ -30,7 +30,7 @@ void TcprkxxForm::Prepare(const Line& line, int mode, double oldAmount, const QS
     ui_->Label5->setText(line.code);
     ui_->Label6->setText(line.name);
     ui_->Label7->setText(line.unit);
-    ui_->Label8->setText(line.spec);
+    ui_->Label8->setText(line.packSize);
     ui_->CurrencyEdit1->setText(text::formatNumber(line.price));
     ui_->Edit1->setText(text::formatNumber(line.quantity));
     ui_->Edit2->setText(line.note);

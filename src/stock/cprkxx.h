@@ -20,7 +20,7 @@ public:
     double OldLineAmount = 0;
 
     struct Line {
-        QString code, name, unit, spec, note;
+        QString code, name, unit, packSize, note;
         double price = 0, quantity = 0, amount = 0;
     };
     bool Confirmed = false;

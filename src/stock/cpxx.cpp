@@ -168,7 +168,7 @@ void TcpxxForm::BitBtn1Click()
     r.category = ui_->ComboBox1->currentText();
     r.barcode = text::trimmed(ui_->Edit3->text());
     r.unit = ui_->ComboBox2->currentText();
-    r.spec = text::trimmed(ui_->Edit4->text());
+    r.packSize = text::trimmed(ui_->Edit4->text());
     r.note = text::trimmed(ui_->Edit5->text());
     r.purchasePrice = ui::boxNumber(ui_->CurrencyEdit1);
     r.salePrice = ui::boxNumber(ui_->CurrencyEdit2);

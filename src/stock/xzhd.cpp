@@ -63,10 +63,10 @@ void TxzhdForm::Edit1Change()
     ui::ApplyTextFilter(products(), {QStringLiteral("产品编号"), QStringLiteral("产品名称")}, ui_->Edit1);
 }
 
-void TxzhdForm::addLine(const QString& code, const QString& name, const QString& unit, const QString& spec,
+void TxzhdForm::addLine(const QString& code, const QString& name, const QString& unit, const QString& packSize,
                         double price)
 {
-    line_->Prepare({code, name, unit, spec, QString(), price, 1, 0}, 1, 0, windowTitle());
+    line_->Prepare({code, name, unit, packSize, QString(), price, 1, 0}, 1, 0, windowTitle());
     ui::showModal(line_);
     if (!line_->Confirmed) return;
     const TcprkxxForm::Line& l = line_->Result;
@@ -76,7 +76,7 @@ void TxzhdForm::addLine(const QString& code, const QString& name, const QString&
     picked().setValue(QStringLiteral("产品编号"), l.code);
     picked().setValue(QStringLiteral("产品名称"), l.name);
     picked().setValue(QStringLiteral("单位"), l.unit);
-    picked().setValue(QStringLiteral("规格"), l.spec);
+    picked().setValue(QStringLiteral("规格"), l.packSize);
     picked().setValue(QStringLiteral("单价"), l.price);
     picked().setValue(QStringLiteral("数量"), l.quantity);
     picked().setValue(QStringLiteral("金额"), l.amount);
@@ -108,10 +108,10 @@ void TxzhdForm::Edit2Enter()
     }
     byBarcode.first();
     const QString no = byBarcode.asString("产品编号"), name = byBarcode.asString("产品名称"),
-                  unit = byBarcode.asString("单位"), spec = byBarcode.asString("规格");
+                  unit = byBarcode.asString("单位"), packSize = byBarcode.asString("规格");
     const double price = byBarcode.asFloat("进价");
     byBarcode.close();
-    addLine(no, name, unit, spec, price);
+    addLine(no, name, unit, packSize, price);
     ui_->Edit2->clear();
     ui_->Edit2->setFocus();
 }

@@ -29,7 +29,7 @@ public:
     void reject() override;
 
 private:
-    void addLine(const QString& code, const QString& name, const QString& unit, const QString& spec, double price);
+    void addLine(const QString& code, const QString& name, const QString& unit, const QString& packSize, double price);
     void layoutPicked();
 
     std::unique_ptr<Ui::TxzhdForm> ui_;

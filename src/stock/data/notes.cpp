@@ -50,7 +50,7 @@ double AddPickedLinesToNote(db::Connection& c)
 
 namespace {
 struct Line {
-    QString code, name, unit, spec, note;
+    QString code, name, unit, packSize, note;
     double price = 0, quantity = 0, amount = 0;
 };
 
@@ -99,7 +99,7 @@ QString SaveStockNote(db::Connection& c, const NoteHeader& h)
         const double cost = averageCost(v2, q2, product.asFloat("成本价"));
         c.exec("insert into [单据明细]([单据号],[产品编号],[产品名称],[单位],[规格],[单价],[数量],[金额],[备注],[变动前库存]) "
                "values(:djh,:cpbh,:cpmc,:dw,:gg,:dj,:sl,:je,:bz,:bdkc)",
-               {{"djh", number}, {"cpbh", l.code}, {"cpmc", l.name}, {"dw", l.unit}, {"gg", l.spec},
+               {{"djh", number}, {"cpbh", l.code}, {"cpmc", l.name}, {"dw", l.unit}, {"gg", l.packSize},
                 {"dj", l.price}, {"sl", l.quantity}, {"je", l.amount}, {"bz", l.note}, {"bdkc", q}});
         c.exec("update [产品信息] set [库存数量]=:kcsl,[库存总价]=:kczj,[成本价]=:cbj where [产品编号]=:cpbh",
                {{"kcsl", q2}, {"kczj", v2}, {"cbj", cost}, {"cpbh", l.code}});

@@ -48,7 +48,7 @@ void SaveProduct(db::Connection& c, const ProductRecord& r, bool adding)
 {
     db::Transaction t(c);
     const QHash<QString, QVariant> p{{"cpbh", r.code},         {"cpmc", r.name},       {"lb", r.category},
-                                     {"tm", r.barcode},        {"dw", r.unit},         {"gg", r.spec},
+                                     {"tm", r.barcode},        {"dw", r.unit},         {"gg", r.packSize},
                                      {"jj", r.purchasePrice},  {"sj", r.salePrice},    {"dj", r.floorPrice},
                                      {"tzzh", r.kit},          {"bz", r.note}};
     if (adding) {

@@ -8,7 +8,7 @@ namespace db { class Connection; }
 namespace stock {
 
 struct ProductRecord {
-    QString code, name, category, barcode, unit, spec, note;   // texts trimmed by the caller
+    QString code, name, category, barcode, unit, packSize, note;   // texts trimmed by the caller
     double purchasePrice = 0, salePrice = 0, floorPrice = 0;
     bool kit = false;
 };
