@@ -741,9 +741,8 @@ Document render(const Report& r)
         s->perRow = 0;
         s->fieldItems.clear();
     }
-    for (const Band& b : {r.band(BandType::PageHeader), r.band(BandType::Title), r.band(BandType::ColumnHeader),
-                          r.band(BandType::Detail), r.band(BandType::Summary), r.band(BandType::PageFooter)})
-        for (const Item& i : b.items)
+    for (int t = int(BandType::PageHeader); t <= int(BandType::PageFooter); ++t)
+        for (const Item& i : r.band(BandType(t)).items)
             if (i.kind == Item::Kind::Sum && !s->sums.contains(sumKey(i)))
                 s->sums.insert(sumKey(i), sumOf(ds, s->rows, i));
 
