@@ -592,6 +592,14 @@ void TmemberConsole::Image2DblClick()
 
 // ---------------------------------------------------------------- creation
 
+QStringList consoleOpeners()
+{
+    QStringList names;
+    for (const Command& c : Commands)
+        if (!names.contains(QLatin1String(c.opener))) names << QLatin1String(c.opener);
+    return names;
+}
+
 TmemberConsole* createMemberConsole(QWidget* page)
 {
     auto* console = new TmemberConsole(page);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -100,5 +101,7 @@ private:
 
 // Builds the console into the front desk's page (a layout filling it).
 TmemberConsole* createMemberConsole(QWidget* page);
+// The windows the console's commands open, by opener name, each once.
+QStringList consoleOpeners();
 // Points the console entries of core/services.h at this console.
 void fillConsoleEntries(TmemberConsole* console);

@@ -4,6 +4,7 @@
 // program, throw out of a handler, or report a success.
 #include "support/testenv.h"
 #include "shell/commandtable.h"
+#include "shell/memberconsole.h"
 #include "shell/windows.h"
 #include "core/registry.h"
 #include "core/services.h"
@@ -137,13 +138,12 @@ TEST_F(RefusedWritesTest, NoWindowEndsThrowsOrReportsSuccess)
     }
     // The console's own commands, on a member.
     services::loadConsoleMember(QStringLiteral("HY001"));
-    for (const char* name : {"ThyxxsForm.add", "ThyxxsForm.edit", "TtjxfForm", "TgdForm", "ThkForm", "ThyczForm",
-                             "TtcxfForm", "TdhjfForm", "TdhjfForm.undo"}) {
-        if (!registry::hasOpener(QLatin1String(name))) continue;
+    for (const QString& name : consoleOpeners()) {
+        if (!registry::hasOpener(name)) continue;
         try {
-            registry::open(QLatin1String(name), QStringLiteral("HY001"));
+            registry::open(name, QStringLiteral("HY001"));
         } catch (const std::exception& e) {
-            escaped_ << QLatin1String(name) + QStringLiteral(" opener: ") + QString::fromUtf8(e.what());
+            escaped_ << name + QStringLiteral(" opener: ") + QString::fromUtf8(e.what());
         }
     }
     // The front desk and the sign-in window are windows too.
