@@ -201,7 +201,7 @@ void ThyjftjForm::print(const QString& title, int tab)
         {textColumn("会员卡号", 18), textColumn("会员姓名", 18), textColumn("交费日期", 35), textColumn("交费类型", 0),
          moneyColumn("应付金额", true, 18), moneyColumn("实付金额", true, 18), moneyColumn("优惠金额", true, 18),
          moneyColumn("欠款金额", true, 18), moneyColumn("赠送金额", true, 18)},
-        QStringLiteral("查询日期：") + dayOf(b.from) + QStringLiteral(" 至 ") + dayOf(b.to),
+        periodLine(QStringLiteral("查询日期："), b.from, b.to),
         QStringLiteral("打印时间：") + text::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("    ")));
 }
 

@@ -21,23 +21,6 @@ const QString NoBill = QStringLiteral("XXXYYYYZZZ");
 const QString AllMembers = QStringLiteral("所有会员");
 const QList<int> LineWidths{ui::Hidden, ui::Hidden, 100, 100, 120, 75, 75, 75, 75, 75, 90, 90, 90, ui::Hidden, ui::Hidden};
 
-db::RowFilter containsIn(const QString& field, const QString& typed)
-{
-    if (typed.isEmpty()) return {};
-    return [field, typed](const db::DataSet& ds, const db::Row& r) {
-        return db::containsText(r[ds.fieldIndex(field)], typed, Qt::CaseInsensitive);
-    };
-}
-db::RowFilter equals(const QString& field, const QString& value)
-{
-    return [field, value](const db::DataSet& ds, const db::Row& r) { return db::asText(r[ds.fieldIndex(field)]) == value; };
-}
-db::RowFilter both(db::RowFilter a, db::RowFilter b)
-{
-    if (!a) return b;
-    if (!b) return a;
-    return [a, b](const db::DataSet& ds, const db::Row& r) { return a(ds, r) && b(ds, r); };
-}
 // The search of a tab: the first box through ApplyTextFilter, the other
 // conditions as its fixed part.
 void search(db::DataSet& ds, const QString& field, const QString& typed, db::RowFilter fixed)
@@ -45,10 +28,7 @@ void search(db::DataSet& ds, const QString& field, const QString& typed, db::Row
     ds.setFiltered(false);
     ui::ApplyTextFilter(ds, {field}, typed, std::move(fixed));
 }
-QString period(const QDateEdit* a, const QDateEdit* b)
-{
-    return QStringLiteral("消费日期：") + stats::dayOf(a) + QStringLiteral(" 至 ") + stats::dayOf(b);
-}
+QString period(const QDateEdit* a, const QDateEdit* b) { return stats::periodLine(QStringLiteral("消费日期："), a, b); }
 }
 
 ThyxftjForm::ThyxftjForm(QWidget* parent) : QDialog(parent), ui_(new Ui::ThyxftjForm)
@@ -220,7 +200,7 @@ void ThyxftjForm::BitBtn1Click()
     ui::guarded([&] {
         openBills(stats::dayOf(ui_->DateEdit1), stats::dayOf(ui_->DateEdit2));
         search(dm().ADOQ_hyxfdj, QStringLiteral("会员姓名"), text::trimmed(ui_->Edit1->text()),
-               containsIn(QStringLiteral("消费单号"), text::trimmed(ui_->Edit2->text())));
+               stats::fieldContains(QStringLiteral("消费单号"), text::trimmed(ui_->Edit2->text())));
         dm().ADOQ_hyxfdj.first();
         billLines();
     });
@@ -233,9 +213,9 @@ void ThyxftjForm::BitBtn4Click()
     ui::guarded([&] {
         openLines(stats::dayOf(ui_->DateEdit3), stats::dayOf(ui_->DateEdit4));
         const int k = ui_->ComboBox1->currentIndex();
-        db::RowFilter kind = kinds.contains(k) ? equals(QStringLiteral("消费类型"), kinds[k]) : db::RowFilter{};
+        db::RowFilter kind = kinds.contains(k) ? stats::fieldEquals(QStringLiteral("消费类型"), kinds[k]) : db::RowFilter{};
         search(dm().ADOQ_hyxfmx, QStringLiteral("会员姓名"), text::trimmed(ui_->Edit3->text()),
-               both(kind, containsIn(QStringLiteral("项目名称"), text::trimmed(ui_->Edit4->text()))));
+               stats::bothFilters(kind, stats::fieldContains(QStringLiteral("项目名称"), text::trimmed(ui_->Edit4->text()))));
     });
 }
 
@@ -244,7 +224,7 @@ void ThyxftjForm::BitBtn7Click()
     ui::guarded([&] {
         openHeld(stats::dayOf(ui_->DateEdit5), stats::dayOf(ui_->DateEdit6));
         search(dm().ADOQ_hygzdj, QStringLiteral("会员姓名"), text::trimmed(ui_->Edit5->text()),
-               containsIn(QStringLiteral("消费单号"), text::trimmed(ui_->Edit6->text())));
+               stats::fieldContains(QStringLiteral("消费单号"), text::trimmed(ui_->Edit6->text())));
         dm().ADOQ_hygzdj.first();
         heldLines();
     });
@@ -261,7 +241,7 @@ void ThyxftjForm::BitBtn13Click()
     ui::guarded([&] {
         openRanking(stats::dayOf(ui_->DateEdit7), stats::dayOf(ui_->DateEdit8));
         search(dm().ADOQ_hyxfph, QStringLiteral("会员姓名"), text::trimmed(ui_->Edit9->text()),
-               typeChosen() ? equals(QStringLiteral("会员类型"), ui_->ComboBox2->currentText()) : db::RowFilter{});
+               typeChosen() ? stats::fieldEquals(QStringLiteral("会员类型"), ui_->ComboBox2->currentText()) : db::RowFilter{});
         buildChart();
     });
 }

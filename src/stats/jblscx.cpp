@@ -52,10 +52,7 @@ void TjblscxForm::applyOperator()
     shifts().setFiltered(false);
     if (ui_->ComboBox1->currentIndex() <= 0) return;
     // The name compared whole, as picked.
-    const QString name = ui_->ComboBox1->currentText();
-    shifts().setFilter([name](const db::DataSet& ds, const db::Row& r) {
-        return db::asText(r[ds.fieldIndex(QStringLiteral("操作员"))]) == name;
-    });
+    shifts().setFilter(stats::fieldEquals(QStringLiteral("操作员"), ui_->ComboBox1->currentText()));
     shifts().setFiltered(true);
 }
 
@@ -81,7 +78,7 @@ void TjblscxForm::SpeedButton1Click()
          moneyColumn("支付宝", true, 15), moneyColumn("微信", true, 15), moneyColumn("信用卡", true, 15),
          moneyColumn("代金券", true, 15),
          textColumn("操作员", 0)},
-        QStringLiteral("统计时间：") + dayOf(ui_->DateEdit1) + QStringLiteral(" 至 ") + dayOf(ui_->DateEdit2),
+        periodLine(QStringLiteral("统计时间："), ui_->DateEdit1, ui_->DateEdit2),
         QStringLiteral("打印时间：") + text::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("    "));
     report::ShowReportPreview(r);
 }

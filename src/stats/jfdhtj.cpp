@@ -63,7 +63,7 @@ void TjfdhtjForm::BitBtn2Click()
         {textColumn("会员卡号", 20), textColumn("会员姓名", 20), textColumn("会员类型", 20),
          textColumn("日期", 35, "兑换日期"), countColumn("兑换积分", true, 18), countColumn("剩余积分", false, 18),
          textColumn("操作员", 18), textColumn("备注", 0, "备    注")},
-        QStringLiteral("兑换日期：") + dayOf(ui_->DateEdit1) + QStringLiteral(" 至 ") + dayOf(ui_->DateEdit2),
+        periodLine(QStringLiteral("兑换日期："), ui_->DateEdit1, ui_->DateEdit2),
         printDateLine()));
 }
 

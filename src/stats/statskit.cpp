@@ -7,7 +7,12 @@
 
 namespace stats {
 
-QString dayOf(const QDateEdit* e) { return e->date().toString(QStringLiteral("yyyy-MM-dd")); }
+QString dayOf(const QDateEdit* e) { return text::dateText(e->date()); }
+
+QString periodLine(const QString& caption, const QDateEdit* from, const QDateEdit* to)
+{
+    return caption + dayOf(from) + QStringLiteral(" 至 ") + dayOf(to);
+}
 
 void reopenDays(db::DataSet& ds, const QString& from, const QString& to, const QList<QPair<QString, QVariant>>& more)
 {
@@ -43,6 +48,26 @@ QStringList shownFigures(const QWidget* form)
         texts << (l ? l->text() : QString());
     }
     return texts;
+}
+
+db::RowFilter fieldEquals(const QString& field, const QString& value)
+{
+    return [field, value](const db::DataSet& ds, const db::Row& r) { return db::asText(r[ds.fieldIndex(field)]) == value; };
+}
+
+db::RowFilter fieldContains(const QString& field, const QString& typed)
+{
+    if (typed.isEmpty()) return {};
+    return [field, typed](const db::DataSet& ds, const db::Row& r) {
+        return db::containsText(r[ds.fieldIndex(field)], typed, Qt::CaseInsensitive);
+    };
+}
+
+db::RowFilter bothFilters(db::RowFilter a, db::RowFilter b)
+{
+    if (!a) return b;
+    if (!b) return a;
+    return [a, b](const db::DataSet& ds, const db::Row& r) { return a(ds, r) && b(ds, r); };
 }
 
 void fillChoices(QComboBox* box, const QString& first, const QStringList& names)

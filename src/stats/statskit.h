@@ -15,6 +15,9 @@ namespace stats {
 
 // "yyyy-mm-dd" of a date edit.
 QString dayOf(const QDateEdit* e);
+// The period line of a report: the caption, then "from 至 to" of the two
+// date edits.
+QString periodLine(const QString& caption, const QDateEdit* from, const QDateEdit* to);
 // Closes the query, gives it the whole days from..to as time1 and time2
 // (and the further parameters) and opens it again; its filter stays.
 void reopenDays(db::DataSet& ds, const QString& from, const QString& to,
@@ -25,6 +28,14 @@ void reopenDays(db::DataSet& ds, const QString& from, const QString& to,
 QStringList figureTexts(const TillFigures& f);
 void showFigures(QWidget* form, const QStringList& texts);
 QStringList shownFigures(const QWidget* form);
+
+// The row filters of the windows' searches, on the fetched rows: the
+// field's text equal to the value; the field holding the typed text
+// (any case; no filter for empty text); both of two filters (an empty one
+// lets every row through).
+db::RowFilter fieldEquals(const QString& field, const QString& value);
+db::RowFilter fieldContains(const QString& field, const QString& typed);
+db::RowFilter bothFilters(db::RowFilter a, db::RowFilter b);
 
 // A pick-only list refilled: the first entry, then the names; the first
 // selected.

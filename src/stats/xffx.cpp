@@ -15,15 +15,7 @@ namespace {
 TdorvexDMForm& dm() { return *dorvexDMForm; }
 const QString AllKinds = QStringLiteral("所有消费");
 const QString AllCategories = QStringLiteral("所有类别");
-
-db::RowFilter equals(const QString& field, const QString& value)
-{
-    return [field, value](const db::DataSet& ds, const db::Row& r) { return db::asText(r[ds.fieldIndex(field)]) == value; };
-}
-QString period(const QDateEdit* a, const QDateEdit* b)
-{
-    return QStringLiteral("消费日期：") + stats::dayOf(a) + QStringLiteral(" 至 ") + stats::dayOf(b);
-}
+const QString PeriodCaption = QStringLiteral("消费日期：");
 }
 
 TxffxForm::TxffxForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TxffxForm)
@@ -181,7 +173,7 @@ void TxffxForm::query(int tab)
             dm().ADOQ_hlxfmx.setFiltered(false);
             const int k = ui_->ComboBox2->currentIndex();
             ui::ApplyTextFilter(dm().ADOQ_hlxfmx, {QStringLiteral("项目名称")}, text::trimmed(ui_->Edit2->text()),
-                                k > 0 ? equals(QStringLiteral("消费类型"), ui_->ComboBox2->currentText()) : db::RowFilter{});
+                                k > 0 ? stats::fieldEquals(QStringLiteral("消费类型"), ui_->ComboBox2->currentText()) : db::RowFilter{});
             break;
         }
         case 3:
@@ -191,7 +183,7 @@ void TxffxForm::query(int tab)
             QLineEdit* name = tab == 3 ? ui_->Edit3 : ui_->Edit4;
             ds.setFiltered(false);
             ui::ApplyTextFilter(ds, {QStringLiteral("产品名称")}, text::trimmed(name->text()),
-                                category->currentIndex() > 0 ? equals(QStringLiteral("产品类别"), category->currentText())
+                                category->currentIndex() > 0 ? stats::fieldEquals(QStringLiteral("产品类别"), category->currentText())
                                                              : db::RowFilter{});
             break;
         }
@@ -205,7 +197,7 @@ void TxffxForm::print(int tab)
 {
     using namespace stats;
     const ui::PeriodBar b = bar(tab);
-    const QString line = period(b.from, b.to);
+    const QString line = periodLine(PeriodCaption, b.from, b.to);
     switch (tab) {
     case 0:
         report::ShowReportPreview(listReport(QStringLiteral("护理消费汇总表"), &serviceSummary(),

@@ -14,13 +14,6 @@ TdorvexDMForm& dm() { return *dorvexDMForm; }
 const QStringList Kinds{QStringLiteral("所有提成项目"), QStringLiteral("项目服务提成"),   QStringLiteral("产品销售提成"),
                         QStringLiteral("会员卡销售提成"), QStringLiteral("套餐销售提成"), QStringLiteral("储值卡充值提成"),
                         QStringLiteral("套餐续费提成"),   QStringLiteral("套餐服务提成")};
-db::RowFilter containsIn(const QString& field, const QString& typed)
-{
-    if (typed.isEmpty()) return {};
-    return [field, typed](const db::DataSet& ds, const db::Row& r) {
-        return db::containsText(r[ds.fieldIndex(field)], typed, Qt::CaseInsensitive);
-    };
-}
 }
 
 TygtctjForm::TygtctjForm(QWidget* parent) : QDialog(parent), ui_(new Ui::TygtctjForm)
@@ -102,15 +95,12 @@ void TygtctjForm::BitBtn4Click()
         openRows(stats::dayOf(ui_->DateEdit3), stats::dayOf(ui_->DateEdit4));
         db::DataSet& ds = dm().ADOQ_ygtcmx;
         ds.setFiltered(false);
-        db::RowFilter fixed = containsIn(QStringLiteral("项目名称"), text::trimmed(ui_->Edit2->text()));
-        if (ui_->ComboBox2->currentIndex() > 0) {
-            const QString kind = ui_->ComboBox2->currentText();
-            db::RowFilter item = fixed;
-            fixed = [kind, item](const db::DataSet& d, const db::Row& r) {
-                return db::asText(r[d.fieldIndex(QStringLiteral("提成类型"))]) == kind && (!item || item(d, r));
-            };
-        }
-        ui::ApplyTextFilter(ds, {QStringLiteral("员工姓名")}, text::trimmed(ui_->Edit3->text()), fixed);
+        const db::RowFilter kind = ui_->ComboBox2->currentIndex() > 0
+                                       ? stats::fieldEquals(QStringLiteral("提成类型"), ui_->ComboBox2->currentText())
+                                       : db::RowFilter{};
+        ui::ApplyTextFilter(ds, {QStringLiteral("员工姓名")}, text::trimmed(ui_->Edit3->text()),
+                            stats::bothFilters(kind, stats::fieldContains(QStringLiteral("项目名称"),
+                                                                          text::trimmed(ui_->Edit2->text()))));
     });
 }
 
@@ -121,8 +111,8 @@ void TygtctjForm::BitBtn2Click()
         QStringLiteral("员工提成汇总表"), &summary(),
         {textColumn("员工编号", 34), textColumn("员工姓名", 0), textColumn("员工类型", 34), moneyColumn("业绩", true, 34),
          moneyColumn("提成金额", true, 34)},
-        QStringLiteral("提成类型：") + ui_->ComboBox1->currentText() + QStringLiteral("    统计日期：")
-            + dayOf(ui_->DateEdit1) + QStringLiteral(" 至 ") + dayOf(ui_->DateEdit2),
+        QStringLiteral("提成类型：") + ui_->ComboBox1->currentText()
+            + periodLine(QStringLiteral("    统计日期："), ui_->DateEdit1, ui_->DateEdit2),
         QString()));
 }
 
@@ -134,7 +124,7 @@ void TygtctjForm::BitBtn5Click()
         {textColumn("员工编号", 16), textColumn("员工姓名", 16), textColumn("日期", 35), textColumn("提成类型", 24),
          textColumn("项目编号", 16), textColumn("项目名称", 0), moneyColumn("业绩", false, 16),
          countColumn("次数/数量", true, 16), moneyColumn("提成金额", true, 18)},
-        QStringLiteral("统计日期：") + dayOf(ui_->DateEdit3) + QStringLiteral(" 至 ") + dayOf(ui_->DateEdit4),
+        periodLine(QStringLiteral("统计日期："), ui_->DateEdit3, ui_->DateEdit4),
         printDateLine()));
 }
 
