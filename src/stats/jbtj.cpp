@@ -44,15 +44,14 @@ void TjbtjForm::count(const QString& from, const QString& to)
     // belongs to the next shift.
     const stats::TillFigures f = stats::tillFigures(dorvexDMForm->mainADOC, from, to, {}, stats::PeriodEnd::Exclusive);
     stats::showFigures(this, stats::figureTexts(f));
-    const stats::Handover h = stats::handoverOf(from, to, f);
-    ShiftStart = h.start;
-    ShiftEnd = h.end;
-    HandoverCash = h.cash;
-    HandoverStoredValue = h.storedValue;
-    HandoverAlipay = h.alipay;
-    HandoverWeChat = h.weChat;
-    HandoverCreditCard = h.creditCard;
-    HandoverVoucher = h.voucher;
+    ShiftStart = from;
+    ShiftEnd = to;
+    HandoverCash = f.cash();
+    HandoverStoredValue = f.storedValue();
+    HandoverAlipay = f.alipay();
+    HandoverWeChat = f.weChat();
+    HandoverCreditCard = f.creditCard();
+    HandoverVoucher = f.voucher();
     counted_ = true;
 }
 
@@ -81,8 +80,7 @@ void TjbtjForm::SpeedButton4Click()
         if (!counted_) count(shiftStart_, text::dateTimeText(text::now()));
         const services::ShiftFigures s{ShiftStart,     ShiftEnd,       HandoverCash,       HandoverStoredValue,
                                        HandoverAlipay, HandoverWeChat, HandoverCreditCard, HandoverVoucher};
-        const stats::Handover h{s.start, s.end, s.cash, s.storedValue, s.alipay, s.weChat, s.creditCard, s.voucher};
-        stats::changeShift(dorvexDMForm->mainADOC, h, [&] {
+        stats::changeShift(dorvexDMForm->mainADOC, ShiftEnd, [&] {
             auto& open = services::entries().openShiftChange;
             return open && open(s);
         });

@@ -70,16 +70,11 @@ QString shiftStart(db::Connection& c)
     return t.isValid() ? text::dateTimeText(t) : QString();
 }
 
-Handover handoverOf(const QString& start, const QString& end, const TillFigures& f)
-{
-    return {start, end, f.cash(), f.storedValue(), f.alipay(), f.weChat(), f.creditCard(), f.voucher()};
-}
-
-bool changeShift(db::Connection& c, const Handover& h, const std::function<bool()>& signIn)
+bool changeShift(db::Connection& c, const QString& handedOverEnd, const std::function<bool()>& signIn)
 {
     db::Transaction t(c);
     if (!signIn()) return false;
-    c.exec(QStringLiteral("update [当前时间] set [当前时间]=:dqsj"), {{"dqsj", h.end}});
+    c.exec(QStringLiteral("update [当前时间] set [当前时间]=:dqsj"), {{"dqsj", handedOverEnd}});
     t.commit();
     return true;
 }

@@ -42,20 +42,12 @@ TillFigures tillFigures(db::Connection& c, const QString& from, const QString& t
 // when the row holds none.
 QString shiftStart(db::Connection& c);
 
-// What the outgoing operator hands over: the shift's period and its six
-// takings.
-struct Handover {
-    QString start, end;
-    double cash = 0, storedValue = 0, alipay = 0, weChat = 0, creditCard = 0, voucher = 0;
-};
-Handover handoverOf(const QString& start, const QString& end, const TillFigures& f);
-
 // The shift change: signIn runs the incoming operator's sign-in, which
 // records the hand-over and moves the shift start; true when it went
-// through. The next shift then starts exactly where the handed-over
-// period ends, so no taking falls between two shifts or into both; the
-// sign-in's rows and that start are written together or not at all.
-// Returns signIn's answer. Throws db::Error.
-bool changeShift(db::Connection& c, const Handover& h, const std::function<bool()>& signIn);
+// through. The next shift then starts exactly at handedOverEnd, where the
+// handed-over period ends, so no taking falls between two shifts or into
+// both; the sign-in's rows and that start are written together or not at
+// all. Returns signIn's answer. Throws db::Error.
+bool changeShift(db::Connection& c, const QString& handedOverEnd, const std::function<bool()>& signIn);
 
 } // namespace stats

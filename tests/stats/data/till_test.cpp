@@ -108,16 +108,15 @@ TEST_F(TillTest, TheNextShiftStartsWhereTheHandedOverOneEnds)
     exec("update [当前时间] set [当前时间]='2024-05-15 08:00:00'");
     EXPECT_EQ(stats::shiftStart(c()), "2024-05-15 08:00:00");
     const QString end = "2024-05-15 17:00:00";
-    const stats::Handover h = stats::handoverOf("2024-05-15 08:00:00", end,
-                                                stats::tillFigures(c(), "2024-05-15 08:00:00", end, {}, stats::PeriodEnd::Exclusive));
-    EXPECT_EQ(h.cash, 100 - 40 + 30 + 12.25);
+    const stats::TillFigures shift = stats::tillFigures(c(), "2024-05-15 08:00:00", end, {}, stats::PeriodEnd::Exclusive);
+    EXPECT_EQ(shift.cash(), 100 - 40 + 30 + 12.25);
 
     // Cancelled: nothing moves.
-    EXPECT_FALSE(stats::changeShift(c(), h, [] { return false; }));
+    EXPECT_FALSE(stats::changeShift(c(), end, [] { return false; }));
     EXPECT_EQ(stats::shiftStart(c()), "2024-05-15 08:00:00");
 
     // A failure after the sign-in wrote its row leaves neither.
-    EXPECT_THROW(stats::changeShift(c(), h,
+    EXPECT_THROW(stats::changeShift(c(), end,
                                     [&]() -> bool {
                                         signInAt(c(), end, "2024-05-15 17:02:10");
                                         throw db::Error("磁盘已满");
@@ -128,11 +127,11 @@ TEST_F(TillTest, TheNextShiftStartsWhereTheHandedOverOneEnds)
 
     // Signed in two minutes later: the bill at 17:00:00 belongs to the
     // next shift, which starts at the handed-over end, not at the login.
-    EXPECT_TRUE(stats::changeShift(c(), h, [&] { return signInAt(c(), end, "2024-05-15 17:02:10"); }));
+    EXPECT_TRUE(stats::changeShift(c(), end, [&] { return signInAt(c(), end, "2024-05-15 17:02:10"); }));
     EXPECT_EQ(stats::shiftStart(c()), end);
     const stats::TillFigures next = stats::tillFigures(c(), stats::shiftStart(c()), "2024-05-15 23:59:59");
     EXPECT_EQ(next.billCash, 60.0);
-    EXPECT_EQ(h.cash + next.cash(), text::roundCents(stats::tillFigures(c(), "2024-05-15 08:00:00", "2024-05-15 23:59:59").cash()));
+    EXPECT_EQ(shift.cash() + next.cash(), text::roundCents(stats::tillFigures(c(), "2024-05-15 08:00:00", "2024-05-15 23:59:59").cash()));
 }
 
 TEST_F(TillTest, IdleMembersByDaysAndName)
