@@ -202,7 +202,7 @@ void ThyjftjForm::print(const QString& title, int tab)
          moneyColumn("应付金额", true, 18), moneyColumn("实付金额", true, 18), moneyColumn("优惠金额", true, 18),
          moneyColumn("欠款金额", true, 18), moneyColumn("赠送金额", true, 18)},
         periodLine(QStringLiteral("查询日期："), b.from, b.to),
-        QStringLiteral("打印时间：") + text::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("    ")));
+        printTimeLine()));
 }
 
 void ThyjftjForm::BitBtn1Click() { print(QStringLiteral("会员交费统计"), 0); }

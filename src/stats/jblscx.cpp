@@ -79,7 +79,7 @@ void TjblscxForm::SpeedButton1Click()
          moneyColumn("代金券", true, 15),
          textColumn("操作员", 0)},
         periodLine(QStringLiteral("统计时间："), ui_->DateEdit1, ui_->DateEdit2),
-        QStringLiteral("打印时间：") + text::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("    "));
+        printTimeLine());
     report::ShowReportPreview(r);
 }
 

@@ -83,4 +83,9 @@ QString printDateLine()
     return QStringLiteral("打印日期：") + text::dateTimeText(text::now()) + QStringLiteral("  ");
 }
 
+QString printTimeLine()
+{
+    return QStringLiteral("打印时间：") + text::now().toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral("    ");
+}
+
 } // namespace stats

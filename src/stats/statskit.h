@@ -43,5 +43,8 @@ void fillChoices(QComboBox* box, const QString& first, const QStringList& names)
 
 // "打印日期：" + now + two blanks, the print line of the list reports.
 QString printDateLine();
+// "打印时间：" + now to the minute + four blanks, the print line of the
+// payment and shift-history reports.
+QString printTimeLine();
 
 } // namespace stats
