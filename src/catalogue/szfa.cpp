@@ -78,7 +78,7 @@ void TszfaForm::layoutWorkingCopy()
     ui::LayoutGridColumns(ui_->DBGrid1, {ui::Hidden, 70, 60, 110, 68, 70, 70});
 }
 
-void TszfaForm::PrepareEdit(const catalogue::PromotionItem& item, const QVector<catalogue::TypePromotion>& rules)
+void TszfaForm::PrepareEdit(const catalogue::RuleItem& item, const QVector<catalogue::TypePromotion>& rules)
 {
     item_ = item;
     ui_->Label5->setText(item.number);

@@ -72,7 +72,7 @@ void TsztcForm::layoutWorkingCopy()
     ui::LayoutGridColumns(ui_->DBGrid1, {ui::Hidden, 70, 80, 95, 88, 95, 88, 95, 88});
 }
 
-void TsztcForm::PrepareEdit(const RuleItem& item, const QVector<catalogue::TypeRule>& rules)
+void TsztcForm::PrepareEdit(const catalogue::RuleItem& item, const QVector<catalogue::TypeRule>& rules)
 {
     item_ = item;
     ui_->Label5->setText(item.number);
