@@ -2,6 +2,7 @@
 #include "catalogue/data/points.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
@@ -31,13 +32,6 @@ db::RowFilter typeIs(const QString& type)
     };
 }
 
-void setLabelColour(QLabel* l, QColor c)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
 }
 
 TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TjfspszForm>())
@@ -47,18 +41,18 @@ TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
     ui_->DBGrid1->setDataSet(&dorvexDMForm->ADODS_tmpjfsz);
     ui_->DBGrid1->setBoolColumns({QStringLiteral("启用")});
     ui_->DBGrid1->setRowSelect(true);
-    setLabelColour(ui_->Label7, Qt::blue);
+    ui::setTextColour(ui_->Label7, Qt::blue);
 
     // The edit panel is no part of the layout: it floats over the grid,
     // as large as its texts need.
     ui_->Panel1->resize(ui_->Panel1->sizeHint().expandedTo(ui_->Panel1->minimumSize()));
     ui_->Panel1->raise();
-    setLabelColour(ui_->Label3, Qt::blue);
+    ui::setTextColour(ui_->Label3, Qt::blue);
     // Digits only, typed or pasted: a pasted "12abc" would otherwise be
     // saved as 0 points without a word.
     ui::makeCountBox(ui_->Edit2);
     ui_->Edit2->setMaxLength(catalogue::MaxPointsDigits);
-    setLabelColour(ui_->Label6, Qt::red);
+    ui::setTextColour(ui_->Label6, Qt::red);
     ui_->Panel1->hide();
 
     connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -119,8 +113,8 @@ void TjfspszForm::BitBtn1Click()
 void TjfspszForm::setEditEnabled(bool on)
 {
     const QColor c = on ? QColor(Qt::black) : QColor(128, 128, 128);
-    setLabelColour(ui_->Label4, c);
-    setLabelColour(ui_->Label5, c);
+    ui::setTextColour(ui_->Label4, c);
+    ui::setTextColour(ui_->Label5, c);
     ui_->Edit2->setEnabled(on);
 }
 
