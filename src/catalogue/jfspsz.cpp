@@ -1,4 +1,5 @@
 #include "catalogue/jfspsz.h"
+#include "catalogue/itemwindows.h"
 #include "catalogue/data/points.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
@@ -110,14 +111,6 @@ void TjfspszForm::BitBtn1Click()
     ui::ApplyTextFilter(list, {QStringLiteral("名称")}, ui_->Edit1, type);
 }
 
-void TjfspszForm::setEditEnabled(bool on)
-{
-    const QColor c = on ? QColor(Qt::black) : QColor(128, 128, 128);
-    ui::setTextColour(ui_->Label4, c);
-    ui::setTextColour(ui_->Label5, c);
-    ui_->Edit2->setEnabled(on);
-}
-
 void TjfspszForm::placePanel()
 {
     const QRect g = ui_->DBGrid1->geometry();
@@ -138,7 +131,7 @@ void TjfspszForm::BitBtn2Click()
                     list.asString(QStringLiteral("名称")));
     ui_->CheckBox1->setChecked(list.asBool(QStringLiteral("启用")));
     ui_->Edit2->setText(QString::number(list.asInt(QStringLiteral("每消费一件可以积多少分"))));
-    setEditEnabled(ui_->CheckBox1->isChecked());
+    catalogue::setSwitchedField(ui_->Edit2, {ui_->Label4, ui_->Label5}, ui_->CheckBox1->isChecked());
     placePanel();
     ui_->Panel1->show();
     ui_->Panel1->raise();
@@ -147,7 +140,7 @@ void TjfspszForm::BitBtn2Click()
 
 void TjfspszForm::CheckBox1Click()
 {
-    setEditEnabled(ui_->CheckBox1->isChecked());
+    catalogue::setSwitchedField(ui_->Edit2, {ui_->Label4, ui_->Label5}, ui_->CheckBox1->isChecked());
     // An item switched off is saved with no points at all.
     if (!ui_->CheckBox1->isChecked()) ui_->Edit2->setText(QStringLiteral("0"));
 }
