@@ -1,5 +1,6 @@
 #include "checkout/data/posting.h"
 #include "checkout/data/basket.h"
+#include "checkout/data/means.h"
 #include "core/data/commission.h"
 #include "core/data/docnumber.h"
 #include "core/data/ledgers.h"
@@ -30,9 +31,6 @@ const QString InsertBill = QStringLiteral(
 const QString& ServiceSale = ServiceKind;
 const QString& ProductSale = ProductKind;
 const QString& PackageSale = PackageKind;
-
-// Amounts compared as cents, so binary noise never decides a refusal.
-qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
 
 struct Posting {
     db::Connection& c;
@@ -149,11 +147,11 @@ QString productName(db::Connection& c, const QString& productNo)
 void checkAgain(db::Connection& c, const SaleBill& bill, const MemberBefore& m, bool allowNegativeStock,
                 bool kitKeepsStock)
 {
-    if (bill.paid.storedValue < 0 || cents(bill.paid.storedValue) > cents(m.balance))
+    if (bill.paid.storedValue < 0 || toCents(bill.paid.storedValue) > toCents(m.balance))
         throw PostingRefused(QStringLiteral("储值卡余额不足，请及时充值或选择其它付款方式！"));
-    if (bill.cardNo == WalkInCard && cents(bill.paid.storedValue) != 0)
+    if (bill.cardNo == WalkInCard && toCents(bill.paid.storedValue) != 0)
         throw PostingRefused(QStringLiteral("散客不能使用储值卡付款！"));
-    if (cents(bill.signOff) > cents(bill.amountDue) || cents(bill.toCollect) < 0)
+    if (toCents(bill.signOff) > toCents(bill.amountDue) || toCents(bill.toCollect) < 0)
         throw PostingRefused(QStringLiteral("签单金额不能超过应收金额，请重新签单！"));
 
     db::DataSet packages(&c, "select * from [临时消费套餐] where [本次消费次数]<>0 order by [编号]");
