@@ -191,6 +191,13 @@ MemberBefore readMember(db::Connection& c, const QString& cardNo)
     return m;
 }
 
+bool pointsDoubled(const settings::PointsRules& rules, const QString& birthday, const QDate& today)
+{
+    if (rules.birthdayDouble && birthday == today.toString("MM-dd")) return true;
+    return rules.periodDouble && rules.periodFrom.isValid() && rules.periodTo.isValid() &&
+           rules.periodFrom <= today && today <= rules.periodTo;
+}
+
 Points computePoints(const settings::PointsRules& rules, const PointSums& sums, const QString& cardNo,
                      const QString& birthday, double remainder, const QDate& today)
 {
@@ -217,10 +224,7 @@ Points computePoints(const settings::PointsRules& rules, const PointSums& sums, 
     }
     if (rules.carryRemainder) p.remainder = r;
 
-    if (rules.birthdayDouble && birthday == today.toString("MM-dd")) p.doubled = true;
-    else if (rules.periodDouble && rules.periodFrom.isValid() && rules.periodTo.isValid() &&
-             rules.periodFrom <= today && today <= rules.periodTo)
-        p.doubled = true;
+    p.doubled = pointsDoubled(rules, birthday, today);
     if (p.doubled) p.points *= 2;
     return p;
 }

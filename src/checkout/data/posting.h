@@ -67,6 +67,9 @@ struct Points {
     double remainder = 0;       // what is carried to the next sale
     bool doubled = false;
 };
+// Whether points earned today count double: on the member's birthday
+// ("mm-dd") or within the period set, as the rules switch them on.
+bool pointsDoubled(const settings::PointsRules& rules, const QString& birthday, const QDate& today);
 // The points of one bill under the rules, for the card, its birthday
 // ("mm-dd"), its carried remainder and the day of the sale.
 Points computePoints(const settings::PointsRules& rules, const PointSums& sums, const QString& cardNo,
