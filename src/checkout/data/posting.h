@@ -12,7 +12,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace db { class Connection; }
+namespace db { class Connection; class DataSet; }
 
 namespace checkout {
 
@@ -55,6 +55,12 @@ struct MemberBefore {
     QString password;           // 会员密码
 };
 MemberBefore readMember(db::Connection& c, const QString& cardNo);
+
+// The 消费明细 row of a bill for one row of the service, product or
+// package-use basket, with the line's staff text and line key.
+void insertServiceBillLine(db::Connection& c, const QString& billNo, const db::DataSet& serviceRow);
+void insertProductBillLine(db::Connection& c, const QString& billNo, const db::DataSet& productRow);
+void insertPackageBillLine(db::Connection& c, const QString& billNo, const db::DataSet& packageRow);
 
 // The sums the points are worked from.
 struct PointSums {
