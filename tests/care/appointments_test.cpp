@@ -14,7 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
-#include "support/httpserver.h"
+#include "care/data/gatewayfixture.h"
 #include "support/testenv.h"
 #include "care/data/appointmentrows.h"
 
@@ -360,8 +360,7 @@ protected:
 
 TEST_F(AppointmentSmsTest, NoticeNamesTheBookedTechnician)
 {
-    gateway.reply("<?xml version=\"1.0\" encoding=\"utf-8\"?><returnsms><message>操作成功</message>"
-                  "<overage>4</overage></returnsms>");
+    gateway.reply(answer("操作成功", "4"));
     choose("M1");
     fillAndSave("F01", "E1", "", "14:00:00");
     EXPECT_EQ(sentContent(), "尊敬的会员张三(卡号M1),您预约信息为:预约日期2024-05-01 14:00:00,服务员工王师傅【康乐馆】");
