@@ -1,5 +1,4 @@
 #include "checkout/fk.h"
-#include "checkout/cardpassword.h"
 #include "checkout/cecl.h"
 #include "checkout/data/repayment.h"
 #include "checkout/tcxfreport.h"
@@ -59,12 +58,12 @@ void TfkForm::BitBtn1Click()
     bool stopped = false;
     if (!ui::guarded([&] {
             if (r.means == checkout::Means::StoredValue) {
-                const checkout::Purse p = checkout::memberPurse(c, MemberCardNo);
-                if (toCents(p.balance) < toCents(qMin(r.tendered, r.due))) {
+                const CardCheck check = checkStoredValue(MemberCardNo, qMin(r.tendered, r.due));
+                if (check == CardCheck::Short) {
                     fault = checkout::RenewalFault::StoredValueShort;
                     return;
                 }
-                if (!checkout::cardPasswordAccepted(MemberCardNo, p.password)) {
+                if (check == CardCheck::Refused) {
                     stopped = true;
                     return;
                 }

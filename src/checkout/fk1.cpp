@@ -1,6 +1,4 @@
 #include "checkout/fk1.h"
-#include "checkout/cardpassword.h"
-#include "checkout/data/repayment.h"
 #include "core/data/datamodule.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/msgbox.h"
@@ -29,13 +27,13 @@ void Tfk1Form::BitBtn1Click()
     ui::guarded([&] {
         const checkout::Means means = chosenMeans();
         if (means == checkout::Means::StoredValue) {
-            const checkout::Purse p = checkout::memberPurse(dorvexDMForm->mainADOC, MemberCardNo);
-            if (toCents(amount()) > toCents(p.balance)) {
+            const CardCheck check = checkStoredValue(MemberCardNo, amount());
+            if (check == CardCheck::Short) {
                 ui::showNotice(QStringLiteral("储值卡余额不足！"));
                 focusTendered();
                 return;
             }
-            if (!checkout::cardPasswordAccepted(MemberCardNo, p.password)) return;
+            if (check == CardCheck::Refused) return;
         }
         PaidBy = means;
         Confirmed = true;

@@ -1,5 +1,8 @@
 #include "checkout/paydialog.h"
 #include "ui_paydialog.h"
+#include "checkout/cardpassword.h"
+#include "checkout/data/repayment.h"
+#include "core/data/datamodule.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/numberbox.h"
@@ -45,3 +48,10 @@ checkout::Means TpayDialog::chosenMeans() const
 void TpayDialog::focusTendered() { ui_->Edit2->setFocus(); }
 
 void TpayDialog::Edit2Change() { ui_->Edit3->setText(text::formatMoney(tendered() - amount_)); }
+
+TpayDialog::CardCheck TpayDialog::checkStoredValue(const QString& cardNo, double amount)
+{
+    const checkout::Purse p = checkout::memberPurse(dorvexDMForm->mainADOC, cardNo);
+    if (checkout::toCents(p.balance) < checkout::toCents(amount)) return CardCheck::Short;
+    return checkout::cardPasswordAccepted(cardNo, p.password) ? CardCheck::Accepted : CardCheck::Refused;
+}

@@ -29,6 +29,13 @@ public:
     void Edit2Change();          // the change follows the tendered sum
     virtual void BitBtn1Click() = 0;
 
+protected:
+    // A stored-value payment of amount from the card asks for the card
+    // password, as every stored-value payment does: Short when the balance
+    // is below the amount, Refused when the password was not given.
+    enum class CardCheck { Accepted, Short, Refused };
+    static CardCheck checkStoredValue(const QString& cardNo, double amount);
+
 private:
     std::unique_ptr<Ui::TpayDialog> ui_;
     double amount_ = 0;

@@ -1,5 +1,4 @@
 #include "checkout/skfk.h"
-#include "checkout/cardpassword.h"
 #include "checkout/data/repayment.h"
 #include "checkout/qkfkreport.h"
 #include "core/data/consoletext.h"
@@ -42,14 +41,12 @@ void TskfkForm::BitBtn1Click()
     bool passwordRefused = false;
     const bool ran = ui::guarded([&] {
         if (means == checkout::Means::StoredValue) {
-            const checkout::Purse p = checkout::memberPurse(c, MemberCardNo);
-            if (toCents(p.balance) < toCents(PayAmount)) {
+            const CardCheck check = checkStoredValue(MemberCardNo, PayAmount);
+            if (check == CardCheck::Short) {
                 fault = checkout::DebtFault::StoredValueShort;
                 return;
             }
-            // Spending stored value asks for the card password, as every
-            // other stored-value payment does.
-            if (!checkout::cardPasswordAccepted(MemberCardNo, p.password)) {
+            if (check == CardCheck::Refused) {
                 passwordRefused = true;
                 return;
             }

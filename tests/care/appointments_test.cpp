@@ -14,8 +14,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
-#include "support/httpserver.h"
+#include "care/data/gatewayfixture.h"
 #include "support/testenv.h"
+#include "care/data/appointmentrows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,30 +32,13 @@
 
 namespace {
 
-QStringList rowsOf(db::Connection& c, const QString& sql)
-{
-    db::DataSet q(&c, sql);
-    q.open();
-    QStringList out;
-    for (q.first(); !q.eof(); q.next()) {
-        QStringList f;
-        for (int i = 0; i < q.fieldCount(); ++i) f << db::asText(q.value(i));
-        out << f.join('|');
-    }
-    return out;
-}
+using testenv::rowsOf;
 
-class AppointmentTest : public testenv::ProgramTest {
+class AppointmentTest : public AppointmentRows<testenv::ProgramTest> {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        text::setFixedNow(QDateTime(QDate(2024, 5, 1), QTime(9, 5)));
-        exec("insert into [服务项目]([项目编号],[项目名称],[服务时间(分钟)]) values('F01','足疗',60),('F02','推拿',90)");
-        exec("insert into [员工信息]([员工编号],[员工姓名],[禁用]) values('E1','王师傅',0),('E2','李师傅',0),('E3','停用',1)");
-        exec("insert into [床位信息]([座号]) values('A1'),('A2')");
-        exec("insert into [会员信息]([会员卡号],[会员姓名],[会员类型],[联系电话],[禁用]) values"
-             "('M1','张三','金卡','13900000001',0),('M2','李四','银卡','',0)");
+        AppointmentRows::SetUp();
         smsState() = SmsState{};
     }
     void TearDown() override
@@ -63,19 +47,7 @@ protected:
         smsState() = SmsState{};
         registry::destroyForms();
         registry::clear();
-        ProgramTest::TearDown();
-    }
-    void book(const QString& card, const QString& tech, const QString& date, const QString& from, const QString& to,
-              const QString& item = "F01", const QString& bed = {})
-    {
-        care::Appointment a;
-        a.card = card; a.technician = tech; a.date = date; a.start = from; a.end = to; a.item = item; a.bed = bed;
-        ASSERT_EQ(care::refusal(a, true), QString());
-        care::save(a, true);
-    }
-    QStringList board(const QString& table, const QString& columns)
-    {
-        return rowsOf(dm_->mainADOC, "select " + columns + " from [" + table + "]");
+        AppointmentRows::TearDown();
     }
 };
 
@@ -388,8 +360,7 @@ protected:
 
 TEST_F(AppointmentSmsTest, NoticeNamesTheBookedTechnician)
 {
-    gateway.reply("<?xml version=\"1.0\" encoding=\"utf-8\"?><returnsms><message>操作成功</message>"
-                  "<overage>4</overage></returnsms>");
+    gateway.reply(answer("操作成功", "4"));
     choose("M1");
     fillAndSave("F01", "E1", "", "14:00:00");
     EXPECT_EQ(sentContent(), "尊敬的会员张三(卡号M1),您预约信息为:预约日期2024-05-01 14:00:00,服务员工王师傅【康乐馆】");

@@ -17,7 +17,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
-#include "support/httpserver.h"
+#include "care/data/gatewayfixture.h"
 #include "support/testenv.h"
 #include "care/data/reminderrows.h"
 
@@ -304,11 +304,6 @@ protected:
                     out << QUrl::fromPercentEncoding(part.section('=', 1).toUtf8());
         }
         return out;
-    }
-    static QByteArray answer(const char* message, const char* overage = "0")
-    {
-        return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><returnsms><message>") + message +
-               "</message><overage>" + overage + "</overage></returnsms>";
     }
     testenv::HttpServer gateway;
 };

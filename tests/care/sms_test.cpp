@@ -18,7 +18,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/msgbox.h"
-#include "support/httpserver.h"
+#include "care/data/gatewayfixture.h"
 #include "support/testenv.h"
 
 #include <QAction>
@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 #include <ostream>
 
 void PrintTo(const QString& s, std::ostream* os);
@@ -44,55 +43,18 @@ namespace {
 using services::SmsResult;
 using Kind = care::Reply::Kind;
 
-QByteArray answer(const char* message, const char* overage = "0")
-{
-    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><returnsms><returnstatus>x</returnstatus><message>") +
-           message + "</message><overage>" + overage + "</overage></returnsms>";
-}
-
-// The request's fields as the gateway's form decoder reads them.
-QMap<QString, QString> fields(const QByteArray& request)
-{
-    QMap<QString, QString> out;
-    QString body = text::fromGbk(request.mid(request.indexOf("\r\n\r\n") + 4));
-    if (body.endsWith("\r\n")) body.chop(2);
-    for (const QString& part : body.split('&', Qt::SkipEmptyParts))
-        out.insert(part.section('=', 0, 0), QUrl::fromPercentEncoding(part.section('=', 1).toUtf8()));
-    return out;
-}
-
-class SmsGatewayTest : public testenv::ProgramTest {
+class SmsGatewayTest : public GatewayTest<testenv::ProgramTest> {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        GatewayTest::SetUp();
         SmsState& s = smsState();
-        s = SmsState{};
         s.SmsStatus = QStringLiteral("已登录");
         s.SmsAccount = "kl01";
         s.SmsPassword = "pw";
         s.SmsBalance = "10";
         s.SmsSignature = QStringLiteral("康乐");
-        s.SmsGatewayUrl = gateway.url();
     }
-    void TearDown() override
-    {
-        smsState() = SmsState{};
-        care::requestTimeouts() = {};
-        ProgramTest::TearDown();
-    }
-    QByteArray head(int contentLength) const
-    {
-        return "POST /sms.aspx HTTP/1.0\r\n"
-               "Host: 127.0.0.1:" + QByteArray::number(gateway.port()) + "\r\n"
-               "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"
-               "Accept-Charset: gb2312,utf-8;q=0.7,*;q=0.7\r\n"
-               "User-Agent: Mozilla/5.0 (Windows; U; Windows NT 5.1; zh-CN; rv:1.9.0.1) Gecko/2008070208 Firefox/3.0.1\r\n"
-               "Connection: Connection=keep-alive\r\n"
-               "Content-Type: application/x-www-form-urlencoded\r\n"
-               "Content-Length: " + QByteArray::number(contentLength) + "\r\n\r\n";
-    }
-    testenv::HttpServer gateway;
 };
 
 TEST_F(SmsGatewayTest, TheSenderAddsTheSignatureAndCountsEachSuccess)

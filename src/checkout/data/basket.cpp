@@ -207,21 +207,31 @@ bool hasCommissionPlan(const QString& kind, const QString& number)
 
 namespace checkout {
 
-ServiceLine serviceLineOf(const db::DataSet& b)
+namespace {
+// The columns both priced baskets share; the item and count columns are
+// named apart in each table.
+void readPricedLine(PricedLine& l, const db::DataSet& b, const char* itemNo, const char* itemName,
+                    const char* count)
 {
-    ServiceLine l;
     l.rowId = b.asInt("编号");
     l.key = lineKey(b);
-    l.itemNo = b.asString("项目编号");
-    l.itemName = b.asString("项目名称");
+    l.itemNo = b.asString(itemNo);
+    l.itemName = b.asString(itemName);
     l.promotion = b.asString("促销方案");
-    l.serviceTime = b.asString("服务时间");
     l.listPrice = b.asFloat("原价");
     l.rate = b.asFloat("折扣");
     l.price = b.asFloat("优惠价");
     l.total = b.asFloat("合计");
     l.floorPrice = b.asFloat("底价");
-    l.count = b.asInt("次数");
+    l.count = b.asInt(count);
+}
+} // namespace
+
+ServiceLine serviceLineOf(const db::DataSet& b)
+{
+    ServiceLine l;
+    readPricedLine(l, b, "项目编号", "项目名称", "次数");
+    l.serviceTime = b.asString("服务时间");
     l.bed = b.asString("床位");
     return l;
 }
@@ -229,17 +239,7 @@ ServiceLine serviceLineOf(const db::DataSet& b)
 ProductLine productLineOf(const db::DataSet& b)
 {
     ProductLine l;
-    l.rowId = b.asInt("编号");
-    l.key = lineKey(b);
-    l.itemNo = b.asString("产品编号");
-    l.itemName = b.asString("产品名称");
-    l.promotion = b.asString("促销方案");
-    l.listPrice = b.asFloat("原价");
-    l.rate = b.asFloat("折扣");
-    l.price = b.asFloat("优惠价");
-    l.total = b.asFloat("合计");
-    l.floorPrice = b.asFloat("底价");
-    l.count = b.asInt("数量");
+    readPricedLine(l, b, "产品编号", "产品名称", "数量");
     l.stockQty = b.asFloat("库存数量");
     return l;
 }

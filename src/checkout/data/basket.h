@@ -58,26 +58,24 @@ QString saveWorkingStaff(const QString& kind, qint64 key);
 void deleteLineStaff(const QString& kind, qint64 key);
 
 // A basket line as its dialog shows it: a record of the row, so the
-// dialog never reads the basket's cursor.
-struct ServiceLine {
+// dialog never reads the basket's cursor. Services and products are priced
+// alike; each adds what only its table carries.
+struct PricedLine {
     qint64 rowId = 0;          // 编号
     qint64 key = 0;            // lineKey
     QString itemNo, itemName;
     QString promotion;         // 促销方案
-    QString serviceTime;       // 服务时间, the text shown
     double listPrice = 0, rate = 1, price = 0, total = 0, floorPrice = 0;
-    qint64 count = 0;          // 次数
+    qint64 count = 0;          // 次数 of a service, 数量 of a product
+};
+
+struct ServiceLine : PricedLine {
+    QString serviceTime;       // 服务时间, the text shown
     QString bed;
 };
 ServiceLine serviceLineOf(const db::DataSet& basketRow);
 
-struct ProductLine {
-    qint64 rowId = 0;
-    qint64 key = 0;
-    QString itemNo, itemName;
-    QString promotion;
-    double listPrice = 0, rate = 1, price = 0, total = 0, floorPrice = 0;
-    qint64 count = 0;          // 数量
+struct ProductLine : PricedLine {
     double stockQty = 0;       // 库存数量 when the line was added
 };
 ProductLine productLineOf(const db::DataSet& basketRow);

@@ -1,4 +1,5 @@
 #include "checkout/data/heldbills.h"
+#include "checkout/data/posting.h"
 #include "core/data/docnumber.h"
 #include "core/data/session.h"
 #include "platform/db/db.h"
@@ -6,24 +7,13 @@
 
 namespace checkout {
 namespace {
-const QString InsertLine = QStringLiteral(
-    "insert into [消费明细] ([消费单号],[消费类型],[项目编号],[项目名称],[原价],[折扣],[单价],[数量],[总额],[床位],"
-    "[积分],[员工],[原编号],[促销方案]) values(:xfdh,:xflx,:xmbh,:xmmc,:yj,:zk,:dj,:sl,:ze,:cw,:jf,:yg,:ybh,:cxfa)");
 const QString InsertBill = QStringLiteral(
     "insert into [会员消费] ([消费单号],[会员卡号],[消费日期],[优惠前],[优惠金额],[应收金额],[签单金额],[实收金额],"
     "[现金],[储值卡],[支付宝],[微信],[信用卡],[代金券],[欠款金额],[签单人],[所得积分],[操作员],[消费备注],[挂单])"
     " values(:xfdh,:hykh,:xfrq,:yhq,:yhje,:ysje,:qdje,:ssje,0,0,0,0,0,0,0,:qdr,0,:czy,:xfbz,1)");
 
-const QString ServiceLine = QStringLiteral("护理消费");
-const QString ProductLine = QStringLiteral("产品消费");
-const QString PackageLine = QStringLiteral("套餐消费");
-
-// The line key under which a basket line's staff stay in 临时员工提成2.
-qint64 keyOf(const db::DataSet& line)
-{
-    const qint64 held = line.asInt("原编号");
-    return held != 0 ? held : line.asInt("编号");
-}
+const QString ServiceLineType = QStringLiteral("护理消费");
+const QString ProductLineType = QStringLiteral("产品消费");
 
 double sumOf(db::Connection& c, const QString& billNo, const QString& kind, const char* column)
 {
@@ -51,30 +41,19 @@ HoldFault holdBill(db::Connection& c, const HoldRequest& r, QString* billNo)
     db::DataSet s(&c, "select * from [临时消费服务] order by [编号]");
     s.open();
     for (s.first(); !s.eof(); s.next()) {
-        c.exec(InsertLine, {{"xfdh", no}, {"xflx", ServiceLine}, {"xmbh", s.asString("项目编号")},
-                            {"xmmc", s.asString("项目名称")}, {"yj", s.asFloat("原价")}, {"zk", s.asFloat("折扣")},
-                            {"dj", s.asFloat("优惠价")}, {"sl", s.asInt("次数")}, {"ze", s.asFloat("合计")},
-                            {"cw", s.asString("床位")}, {"jf", s.asInt("积分")}, {"yg", s.asString("员工")},
-                            {"ybh", keyOf(s)}, {"cxfa", s.asString("促销方案")}});
+        insertServiceBillLine(c, no, s);
         before += s.asFloat("原价") * double(s.asInt("次数"));
     }
     db::DataSet p(&c, "select * from [临时消费产品] order by [编号]");
     p.open();
     for (p.first(); !p.eof(); p.next()) {
-        c.exec(InsertLine, {{"xfdh", no}, {"xflx", ProductLine}, {"xmbh", p.asString("产品编号")},
-                            {"xmmc", p.asString("产品名称")}, {"yj", p.asFloat("原价")}, {"zk", p.asFloat("折扣")},
-                            {"dj", p.asFloat("优惠价")}, {"sl", p.asInt("数量")}, {"ze", p.asFloat("合计")},
-                            {"cw", QString("")}, {"jf", p.asInt("积分")}, {"yg", p.asString("员工")},
-                            {"ybh", keyOf(p)}, {"cxfa", p.asString("促销方案")}});
+        insertProductBillLine(c, no, p);
         before += p.asFloat("原价") * double(p.asInt("数量"));
     }
     db::DataSet k(&c, "select * from [临时消费套餐] where [本次消费次数]<>0 order by [编号]");
     k.open();
     for (k.first(); !k.eof(); k.next())
-        c.exec(InsertLine, {{"xfdh", no}, {"xflx", PackageLine}, {"xmbh", k.asString("项目编号")},
-                            {"xmmc", k.asString("项目名称")}, {"yj", 0.0}, {"zk", 1.0}, {"dj", 0.0},
-                            {"sl", k.asInt("本次消费次数")}, {"ze", 0.0}, {"cw", k.asString("床位")}, {"jf", 0},
-                            {"yg", k.asString("员工")}, {"ybh", keyOf(k)}, {"cxfa", QStringLiteral("无")}});
+        insertPackageBillLine(c, no, k);
 
     before = text::roundCents(before);
     c.exec(InsertBill, {{"xfdh", no}, {"hykh", r.cardNo}, {"xfrq", text::dateTimeText(text::now())},
@@ -120,8 +99,8 @@ std::optional<ResumedBill> resumeHeldBill(db::Connection& c, const QString& bill
             c.scalar("select [套餐名称] from [套餐信息] where [套餐编号]=:tcbh", {{"tcbh", package}});
         if (!name.isNull()) r.packageName = name.toString();
     }
-    r.serviceTotal = text::roundCents(sumOf(c, billNo, ServiceLine, "总额"));
-    r.productTotal = text::roundCents(sumOf(c, billNo, ProductLine, "总额"));
+    r.serviceTotal = text::roundCents(sumOf(c, billNo, ServiceLineType, "总额"));
+    r.productTotal = text::roundCents(sumOf(c, billNo, ProductLineType, "总额"));
 
     db::Transaction t(c);
     c.exec("delete from [临时消费服务]");
@@ -130,7 +109,7 @@ std::optional<ResumedBill> resumeHeldBill(db::Connection& c, const QString& bill
 
     db::DataSet lines(&c, "select * from [消费明细] where [消费单号]=:xfdh and [消费类型]=:xflx order by [项目编号]");
     lines.setParam("xfdh", billNo);
-    lines.setParam("xflx", ServiceLine);
+    lines.setParam("xflx", ServiceLineType);
     lines.open();
     for (lines.first(); !lines.eof(); lines.next()) {
         db::DataSet item(&c, "select * from [服务项目] where [项目编号]=:xmbh");
@@ -151,7 +130,7 @@ std::optional<ResumedBill> resumeHeldBill(db::Connection& c, const QString& bill
                 {"ybh", lines.asInt("原编号")}, {"dj", item.asFloat("底价")}});
     }
     lines.close();
-    lines.setParam("xflx", ProductLine);
+    lines.setParam("xflx", ProductLineType);
     lines.open();
     for (lines.first(); !lines.eof(); lines.next()) {
         db::DataSet product(&c, "select * from [产品信息] where [产品编号]=:cpbh");

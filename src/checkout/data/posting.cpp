@@ -1,5 +1,6 @@
 #include "checkout/data/posting.h"
 #include "checkout/data/basket.h"
+#include "checkout/data/means.h"
 #include "core/data/commission.h"
 #include "core/data/docnumber.h"
 #include "core/data/ledgers.h"
@@ -30,9 +31,6 @@ const QString InsertBill = QStringLiteral(
 const QString& ServiceSale = ServiceKind;
 const QString& ProductSale = ProductKind;
 const QString& PackageSale = PackageKind;
-
-// Amounts compared as cents, so binary noise never decides a refusal.
-qint64 cents(double x) { return qint64(std::llround(text::roundCents(x) * 100)); }
 
 struct Posting {
     db::Connection& c;
@@ -83,27 +81,27 @@ struct Posting {
             commission::addEarning(c, e);
         }
     }
-
-    void line(const QString& kind, const db::DataSet& q, const QString& noField, const QString& nameField,
-              double listPrice, double rate, double price, qint64 count, double total, const QString& bed,
-              qint64 points, const QString& promotion)
-    {
-        c.exec(InsertLine, {{"xfdh", billNo},
-                            {"xflx", kind},
-                            {"xmbh", q.asString(noField)},
-                            {"xmmc", q.asString(nameField)},
-                            {"yj", listPrice},
-                            {"zk", rate},
-                            {"dj", price},
-                            {"sl", count},
-                            {"ze", total},
-                            {"cw", bed},
-                            {"jf", points},
-                            {"yg", q.asString("员工")},
-                            {"ybh", lineKey(q)},
-                            {"cxfa", promotion}});
-    }
 };
+
+void insertLine(db::Connection& c, const QString& billNo, const QString& kind, const db::DataSet& q,
+                const QString& noField, const QString& nameField, double listPrice, double rate, double price,
+                qint64 count, double total, const QString& bed, qint64 points, const QString& promotion)
+{
+    c.exec(InsertLine, {{"xfdh", billNo},
+                        {"xflx", kind},
+                        {"xmbh", q.asString(noField)},
+                        {"xmmc", q.asString(nameField)},
+                        {"yj", listPrice},
+                        {"zk", rate},
+                        {"dj", price},
+                        {"sl", count},
+                        {"ze", total},
+                        {"cw", bed},
+                        {"jf", points},
+                        {"yg", q.asString("员工")},
+                        {"ybh", lineKey(q)},
+                        {"cxfa", promotion}});
+}
 
 double stockOf(db::Connection& c, const QString& productNo)
 {
@@ -149,11 +147,11 @@ QString productName(db::Connection& c, const QString& productNo)
 void checkAgain(db::Connection& c, const SaleBill& bill, const MemberBefore& m, bool allowNegativeStock,
                 bool kitKeepsStock)
 {
-    if (bill.paid.storedValue < 0 || cents(bill.paid.storedValue) > cents(m.balance))
+    if (bill.paid.storedValue < 0 || toCents(bill.paid.storedValue) > toCents(m.balance))
         throw PostingRefused(QStringLiteral("储值卡余额不足，请及时充值或选择其它付款方式！"));
-    if (bill.cardNo == WalkInCard && cents(bill.paid.storedValue) != 0)
+    if (bill.cardNo == WalkInCard && toCents(bill.paid.storedValue) != 0)
         throw PostingRefused(QStringLiteral("散客不能使用储值卡付款！"));
-    if (cents(bill.signOff) > cents(bill.amountDue) || cents(bill.toCollect) < 0)
+    if (toCents(bill.signOff) > toCents(bill.amountDue) || toCents(bill.toCollect) < 0)
         throw PostingRefused(QStringLiteral("签单金额不能超过应收金额，请重新签单！"));
 
     db::DataSet packages(&c, "select * from [临时消费套餐] where [本次消费次数]<>0 order by [编号]");
@@ -193,6 +191,33 @@ MemberBefore readMember(db::Connection& c, const QString& cardNo)
     return m;
 }
 
+void insertServiceBillLine(db::Connection& c, const QString& billNo, const db::DataSet& s)
+{
+    insertLine(c, billNo, QStringLiteral("护理消费"), s, "项目编号", "项目名称", s.asFloat("原价"), s.asFloat("折扣"),
+               s.asFloat("优惠价"), s.asInt("次数"), s.asFloat("合计"), s.asString("床位"), s.asInt("积分"),
+               s.asString("促销方案"));
+}
+
+void insertProductBillLine(db::Connection& c, const QString& billNo, const db::DataSet& p)
+{
+    insertLine(c, billNo, QStringLiteral("产品消费"), p, "产品编号", "产品名称", p.asFloat("原价"), p.asFloat("折扣"),
+               p.asFloat("优惠价"), p.asInt("数量"), p.asFloat("合计"), QString(""), p.asInt("积分"),
+               p.asString("促销方案"));
+}
+
+void insertPackageBillLine(db::Connection& c, const QString& billNo, const db::DataSet& k)
+{
+    insertLine(c, billNo, QStringLiteral("套餐消费"), k, "项目编号", "项目名称", 0, 1, 0, k.asInt("本次消费次数"), 0,
+               k.asString("床位"), 0, QStringLiteral("无"));
+}
+
+bool pointsDoubled(const settings::PointsRules& rules, const QString& birthday, const QDate& today)
+{
+    if (rules.birthdayDouble && birthday == today.toString("MM-dd")) return true;
+    return rules.periodDouble && rules.periodFrom.isValid() && rules.periodTo.isValid() &&
+           rules.periodFrom <= today && today <= rules.periodTo;
+}
+
 Points computePoints(const settings::PointsRules& rules, const PointSums& sums, const QString& cardNo,
                      const QString& birthday, double remainder, const QDate& today)
 {
@@ -219,10 +244,7 @@ Points computePoints(const settings::PointsRules& rules, const PointSums& sums, 
     }
     if (rules.carryRemainder) p.remainder = r;
 
-    if (rules.birthdayDouble && birthday == today.toString("MM-dd")) p.doubled = true;
-    else if (rules.periodDouble && rules.periodFrom.isValid() && rules.periodTo.isValid() &&
-             rules.periodFrom <= today && today <= rules.periodTo)
-        p.doubled = true;
+    p.doubled = pointsDoubled(rules, birthday, today);
     if (p.doubled) p.points *= 2;
     return p;
 }
@@ -256,9 +278,7 @@ PostedSale PostSale(db::Connection& c, const SaleBill& bill)
     for (services.first(); !services.eof(); services.next()) {
         const qint64 count = services.asInt("次数");
         const double total = services.asFloat("合计");
-        p.line(QStringLiteral("护理消费"), services, "项目编号", "项目名称", services.asFloat("原价"),
-               services.asFloat("折扣"), services.asFloat("优惠价"), count, total, services.asString("床位"),
-               services.asInt("积分"), services.asString("促销方案"));
+        insertServiceBillLine(c, p.billNo, services);
         p.commission(ServiceSale, lineKey(services), QStringLiteral("项目服务提成"), services.asString("项目编号"),
                      services.asString("项目名称"), total, count, services.asFloat("优惠价"));
         const qint64 followUp = services.asInt("几天后回访");
@@ -286,9 +306,7 @@ PostedSale PostSale(db::Connection& c, const SaleBill& bill)
     for (products.first(); !products.eof(); products.next()) {
         const qint64 qty = products.asInt("数量");
         const double total = products.asFloat("合计");
-        p.line(QStringLiteral("产品消费"), products, "产品编号", "产品名称", products.asFloat("原价"),
-               products.asFloat("折扣"), products.asFloat("优惠价"), qty, total, QString(""),
-               products.asInt("积分"), products.asString("促销方案"));
+        insertProductBillLine(c, p.billNo, products);
         p.commission(ProductSale, lineKey(products), QStringLiteral("产品销售提成"), products.asString("产品编号"),
                      products.asString("产品名称"), total, qty, products.asFloat("优惠价"));
         QMap<QString, double> needs;
@@ -304,8 +322,7 @@ PostedSale PostSale(db::Connection& c, const SaleBill& bill)
     for (packages.first(); !packages.eof(); packages.next()) {
         const qint64 uses = packages.asInt("本次消费次数");
         const double unit = packages.asFloat("单价");
-        p.line(QStringLiteral("套餐消费"), packages, "项目编号", "项目名称", 0, 1, 0, uses, 0,
-               packages.asString("床位"), 0, QStringLiteral("无"));
+        insertPackageBillLine(c, p.billNo, packages);
         p.commission(PackageSale, lineKey(packages), QStringLiteral("套餐服务提成"), packages.asString("项目编号"),
                      packages.asString("项目名称"), unit * double(uses), uses, unit);
         const QString item = packages.asString("项目编号");

@@ -12,7 +12,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace db { class Connection; }
+namespace db { class Connection; class DataSet; }
 
 namespace checkout {
 
@@ -56,6 +56,12 @@ struct MemberBefore {
 };
 MemberBefore readMember(db::Connection& c, const QString& cardNo);
 
+// The 消费明细 row of a bill for one row of the service, product or
+// package-use basket, with the line's staff text and line key.
+void insertServiceBillLine(db::Connection& c, const QString& billNo, const db::DataSet& serviceRow);
+void insertProductBillLine(db::Connection& c, const QString& billNo, const db::DataSet& productRow);
+void insertPackageBillLine(db::Connection& c, const QString& billNo, const db::DataSet& packageRow);
+
 // The sums the points are worked from.
 struct PointSums {
     qint64 linePoints = 0;      // L: points of the lines that carry points of their own
@@ -67,6 +73,9 @@ struct Points {
     double remainder = 0;       // what is carried to the next sale
     bool doubled = false;
 };
+// Whether points earned today count double: on the member's birthday
+// ("mm-dd") or within the period set, as the rules switch them on.
+bool pointsDoubled(const settings::PointsRules& rules, const QString& birthday, const QDate& today);
 // The points of one bill under the rules, for the card, its birthday
 // ("mm-dd"), its carried remainder and the day of the sale.
 Points computePoints(const settings::PointsRules& rules, const PointSums& sums, const QString& cardNo,

@@ -1,4 +1,5 @@
 #include "checkout/data/renewal.h"
+#include "checkout/data/posting.h"
 #include "core/data/commission.h"
 #include "core/data/ledgers.h"
 #include "core/data/settings.h"
@@ -15,7 +16,7 @@ struct Member {
     qint64 points = 0;
 };
 
-Member readMember(db::Connection& c, const QString& cardNo)
+Member memberFigures(db::Connection& c, const QString& cardNo)
 {
     db::DataSet q(&c, "select [卡内余额],[累计交费],[余额累计],[积分] from [会员信息] where [会员卡号]=:hykh");
     q.setParam("hykh", cardNo);
@@ -138,7 +139,7 @@ RenewalFault postRenewal(db::Connection& c, const Renewal& r, RenewalResult* out
     const settings::PointsRules rules = settings::readPointsRules();
 
     db::Transaction t(c);
-    const Member m = readMember(c, r.cardNo);
+    const Member m = memberFigures(c, r.cardNo);
     if (!m.exists) return RenewalFault::NoMember;
     double balance = m.balance;
     double stored = 0;
@@ -183,11 +184,7 @@ RenewalFault postRenewal(db::Connection& c, const Renewal& r, RenewalResult* out
         const qint64 n = qint64(std::floor(base / rules.topUpStep + 1e-9));
         res.points = n * rules.topUpPoints;
         remainder = text::roundCents(base - double(n) * rules.topUpStep);
-        const QDate today = text::today();
-        if (rules.birthdayDouble && r.birthday == today.toString("MM-dd")) res.doubled = true;
-        else if (rules.periodDouble && rules.periodFrom.isValid() && rules.periodTo.isValid() &&
-                 rules.periodFrom <= today && today <= rules.periodTo)
-            res.doubled = true;
+        res.doubled = pointsDoubled(rules, r.birthday, text::today());
         if (res.doubled) res.points *= 2;
         res.pointsAfter = m.points + res.points;
         ledgers::PointsChange row;
@@ -242,7 +239,7 @@ ReturnFault postReturn(db::Connection& c, const PackageReturn& r)
     db::Transaction t(c);
     const qint64 returned = c.scalar("select sum([本次所退次数]) from [临时退套餐]").toLongLong();
     if (refund > 0 && returned <= 0) return ReturnFault::NothingReturned;
-    const Member m = readMember(c, r.cardNo);
+    const Member m = memberFigures(c, r.cardNo);
     if (!m.exists) return ReturnFault::NoMember;
     const double R = fromCents(refund);
 

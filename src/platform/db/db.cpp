@@ -608,7 +608,7 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-Error failureOf(sqlite3* h, const QString& statement) { return failure(h, lastMessage(h), statement); }
+Error failureOf(sqlite3* h, const QString& statement) { return failure(h, statement); }
 
 void setFailureLog(const QString& file)
 {

@@ -19,7 +19,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
-class Error;
 
 // Every failure of the database layer is thrown as Error. Its text is the
 // one shown to the user: for a failed statement the cause in plain words

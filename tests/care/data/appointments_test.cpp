@@ -5,47 +5,13 @@
 #include "platform/db/db.h"
 #include "platform/text/text.h"
 #include "support/data/dataenv.h"
+#include "care/data/appointmentrows.h"
 
 namespace {
 
-QStringList rowsOf(db::Connection& c, const QString& sql)
-{
-    db::DataSet q(&c, sql);
-    q.open();
-    QStringList out;
-    for (q.first(); !q.eof(); q.next()) {
-        QStringList f;
-        for (int i = 0; i < q.fieldCount(); ++i) f << db::asText(q.value(i));
-        out << f.join('|');
-    }
-    return out;
-}
+using testenv::rowsOf;
 
-class AppointmentData : public testenv::DataTest {
-protected:
-    void SetUp() override
-    {
-        DataTest::SetUp();
-        text::setFixedNow(QDateTime(QDate(2024, 5, 1), QTime(9, 5)));
-        exec("insert into [服务项目]([项目编号],[项目名称],[服务时间(分钟)]) values('F01','足疗',60),('F02','推拿',90)");
-        exec("insert into [员工信息]([员工编号],[员工姓名],[禁用]) values('E1','王师傅',0),('E2','李师傅',0),('E3','停用',1)");
-        exec("insert into [床位信息]([座号]) values('A1'),('A2')");
-        exec("insert into [会员信息]([会员卡号],[会员姓名],[会员类型],[联系电话],[禁用]) values"
-             "('M1','张三','金卡','13900000001',0),('M2','李四','银卡','',0)");
-    }
-    void book(const QString& card, const QString& tech, const QString& date, const QString& from, const QString& to,
-              const QString& item = "F01", const QString& bed = {})
-    {
-        care::Appointment a;
-        a.card = card; a.technician = tech; a.date = date; a.start = from; a.end = to; a.item = item; a.bed = bed;
-        ASSERT_EQ(care::refusal(a, true), QString());
-        care::save(a, true);
-    }
-    QStringList board(const QString& table, const QString& columns)
-    {
-        return rowsOf(dm_->mainADOC, "select " + columns + " from [" + table + "]");
-    }
-};
+class AppointmentData : public AppointmentRows<testenv::DataTest> {};
 
 // ------------------------------------------------------------- rules
 

@@ -3,8 +3,8 @@
 // and a scratch table read back as "field|field|...".
 #pragma once
 #include "core/data/datamodule.h"
-#include "platform/db/db.h"
 #include "platform/text/text.h"
+#include "support/data/dataenv.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -53,14 +53,6 @@ protected:
     // The rows of a list as "field|field|...", in table order.
     QStringList rows(const QString& table)
     {
-        db::DataSet q(&this->dm_->mainADOC, "select * from [" + table + "]");
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next()) {
-            QStringList f;
-            for (int i = 0; i < q.fieldCount(); ++i) f << db::asText(q.value(i));
-            out << f.join('|');
-        }
-        return out;
+        return testenv::rowsOf(this->dm_->mainADOC, "select * from [" + table + "]");
     }
 };

@@ -5,49 +5,16 @@
 #include "core/data/smsstate.h"
 #include "platform/text/gbk.h"
 #include "support/data/dataenv.h"
-#include "support/data/httpserver.h"
+#include "care/data/gatewayfixture.h"
 
 #include <QElapsedTimer>
-#include <QMap>
-#include <QRegularExpression>
-#include <QUrl>
 
 namespace {
 
 using Kind = care::Reply::Kind;
 
-QByteArray answer(const char* message, const char* overage = "0")
-{
-    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><returnsms><returnstatus>x</returnstatus><message>") +
-           message + "</message><overage>" + overage + "</overage></returnsms>";
-}
-
-// The request's fields as the gateway's form decoder reads them; ';'
-// separates fields too, as some decoders take it.
-QMap<QString, QString> fields(const QByteArray& request)
-{
-    QMap<QString, QString> out;
-    QString body = text::fromGbk(request.mid(request.indexOf("\r\n\r\n") + 4));
-    if (body.endsWith("\r\n")) body.chop(2);
-    for (const QString& part : body.split(QRegularExpression("[&;]"), Qt::SkipEmptyParts))
-        out.insert(part.section('=', 0, 0), QUrl::fromPercentEncoding(part.section('=', 1).toUtf8()));
-    return out;
-}
-
-class SmsGatewayData : public testenv::DataTest {
+class SmsGatewayData : public GatewayTest<testenv::DataTest> {
 protected:
-    void SetUp() override
-    {
-        DataTest::SetUp();
-        smsState() = SmsState{};
-        smsState().SmsGatewayUrl = gateway.url();
-    }
-    void TearDown() override
-    {
-        smsState() = SmsState{};
-        care::requestTimeouts() = {};
-        DataTest::TearDown();
-    }
     QByteArray head(int contentLength) const
     {
         return "POST /sms.aspx HTTP/1.0\r\n"
@@ -59,7 +26,6 @@ protected:
                "Content-Type: application/x-www-form-urlencoded\r\n"
                "Content-Length: " + QByteArray::number(contentLength) + "\r\n\r\n";
     }
-    testenv::HttpServer gateway;
 };
 
 TEST_F(SmsGatewayData, TheLoginAndSendRequestsAsSent)

@@ -64,6 +64,19 @@ void DataTest::TearDown()
     dir_.reset();
 }
 
+QStringList rowsOf(db::Connection& c, const QString& sql)
+{
+    db::DataSet q(&c, sql);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList f;
+        for (int i = 0; i < q.fieldCount(); ++i) f << db::asText(q.value(i));
+        out << f.join('|');
+    }
+    return out;
+}
+
 QString DataTest::programDir() const { return paths::programDir(); }
 
 QVariant DataTest::scalar(const QString& sql) { return dm_->mainADOC.scalar(sql); }

@@ -2,12 +2,14 @@
 // fresh delivered database, and nothing of the windows.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 #include <gtest/gtest.h>
 
 #include "core/data/datamodule.h"
+#include "platform/db/db.h"
 
 namespace testenv {
 // Called once by the test main.
@@ -24,6 +26,9 @@ QString templateDir();
 // holds here. makeWritable undoes it.
 bool makeUnwritable(const QString& path);
 void makeWritable(const QString& path);
+
+// The rows a query gives, each as "field|field|...".
+QStringList rowsOf(db::Connection& c, const QString& sql);
 
 // A test with its own program folder and open database.
 class DataTest : public ::testing::Test {
