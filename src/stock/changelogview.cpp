@@ -52,8 +52,7 @@ void ChangeLogView::applyFilter(bool withName)
     const QString type = type_->currentText();
     const db::RowFilter byType = type == AllTypes ? db::RowFilter() : fieldIs(QStringLiteral("业务类型"), type);
     const QString name = withName ? text::trimmed(name_->text()) : QString();
-    if (name.isEmpty() && !byType) log().setFiltered(false);
-    else ui::ApplyTextFilter(log(), {QStringLiteral("产品名称")}, name, byType);
+    ui::ApplyTextFilter(log(), {QStringLiteral("产品名称")}, name, byType);
 }
 
 void ChangeLogView::query(const QString& from, const QString& to)

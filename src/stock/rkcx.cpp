@@ -89,8 +89,7 @@ void TrkcxForm::applyFilters(bool withNumber)
     for (const auto& v : views) {
         // A filter per list: it learns its field's position from its own rows.
         const db::RowFilter byType = type == stock::AllTypes ? db::RowFilter() : stock::fieldIs(side() + "类型", type);
-        v.ds.setFiltered(false);
-        if (byType || !number.isEmpty()) ui::ApplyTextFilter(v.ds, {v.numberField}, number, byType);
+        ui::ApplyTextFilter(v.ds, {v.numberField}, number, byType);
     }
 }
 

@@ -64,17 +64,6 @@ void filterProducts(db::DataSet& list, const QString& category, const QString& n
             return !inCategory || inCategory(ds, row);
         };
     }
-    if (name.isEmpty() && !fixed) {
-        list.setFiltered(false);
-        return;
-    }
-    if (name.isEmpty()) {
-        // No search text: the fixed condition alone, without preparing the
-        // names for a search.
-        list.setFilter(fixed);
-        list.setFiltered(true);
-        return;
-    }
     ui::ApplyTextFilter(list, {QStringLiteral("产品名称")}, name, fixed);
 }
 
