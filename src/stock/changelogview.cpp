@@ -99,7 +99,7 @@ void ChangeLogView::barPressed(int x, QString& periodStart, QString& periodEnd)
 
 void ChangeLogView::queryEdits()
 {
-    query(bar_.from->date().toString("yyyy-MM-dd"), bar_.to->date().toString("yyyy-MM-dd"));
+    query(text::dateText(bar_.from->date()), text::dateText(bar_.to->date()));
 }
 
 void ChangeLogView::typeChanged()
@@ -109,8 +109,8 @@ void ChangeLogView::typeChanged()
 
 void ChangeLogView::print(TkcbdmxreportForm& report)
 {
-    report::ShowReportPreview(report.Prepare(&log(), bar_.from->date().toString("yyyy-MM-dd"),
-                                             bar_.to->date().toString("yyyy-MM-dd")));
+    report::ShowReportPreview(report.Prepare(&log(), text::dateText(bar_.from->date()),
+                                             text::dateText(bar_.to->date())));
 }
 
 void ChangeLogView::close()

@@ -126,7 +126,7 @@ bool TrkcxForm::Prepare()
 
 void TrkcxForm::BitBtn1Click()
 {
-    query(ui_->DateEdit1->date().toString("yyyy-MM-dd"), ui_->DateEdit2->date().toString("yyyy-MM-dd"));
+    query(text::dateText(ui_->DateEdit1->date()), text::dateText(ui_->DateEdit2->date()));
 }
 
 void TrkcxForm::ComboBox1Change()
@@ -140,8 +140,8 @@ void TrkcxForm::DBGrid1CellClick() { showNoteLines(); }
 
 void TrkcxForm::SpeedButton1Click()
 {
-    const QString from = ui_->DateEdit1->date().toString("yyyy-MM-dd");
-    const QString to = ui_->DateEdit2->date().toString("yyyy-MM-dd");
+    const QString from = text::dateText(ui_->DateEdit1->date());
+    const QString to = text::dateText(ui_->DateEdit2->date());
     if (ui_->RadioButton1->isChecked()) report::ShowReportPreview(notesReport_->Prepare(&notes(), from, to));
     else report::ShowReportPreview(linesReport_->Prepare(&lines(), from, to));
 }
