@@ -191,12 +191,7 @@ void TcxfaglForm::BitBtn2Click()
 {
     db::DataSet& list = items();
     if (!ui::hasRows(list) || list.recNo() < 0) return;
-    catalogue::PromotionItem item;
-    item.kind = list.asString("类别");
-    item.number = list.asString("编号");
-    item.name = list.asString("名称");
-    item.price = list.asFloat("单价");
-    item.remark = list.asString("备注");
+    const catalogue::RuleItem item = catalogue::readRuleItem(list);
     if (item.price == 0) {
         ui::showNotice(QStringLiteral("设置促销时价格不能为零！"));
         return;

@@ -11,6 +11,7 @@
 #include "core/services.h"
 #include "core/registry.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 
 #include <QComboBox>
@@ -26,11 +27,7 @@ void selectName(QComboBox* box, const QString& name) { box->setCurrentIndex(box-
 void setSwitchedField(QWidget* field, std::initializer_list<QLabel*> labels, bool on)
 {
     field->setEnabled(on);
-    for (QLabel* l : labels) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
-        l->setPalette(p);
-    }
+    for (QLabel* l : labels) ui::setTextColour(l, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
 }
 
 void createCatalogueItemForms()

@@ -1,7 +1,9 @@
 #include "catalogue/jfspsz.h"
+#include "catalogue/itemwindows.h"
 #include "catalogue/data/points.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
@@ -31,13 +33,6 @@ db::RowFilter typeIs(const QString& type)
     };
 }
 
-void setLabelColour(QLabel* l, QColor c)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
 }
 
 TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TjfspszForm>())
@@ -47,18 +42,18 @@ TjfspszForm::TjfspszForm(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
     ui_->DBGrid1->setDataSet(&dorvexDMForm->ADODS_tmpjfsz);
     ui_->DBGrid1->setBoolColumns({QStringLiteral("启用")});
     ui_->DBGrid1->setRowSelect(true);
-    setLabelColour(ui_->Label7, Qt::blue);
+    ui::setTextColour(ui_->Label7, Qt::blue);
 
     // The edit panel is no part of the layout: it floats over the grid,
     // as large as its texts need.
     ui_->Panel1->resize(ui_->Panel1->sizeHint().expandedTo(ui_->Panel1->minimumSize()));
     ui_->Panel1->raise();
-    setLabelColour(ui_->Label3, Qt::blue);
+    ui::setTextColour(ui_->Label3, Qt::blue);
     // Digits only, typed or pasted: a pasted "12abc" would otherwise be
     // saved as 0 points without a word.
     ui::makeCountBox(ui_->Edit2);
     ui_->Edit2->setMaxLength(catalogue::MaxPointsDigits);
-    setLabelColour(ui_->Label6, Qt::red);
+    ui::setTextColour(ui_->Label6, Qt::red);
     ui_->Panel1->hide();
 
     connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
@@ -116,14 +111,6 @@ void TjfspszForm::BitBtn1Click()
     ui::ApplyTextFilter(list, {QStringLiteral("名称")}, ui_->Edit1, type);
 }
 
-void TjfspszForm::setEditEnabled(bool on)
-{
-    const QColor c = on ? QColor(Qt::black) : QColor(128, 128, 128);
-    setLabelColour(ui_->Label4, c);
-    setLabelColour(ui_->Label5, c);
-    ui_->Edit2->setEnabled(on);
-}
-
 void TjfspszForm::placePanel()
 {
     const QRect g = ui_->DBGrid1->geometry();
@@ -144,7 +131,7 @@ void TjfspszForm::BitBtn2Click()
                     list.asString(QStringLiteral("名称")));
     ui_->CheckBox1->setChecked(list.asBool(QStringLiteral("启用")));
     ui_->Edit2->setText(QString::number(list.asInt(QStringLiteral("每消费一件可以积多少分"))));
-    setEditEnabled(ui_->CheckBox1->isChecked());
+    catalogue::setSwitchedField(ui_->Edit2, {ui_->Label4, ui_->Label5}, ui_->CheckBox1->isChecked());
     placePanel();
     ui_->Panel1->show();
     ui_->Panel1->raise();
@@ -153,7 +140,7 @@ void TjfspszForm::BitBtn2Click()
 
 void TjfspszForm::CheckBox1Click()
 {
-    setEditEnabled(ui_->CheckBox1->isChecked());
+    catalogue::setSwitchedField(ui_->Edit2, {ui_->Label4, ui_->Label5}, ui_->CheckBox1->isChecked());
     // An item switched off is saved with no points at all.
     if (!ui_->CheckBox1->isChecked()) ui_->Edit2->setText(QStringLiteral("0"));
 }

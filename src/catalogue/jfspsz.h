@@ -34,7 +34,6 @@ protected:
 
 private:
     void layoutList();
-    void setEditEnabled(bool on);
     void placePanel();
     std::unique_ptr<Ui::TjfspszForm> ui_;
 };

@@ -4,6 +4,7 @@
 #include "catalogue/xgyh.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
@@ -23,13 +24,6 @@
 
 namespace {
 const QColor Grey(128, 128, 128);
-
-void setLabelColour(QLabel* l, QColor c)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
 
 // The texts that name the item's kind.
 struct KindTexts {
@@ -78,7 +72,7 @@ void TszfaForm::layoutWorkingCopy()
     ui::LayoutGridColumns(ui_->DBGrid1, {ui::Hidden, 70, 60, 110, 68, 70, 70});
 }
 
-void TszfaForm::PrepareEdit(const catalogue::PromotionItem& item, const QVector<catalogue::TypePromotion>& rules)
+void TszfaForm::PrepareEdit(const catalogue::RuleItem& item, const QVector<catalogue::TypePromotion>& rules)
 {
     item_ = item;
     ui_->Label5->setText(item.number);
@@ -131,10 +125,10 @@ void TszfaForm::applyState()
     ui_->ComboBox1->setEnabled(on && all);
     ui_->Edit1->setEnabled(on && all);
     ui_->BitBtn3->setEnabled(on && !all);
-    setLabelColour(ui_->Label9, on ? QColor(Qt::black) : Grey);
-    setLabelColour(ui_->Label10, on ? QColor(Qt::black) : Grey);
-    setLabelColour(ui_->Label11, on && all ? QColor(Qt::black) : Grey);
-    setLabelColour(ui_->Label12, on && !all ? QColor(Qt::blue) : Grey);
+    ui::setTextColour(ui_->Label9, on ? QColor(Qt::black) : Grey);
+    ui::setTextColour(ui_->Label10, on ? QColor(Qt::black) : Grey);
+    ui::setTextColour(ui_->Label11, on && all ? QColor(Qt::black) : Grey);
+    ui::setTextColour(ui_->Label12, on && !all ? QColor(Qt::blue) : Grey);
 }
 
 void TszfaForm::CheckBox1Click() { applyState(); }

@@ -22,8 +22,8 @@ public:
 
     // Shows the item with its stored scheme; rules are the item's rows per
     // card type, copied into the working copy. Throws db::Error.
-    void PrepareEdit(const catalogue::PromotionItem& item, const QVector<catalogue::TypePromotion>& rules);
-    const catalogue::PromotionItem& item() const { return item_; }
+    void PrepareEdit(const catalogue::RuleItem& item, const QVector<catalogue::TypePromotion>& rules);
+    const catalogue::RuleItem& item() const { return item_; }
 
     void CheckBox1Click();
     void RadioButton1Click();
@@ -41,6 +41,6 @@ private:
     bool readScheme(catalogue::PromotionScheme& scheme);
 
     TxgyhForm* rowEditor_;
-    catalogue::PromotionItem item_;
+    catalogue::RuleItem item_;
     std::unique_ptr<Ui::TszfaForm> ui_;
 };

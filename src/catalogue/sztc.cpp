@@ -3,6 +3,7 @@
 #include "catalogue/xgtc.h"
 #include "core/data/datamodule.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
@@ -20,13 +21,6 @@
 #include <QRadioButton>
 
 namespace {
-void setLabelColour(QLabel* l, QColor c)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
 // The texts that name the item's kind.
 struct KindTexts {
     const char* group;
@@ -72,7 +66,7 @@ void TsztcForm::layoutWorkingCopy()
     ui::LayoutGridColumns(ui_->DBGrid1, {ui::Hidden, 70, 80, 95, 88, 95, 88, 95, 88});
 }
 
-void TsztcForm::PrepareEdit(const RuleItem& item, const QVector<catalogue::TypeRule>& rules)
+void TsztcForm::PrepareEdit(const catalogue::RuleItem& item, const QVector<catalogue::TypeRule>& rules)
 {
     item_ = item;
     ui_->Label5->setText(item.number);
@@ -123,7 +117,7 @@ void TsztcForm::setUniform(bool uniform)
     ui_->ComboBox1->setEnabled(uniform);
     const bool boxes = uniform && ui_->ComboBox1->currentIndex() != 0;
     for (QLineEdit* box : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) box->setEnabled(boxes);
-    setLabelColour(ui_->Label13, uniform ? QColor(128, 128, 128) : QColor(Qt::blue));
+    ui::setTextColour(ui_->Label13, uniform ? QColor(128, 128, 128) : QColor(Qt::blue));
     ui_->BitBtn3->setEnabled(!uniform);
 }
 

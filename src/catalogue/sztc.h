@@ -6,15 +6,6 @@
 
 class TxgtcForm;
 
-// One item that can get a commission rule (a row of 临时提成项目).
-struct RuleItem {
-    QString kind;      // 类别
-    QString number;    // 编号
-    QString name;      // 名称
-    double price = 0;  // 单价
-    QString remark;    // 备注
-};
-
 namespace Ui { class TsztcForm; }
 
 // "设置提成": the commission rule of one item, for every employee type
@@ -29,8 +20,8 @@ public:
 
     // Shows the item with its stored rule; rules are the item's rows per
     // employee type, copied into the working copy. Throws db::Error.
-    void PrepareEdit(const RuleItem& item, const QVector<catalogue::TypeRule>& rules);
-    const RuleItem& item() const { return item_; }
+    void PrepareEdit(const catalogue::RuleItem& item, const QVector<catalogue::TypeRule>& rules);
+    const catalogue::RuleItem& item() const { return item_; }
 
     void ComboBox1Change();
     void RadioButton1Click();
@@ -45,6 +36,6 @@ private:
     void setUniform(bool uniform);
     void layoutWorkingCopy();
     TxgtcForm* rowEditor_;
-    RuleItem item_;
+    catalogue::RuleItem item_;
     std::unique_ptr<Ui::TsztcForm> ui_;
 };

@@ -216,12 +216,7 @@ void TtcclForm::BitBtn2Click()
 {
     db::DataSet& items = dorvexDMForm->ADODS_tmptcxm;
     if (!ui::hasRows(items) || items.recNo() < 0) return;
-    RuleItem item;
-    item.kind = items.asString("类别");
-    item.number = items.asString("编号");
-    item.name = items.asString("名称");
-    item.price = items.asFloat("单价");
-    item.remark = items.asString("备注");
+    const catalogue::RuleItem item = catalogue::readRuleItem(items);
     if (item.price == 0) {
         ui::showNotice(QStringLiteral("设置提成时价格不能为零！"));
         return;

@@ -4,6 +4,7 @@
 #include "core/data/datamodule.h"
 #include "core/services.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
@@ -40,11 +41,7 @@ TtcxxForm::TtcxxForm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
         ui_->CurrencyEdit1->setPalette(p);
     }
     ui_->DBGrid1->setRowSelect(true);
-    {
-        QPalette p = ui_->Panel1->palette();
-        p.setColor(QPalette::WindowText, Qt::blue);
-        ui_->Panel1->setPalette(p);
-    }
+    ui::setTextColour(ui_->Panel1, Qt::blue);
 
     ui::makeCountBox(ui_->Edit3);
     ui::makeMoneyBox(ui_->CurrencyEdit1);

@@ -1,6 +1,7 @@
 #include "members/xzzp.h"
 #include "members/photo.h"
 #include "platform/text/text.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -25,9 +26,7 @@ namespace {
 QLabel* blueHint(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    l->setPalette(p);
+    ui::setTextColour(l, QColor(0, 0, 255));
     return l;
 }
 }

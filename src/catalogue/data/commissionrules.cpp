@@ -126,6 +126,17 @@ void FillRuleItemList(bool withCardTypes)
     t.commit();
 }
 
+RuleItem readRuleItem(db::DataSet& items)
+{
+    RuleItem item;
+    item.kind = items.asString("类别");
+    item.number = items.asString("编号");
+    item.name = items.asString("名称");
+    item.price = items.asFloat("单价");
+    item.remark = items.asString("备注");
+    return item;
+}
+
 void RebuildItemRuleList(const QString& kind, const QString& number)
 {
     TdorvexDMForm* dm = dorvexDMForm;

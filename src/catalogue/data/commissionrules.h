@@ -26,6 +26,18 @@ bool isSingleValueKind(const QString& kind);
 // editor refuses them). ADODS_tmptcxm is left closed.
 void FillRuleItemList(bool withCardTypes);
 
+// One row of 临时提成项目: the item a commission rule or a promotion is for.
+struct RuleItem {
+    QString kind;      // 类别
+    QString number;    // 编号
+    QString name;      // 名称
+    double price = 0;  // 单价
+    QString remark;    // 备注
+};
+
+// The current row of an open 临时提成项目 list.
+RuleItem readRuleItem(db::DataSet& items);
+
 // Rebuilds 临时销售提成1 with one row per employee type, in table order:
 // the stored rule of the item for the type, or "不参与提成" and zeros.
 // ADODS_tmpxstc1 is left open on its first row.

@@ -240,7 +240,7 @@ std::optional<double> LowestPromotablePrice(const QString& kind)
     return lowest;
 }
 
-void SavePromotion(const PromotionItem& item, const PromotionScheme& scheme, bool allOfKind)
+void SavePromotion(const RuleItem& item, const PromotionScheme& scheme, bool allOfKind)
 {
     const QString savedAt = text::dateTimeText(text::now());
     db::Connection& conn = dorvexDMForm->mainADOC;
@@ -258,7 +258,7 @@ void SavePromotion(const PromotionItem& item, const PromotionScheme& scheme, boo
     t.commit();
 }
 
-void CancelPromotion(const PromotionItem& item, bool allOfKind)
+void CancelPromotion(const RuleItem& item, bool allOfKind)
 {
     db::Connection& conn = dorvexDMForm->mainADOC;
     db::Transaction t(conn);

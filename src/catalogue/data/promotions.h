@@ -2,6 +2,8 @@
 // per-card-type rule list of one item, the editor's working copy, and the
 // editor's save and cancel. Widget-free; every routine throws db::Error.
 #pragma once
+#include "catalogue/data/commissionrules.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -38,15 +40,6 @@ struct TypePromotion {
     QString cardType;   // 会员类型
     double price = 0;   // 单价
     PromotionPrice promotion;
-};
-
-// The item a promotion is for (a row of 临时提成项目).
-struct PromotionItem {
-    QString kind;      // 类别
-    QString number;    // 编号
-    QString name;      // 名称
-    double price = 0;  // 单价
-    QString remark;    // 备注
 };
 
 // RebuildPromotionRows: refills 临时促销设置1 with one row per card type,
@@ -96,12 +89,12 @@ struct PromotionScheme {
 // price; form 2 keeps each row's own discount, worked out again on each
 // item's price when applied to every item. One transaction: on failure
 // nothing is changed.
-void SavePromotion(const PromotionItem& item, const PromotionScheme& scheme, bool allOfKind);
+void SavePromotion(const RuleItem& item, const PromotionScheme& scheme, bool allOfKind);
 
 // Switches the promotion of one item off, or with allOfKind that of every
 // enabled, priced item of its kind: its rows keep their save time, period
 // and description, and price the item at its price without discount. One
 // transaction.
-void CancelPromotion(const PromotionItem& item, bool allOfKind);
+void CancelPromotion(const RuleItem& item, bool allOfKind);
 
 } // namespace catalogue

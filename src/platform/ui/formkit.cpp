@@ -37,6 +37,13 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption)
     return c;
 }
 
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
 void fitSmallButton(QPushButton* b, QSize minimum)
 {
     const QFontMetrics fm(b->font());

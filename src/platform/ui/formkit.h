@@ -6,6 +6,7 @@
 
 #include "platform/db/db.h"
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& caption);
 // A small button of a short caption ("..."): at least the given size,
 // wider or higher where the font needs it.
 void fitSmallButton(QPushButton* b, QSize minimum);
+// The widget's text (a label's, a panel's caption) drawn in the colour.
+void setTextColour(QWidget* w, const QColor& colour);
 
 // One button of a button row and where the window keeps it.
 struct RowButton {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-using catalogue::PromotionItem;
+using catalogue::RuleItem;
 using catalogue::PromotionScheme;
 using catalogue::TypePromotion;
 
