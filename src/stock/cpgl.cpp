@@ -119,8 +119,7 @@ void TcpglForm::SpeedButton5Click()
 
 void TcpglForm::N4Click()
 {
-    if (!list_->hasRows()) return;
-    ui::invertFlag(list_->data(), QStringLiteral("禁用"));
+    list_->toggleFlag();
 }
 
 void TcpglForm::reject()
