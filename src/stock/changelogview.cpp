@@ -52,8 +52,7 @@ void ChangeLogView::applyFilter(bool withName)
     const QString type = type_->currentText();
     const db::RowFilter byType = type == AllTypes ? db::RowFilter() : fieldIs(QStringLiteral("业务类型"), type);
     const QString name = withName ? text::trimmed(name_->text()) : QString();
-    if (name.isEmpty() && !byType) log().setFiltered(false);
-    else ui::ApplyTextFilter(log(), {QStringLiteral("产品名称")}, name, byType);
+    ui::ApplyTextFilter(log(), {QStringLiteral("产品名称")}, name, byType);
 }
 
 void ChangeLogView::query(const QString& from, const QString& to)
@@ -100,7 +99,7 @@ void ChangeLogView::barPressed(int x, QString& periodStart, QString& periodEnd)
 
 void ChangeLogView::queryEdits()
 {
-    query(bar_.from->date().toString("yyyy-MM-dd"), bar_.to->date().toString("yyyy-MM-dd"));
+    query(text::dateText(bar_.from->date()), text::dateText(bar_.to->date()));
 }
 
 void ChangeLogView::typeChanged()
@@ -110,8 +109,8 @@ void ChangeLogView::typeChanged()
 
 void ChangeLogView::print(TkcbdmxreportForm& report)
 {
-    report::ShowReportPreview(report.Prepare(&log(), bar_.from->date().toString("yyyy-MM-dd"),
-                                             bar_.to->date().toString("yyyy-MM-dd")));
+    report::ShowReportPreview(report.Prepare(&log(), text::dateText(bar_.from->date()),
+                                             text::dateText(bar_.to->date())));
 }
 
 void ChangeLogView::close()

@@ -3,7 +3,6 @@
 
 #include "core/data/datamodule.h"
 #include "platform/report/preview.h"
-#include "platform/text/text.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/guard.h"
@@ -17,10 +16,6 @@
 
 #include <QMenu>
 
-namespace {
-db::DataSet& list() { return dorvexDMForm->ADODS_cpxx; }
-}
-
 TcpglForm::TcpglForm(TcpxxForm* editor, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TcpglForm>()), editor_(editor),
       report_(std::make_unique<TcpxxreportForm>()), logReport_(std::make_unique<TkcbdmxreportForm>())
@@ -29,6 +24,8 @@ TcpglForm::TcpglForm(TcpxxForm* editor, QWidget* parent)
     ui_->DBGrid1->setRowSelect(true);
     ui_->DBGrid1->setBoolColumns({QStringLiteral("禁用"), QStringLiteral("套装组合")});
     ui_->DBGrid2->setRowSelect(true);
+    list_ = std::make_unique<listwindow::List>(
+        stock::productList(ui_->DBGrid1, ui_->ComboBox1, ui_->CheckBox1, ui_->Edit1, true));
     log_ = std::make_unique<stock::ChangeLogView>(bar(), ui_->ComboBox2, ui_->Edit2, ui_->DBGrid2);
     log_->fillTypes();
     PopupMenu1 = ui::makeMenu(this, "PopupMenu1");
@@ -45,14 +42,14 @@ TcpglForm::TcpglForm(TcpxxForm* editor, QWidget* parent)
     connect(ui_->SpeedButton5, &QPushButton::clicked, this, &TcpglForm::SpeedButton5Click);
     connect(ui_->SpeedButton7, &QPushButton::clicked, this, &TcpglForm::reject);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TcpglForm::BitBtn1Click);
-    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { applyFilter(false); });
-    connect(ui_->CheckBox1, &QCheckBox::clicked, this, [this] { applyFilter(false); });
+    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this] { list_->filter(false); });
+    connect(ui_->CheckBox1, &QCheckBox::clicked, this, [this] { list_->filter(false); });
     connect(ui_->N1, &QAction::triggered, this, guard(&TcpglForm::SpeedButton1Click));
     connect(ui_->N2, &QAction::triggered, this, guard(&TcpglForm::SpeedButton2Click));
     connect(ui_->N3, &QAction::triggered, this, guard(&TcpglForm::SpeedButton3Click));
     connect(ui_->N4, &QAction::triggered, this, guard(&TcpglForm::N4Click));
     connect(ui_->DBGrid1, &ui::DataGrid::cellDoubleClicked, this, guard(&TcpglForm::SpeedButton2Click));
-    connect(editor_, &TcpxxForm::saved, this, [this] { ui::guarded([this] { reopenList(); }); });
+    connect(editor_, &TcpxxForm::saved, this, [this] { ui::guarded([this] { list_->reopen(); }); });
 
     connect(ui_->Image1, &ui::PeriodStrip::pressed, this,
             [this](int x) { ui::guarded([&] { log_->barPressed(x, PeriodStart, PeriodEnd); }); });
@@ -66,12 +63,6 @@ TcpglForm::~TcpglForm() = default;
 
 ui::PeriodBar TcpglForm::bar() const { return {ui_->Image1, ui_->DateEdit1, ui_->DateEdit2, ui_->Label5}; }
 
-void TcpglForm::reopenList()
-{
-    ui::reopenInGrid(ui_->DBGrid1, list());
-    stock::layoutProductGrid(ui_->DBGrid1, true);
-}
-
 bool TcpglForm::Prepare()
 {
     stock::fillCategoryFilter(ui_->ComboBox1);
@@ -79,25 +70,14 @@ bool TcpglForm::Prepare()
         const QSignalBlocker quiet(ui_->ComboBox2);
         ui_->ComboBox2->setCurrentIndex(0);
     }
-    ui_->Edit1->clear();
     ui_->Edit2->clear();
-    ui_->CheckBox1->setChecked(false);
-    applyFilter(false);
-    list().close();
-    reopenList();
+    list_->prepare();
     log_->showToday(PeriodStart, PeriodEnd);
     ui_->PageControl1->setCurrentIndex(0);
     return true;
 }
 
-void TcpglForm::applyFilter(bool withName)
-{
-    const QString category = ui_->ComboBox1->currentIndex() > 0 ? ui_->ComboBox1->currentText() : QString();
-    stock::filterProducts(list(), category, withName ? text::trimmed(ui_->Edit1->text()) : QString(),
-                          ui_->CheckBox1->isChecked());
-}
-
-void TcpglForm::BitBtn1Click() { applyFilter(true); }
+void TcpglForm::BitBtn1Click() { list_->filter(true); }
 
 void TcpglForm::SpeedButton1Click()
 {
@@ -107,15 +87,15 @@ void TcpglForm::SpeedButton1Click()
 
 void TcpglForm::SpeedButton2Click()
 {
-    if (!ui::hasRows(list())) return;
-    if (!editor_->PrepareEdit(list().asString("产品编号"))) return;
+    if (!list_->hasRows()) return;
+    if (!editor_->PrepareEdit(list_->data().asString("产品编号"))) return;
     ui::showModal(editor_);
 }
 
 void TcpglForm::SpeedButton3Click()
 {
-    if (!ui::hasRows(list())) return;
-    const QString code = list().asString("产品编号");
+    if (!list_->hasRows()) return;
+    const QString code = list_->data().asString("产品编号");
     const QString why = stock::ProductInUse(dorvexDMForm->mainADOC, code);
     if (!why.isEmpty()) {
         ui::showNotice(why);
@@ -123,7 +103,7 @@ void TcpglForm::SpeedButton3Click()
     }
     if (!ui::confirm(QStringLiteral("是否要删除该产品？"))) return;
     stock::DeleteProduct(dorvexDMForm->mainADOC, code);
-    reopenList();
+    list_->reopen();
 }
 
 void TcpglForm::SpeedButton4Click()
@@ -134,19 +114,17 @@ void TcpglForm::SpeedButton4Click()
 
 void TcpglForm::SpeedButton5Click()
 {
-    report::ShowReportPreview(report_->Prepare(&list()));
+    report::ShowReportPreview(report_->Prepare(&list_->data()));
 }
 
 void TcpglForm::N4Click()
 {
-    if (!ui::hasRows(list())) return;
-    ui::invertFlag(list(), QStringLiteral("禁用"));
+    list_->toggleFlag();
 }
 
 void TcpglForm::reject()
 {
-    list().setFiltered(false);
-    list().close();
+    list_->close();
     log_->close();
     QDialog::reject();
 }

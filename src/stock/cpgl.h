@@ -10,6 +10,7 @@ class QMenu;
 class TcpxxForm;
 class TcpxxreportForm;
 class TkcbdmxreportForm;
+namespace listwindow { class List; }
 namespace stock { class ChangeLogView; }
 
 // "产品管理": the product list (tab "产品基本信息") and the stock change log
@@ -36,13 +37,12 @@ public:
     void reject() override;
 
 private:
-    void applyFilter(bool withName);
-    void reopenList();
     ui::PeriodBar bar() const;
 
     std::unique_ptr<Ui::TcpglForm> ui_;
     TcpxxForm* editor_;
     QMenu* PopupMenu1;
+    std::unique_ptr<listwindow::List> list_;
     std::unique_ptr<stock::ChangeLogView> log_;
     std::unique_ptr<TcpxxreportForm> report_;
     std::unique_ptr<TkcbdmxreportForm> logReport_;

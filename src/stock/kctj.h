@@ -5,6 +5,7 @@
 namespace Ui { class TkctjForm; }
 class TkcbdmxForm;
 class TcpxxreportForm;
+namespace listwindow { class List; }
 
 // "库存统计": the stock list with each product's stock, value and cost.
 class TkctjForm : public QDialog {
@@ -21,9 +22,8 @@ public:
     void reject() override;
 
 private:
-    void applyFilter(bool withName);
-
     std::unique_ptr<Ui::TkctjForm> ui_;
     TkcbdmxForm* detail_;
+    std::unique_ptr<listwindow::List> list_;
     std::unique_ptr<TcpxxreportForm> report_;
 };

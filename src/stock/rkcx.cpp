@@ -89,8 +89,7 @@ void TrkcxForm::applyFilters(bool withNumber)
     for (const auto& v : views) {
         // A filter per list: it learns its field's position from its own rows.
         const db::RowFilter byType = type == stock::AllTypes ? db::RowFilter() : stock::fieldIs(side() + "类型", type);
-        v.ds.setFiltered(false);
-        if (byType || !number.isEmpty()) ui::ApplyTextFilter(v.ds, {v.numberField}, number, byType);
+        ui::ApplyTextFilter(v.ds, {v.numberField}, number, byType);
     }
 }
 
@@ -127,7 +126,7 @@ bool TrkcxForm::Prepare()
 
 void TrkcxForm::BitBtn1Click()
 {
-    query(ui_->DateEdit1->date().toString("yyyy-MM-dd"), ui_->DateEdit2->date().toString("yyyy-MM-dd"));
+    query(text::dateText(ui_->DateEdit1->date()), text::dateText(ui_->DateEdit2->date()));
 }
 
 void TrkcxForm::ComboBox1Change()
@@ -141,8 +140,8 @@ void TrkcxForm::DBGrid1CellClick() { showNoteLines(); }
 
 void TrkcxForm::SpeedButton1Click()
 {
-    const QString from = ui_->DateEdit1->date().toString("yyyy-MM-dd");
-    const QString to = ui_->DateEdit2->date().toString("yyyy-MM-dd");
+    const QString from = text::dateText(ui_->DateEdit1->date());
+    const QString to = text::dateText(ui_->DateEdit2->date());
     if (ui_->RadioButton1->isChecked()) report::ShowReportPreview(notesReport_->Prepare(&notes(), from, to));
     else report::ShowReportPreview(linesReport_->Prepare(&lines(), from, to));
 }

@@ -85,10 +85,8 @@ void TspjcForm::BitBtn1Click()
 {
     const QString name = text::trimmed(ui_->Edit1->text());
     const db::RowFilter fixed = ui_->CheckBox1->isChecked() ? db::RowFilter() : heldAndValid();
-    deposits().setFiltered(false);
-    if (!name.isEmpty() || fixed) ui::ApplyTextFilter(deposits(), {QStringLiteral("客人姓名")}, name, fixed);
-    takeOuts().setFiltered(false);
-    if (!name.isEmpty()) ui::ApplyTextFilter(takeOuts(), {QStringLiteral("客人姓名")}, name);
+    ui::ApplyTextFilter(deposits(), {QStringLiteral("客人姓名")}, name, fixed);
+    ui::ApplyTextFilter(takeOuts(), {QStringLiteral("客人姓名")}, name);
 }
 
 void TspjcForm::SpeedButton1Click()

@@ -50,34 +50,7 @@ db::RowFilter fieldIs(const QString& field, const QString& value)
     };
 }
 
-void filterProducts(db::DataSet& list, const QString& category, const QString& name, bool showDisabled)
-{
-    db::RowFilter fixed;
-    if (!category.isEmpty() || !showDisabled) {
-        const db::RowFilter inCategory = category.isEmpty() ? db::RowFilter() : fieldIs(QStringLiteral("类别"), category);
-        auto disabledAt = std::make_shared<std::optional<int>>();
-        fixed = [inCategory, showDisabled, disabledAt](const db::DataSet& ds, const db::Row& row) {
-            if (!showDisabled) {
-                if (!*disabledAt) *disabledAt = ds.fieldIndex(QStringLiteral("禁用"));
-                if (**disabledAt >= 0 && row[**disabledAt].toLongLong() != 0) return false;
-            }
-            return !inCategory || inCategory(ds, row);
-        };
-    }
-    if (name.isEmpty() && !fixed) {
-        list.setFiltered(false);
-        return;
-    }
-    if (name.isEmpty()) {
-        // No search text: the fixed condition alone, without preparing the
-        // names for a search.
-        list.setFilter(fixed);
-        list.setFiltered(true);
-        return;
-    }
-    ui::ApplyTextFilter(list, {QStringLiteral("产品名称")}, name, fixed);
-}
-
+namespace {
 void layoutProductGrid(ui::DataGrid* grid, bool withPurchasePrice)
 {
     const int H = ui::Hidden;
@@ -85,6 +58,25 @@ void layoutProductGrid(ui::DataGrid* grid, bool withPurchasePrice)
         {"编号", H}, {"产品编号", 70}, {"产品名称", 90}, {"类别", 70}, {"条码", 90}, {"单位", 40}, {"规格", 70},
         {"进价", withPurchasePrice ? 50 : H}, {"售价", 50}, {"成本价", 60}, {"底价", H}, {"库存数量", 60},
         {"库存总价", 60}, {"禁用", 40}, {"套装组合", 60}, {"备注", 200}, {"启用积分", H}, {"积分", H}});
+}
+}
+
+listwindow::Setup productList(ui::DataGrid* grid, QComboBox* category, QCheckBox* showDisabled, QLineEdit* name,
+                              bool withPurchasePrice)
+{
+    listwindow::Setup setup;
+    setup.list = []() -> db::DataSet& { return dorvexDMForm->ADODS_cpxx; };
+    setup.grid = grid;
+    setup.layout = [grid, withPurchasePrice] { layoutProductGrid(grid, withPurchasePrice); };
+    setup.flagField = QStringLiteral("禁用");
+    setup.showDisabled = showDisabled;
+    setup.nameBox = name;
+    setup.nameFields = {QStringLiteral("产品名称")};
+    setup.condition = [category] {
+        return category->currentIndex() > 0 ? fieldIs(QStringLiteral("类别"), category->currentText())
+                                            : db::RowFilter();
+    };
+    return setup;
 }
 
 QString printTimeText()

@@ -1,11 +1,14 @@
 // What the product and stock windows share: the category filter, the
 // product list's filter and columns, and the texts of printed lists.
 #pragma once
+#include "core/listwindow.h"
 #include "platform/db/db.h"
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 namespace ui { class DataGrid; }
 
 namespace stock {
@@ -20,11 +23,12 @@ void fillCategoryFilter(QComboBox* box);
 void fillProductCategories(QComboBox* box);
 void fillUnits(QComboBox* box);
 
-// The product list's filter: the category unless "所有类别" (empty), the
-// name contained (taken literally), enabled products unless showDisabled.
-void filterProducts(db::DataSet& list, const QString& category, const QString& name, bool showDisabled);
-// Columns of the product list; the stock list leaves out the purchase price.
-void layoutProductGrid(ui::DataGrid* grid, bool withPurchasePrice);
+// The product list (ADODS_cpxx) in the grid, as the list windows show
+// theirs: the category chosen unless "所有类别" (the box's first item), the
+// name contained (taken literally), enabled products unless showDisabled
+// is ticked. The stock list leaves out the purchase price column.
+listwindow::Setup productList(ui::DataGrid* grid, QComboBox* category, QCheckBox* showDisabled, QLineEdit* name,
+                              bool withPurchasePrice);
 
 // A row whose text field equals the value, letters in any case.
 db::RowFilter fieldIs(const QString& field, const QString& value);

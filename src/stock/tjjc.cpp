@@ -83,12 +83,9 @@ bool TtjjcForm::Prepare()
 
 void TtjjcForm::SpeedButton1Click()
 {
-    members().setFiltered(false);
     members().close();
-    const QString typed = text::trimmed(ui_->Edit1->text());
-    if (!typed.isEmpty())
-        ui::ApplyTextFilter(members(), {QStringLiteral("会员卡号"), QStringLiteral("会员姓名"), QStringLiteral("联系电话")},
-                            typed);
+    ui::ApplyTextFilter(members(), {QStringLiteral("会员卡号"), QStringLiteral("会员姓名"), QStringLiteral("联系电话")},
+                        ui_->Edit1);
     ui::reopenInGrid(ui_->DBGrid3, members());
     ui::LayoutGridColumns(ui_->DBGrid3, QList<int>{90, 90, 50, 110});
     ui_->Panel5->show();

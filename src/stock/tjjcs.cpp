@@ -2,6 +2,7 @@
 #include "ui_tjjcs.h"
 
 #include "platform/text/clock.h"
+#include "platform/text/dates.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/numberbox.h"
@@ -42,7 +43,7 @@ void TtjjcsForm::BitBtn1Click()
         return;
     }
     Quantity = ui::boxInt(ui_->Edit1);
-    Validity = ui_->CheckBox1->isChecked() ? ui_->DateEdit1->date().toString("yyyy-MM-dd") : stock::NoValidity;
+    Validity = ui_->CheckBox1->isChecked() ? text::dateText(ui_->DateEdit1->date()) : stock::NoValidity;
     Confirmed = true;
     accept();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/grid.h"
 #include "stockenv.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,5 +166,22 @@ TEST_F(ProductWindowTest, ListFiltersAndItsReportShowTheSameRows)
     EXPECT_TRUE(texts.contains("玫瑰香皂"));
     EXPECT_FALSE(texts.contains("保湿面膜"));
     EXPECT_TRUE(texts.contains("108.00")) << texts.join('|').toStdString();
+}
+}
+
+namespace {
+// A refused "禁用" shows the database's refusal once and leaves the row as
+// it was, not half-edited for the next filter or close to post again.
+TEST_F(ProductWindowTest, ARefusedDisableLeavesTheRowUnedited)
+{
+    exec("create trigger refuse before update on [产品信息] begin select raise(abort, '写入被拒绝'); end");
+    open("TcpglForm", [&](QWidget* list) {
+        find<QAction>(list, "N4")->trigger();
+        find<QCheckBox>(list, "CheckBox1")->click();
+        click(list, "SpeedButton10");
+    });
+    ASSERT_EQ(messages.all().size(), 1u) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.last().flags, 16);
+    EXPECT_EQ(scalar("select count(*) from [产品信息] where [禁用]<>0").toInt(), 0);
 }
 }
